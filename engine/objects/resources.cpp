@@ -1,0 +1,180 @@
+#include "engine/objects/resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "engine/objects/scene_file.h"
+#include "engine/objects/world.h"
+#include "engine/platform/log.h"
+#include "engine/platform/paths.h"
+
+namespace eng {
+
+namespace {
+
+struct LoaderEntry {
+    std::type_index type;
+    std::vector<std::string> extensions;
+    Resources::Loader load;
+};
+
+struct Store {
+    std::vector<LoaderEntry> loaders;
+    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> cache;
+};
+
+std::optional<std::string> ReadFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+Store& St() {
+    static Store s = [] {
+        Store st;
+        st.loaders.push_back({typeid(Template), {".yaml"}, [](const std::string& full, std::string& error) -> std::shared_ptr<Asset> {
+            try {
+                auto t = std::make_shared<Template>();
+                t->desc = ParseSceneFile(full);
+                if (t->desc->roots.size() != 1) {
+                    error = full + ": a template holds exactly one root object";
+                    return nullptr;
+                }
+                return t;
+            } catch (const std::exception& e) {
+                error = e.what();
+                return nullptr;
+            }
+        }});
+        st.loaders.push_back({typeid(TextAsset), {".txt", ".csv", ".json", ".bytes", ".yaml"},
+                              [](const std::string& full, std::string& error) -> std::shared_ptr<Asset> {
+                                  auto text = ReadFile(full, error);
+                                  if (!text) return nullptr;
+                                  auto t = std::make_shared<TextAsset>();
+                                  t->text = std::move(*text);
+                                  return t;
+                              }});
+        st.loaders.push_back({typeid(BinaryAsset),
+                              {".png", ".jpg", ".jpeg", ".svg", ".wav", ".ogg", ".ttf", ".ttc", ".otf"},
+                              [](const std::string& full, std::string& error) -> std::shared_ptr<Asset> {
+                                  auto bytes = ReadFile(full, error);
+                                  if (!bytes) return nullptr;
+                                  auto b = std::make_shared<BinaryAsset>();
+                                  b->bytes = std::move(*bytes);
+                                  return b;
+                              }});
+        return st;
+    }();
+    return s;
+}
+
+bool HasExtension(const std::string& path, const std::string& ext) {
+    return path.size() > ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0;
+}
+
+}  // namespace
+
+std::string Resources::FullPath(std::string_view path) {
+    return (std::filesystem::path(Paths::AssetsPath()) / std::string(path)).string();
+}
+
+void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {
+    auto& l = St().loaders;
+    // A newer loader for a type takes precedence over the built-in one.
+    l.insert(l.begin(), {type, std::move(extensions), std::move(loader)});
+}
+
+void Resources::ClearCache() { St().cache.clear(); }
+
+std::shared_ptr<Asset> Resources::LoadAs(std::string_view pathView, std::type_index type) {
+    std::string path(pathView);
+    auto key = std::make_pair(path, type);
+    if (auto it = St().cache.find(key); it != St().cache.end()) return it->second;
+    std::string error;
+    bool any = type == std::type_index(typeid(Asset));
+    for (auto& l : St().loaders) {
+        if (!any && l.type != type) continue;
+        for (auto& ext : l.extensions) {
+            std::string candidate = HasExtension(path, ext) ? path : path + ext;
+            std::string full = FullPath(candidate);
+            if (!std::filesystem::is_regular_file(full)) continue;
+            auto asset = l.load(full, error);
+            if (!asset) {
+                Log::Error("Resources: '" + path + "' failed to load: " + error);
+                return nullptr;
+            }
+            asset->path = path;
+            St().cache[key] = asset;
+            return asset;
+        }
+    }
+    Log::Error("Resources: no asset at '" + path + "' under " + Paths::AssetsPath());
+    return nullptr;
+}
+
+std::shared_ptr<Asset> LoadAssetForField(const std::string& path, std::type_index type) {
+    return Resources::LoadAs(path, type);
+}
+
+GameObject* Instantiate(const Template& t, GameObject* parent) {
+    if (!t.desc) return nullptr;
+    try {
+        auto roots = BuildObjects(*t.desc);
+        if (roots.empty()) return nullptr;
+        return World::Get().Attach(std::move(roots.front()), parent);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Instantiate '") + t.path + "' failed: " + e.what());
+        return nullptr;
+    }
+}
+
+GameObject* Instantiate(const std::shared_ptr<Template>& t, GameObject* parent) {
+    if (!t) {
+        Log::Error("Instantiate: no template");
+        return nullptr;
+    }
+    return Instantiate(*t, parent);
+}
+
+GameObject* Instantiate(const GameObject* original, GameObject* parent) {
+    if (!original || original->destroyed()) {
+        Log::Error("Instantiate: the original object is missing");
+        return nullptr;
+    }
+    auto copy = CloneTree(*original);
+    if (!parent) {
+        copy->transform().SetLocalPosition(original->transform().position());
+        copy->transform().SetLocalRotation(original->transform().rotation());
+    }
+    return World::Get().Attach(std::move(copy), parent);
+}
+
+GameObject* Instantiate(const GameObject* original, Vec3 position, Quat rotation, GameObject* parent) {
+    if (!original || original->destroyed()) {
+        Log::Error("Instantiate: the original object is missing");
+        return nullptr;
+    }
+    auto copy = CloneTree(*original);
+    GameObject* raw = copy.get();
+    // Placed before it wakes, so Awake sees where it stands.
+    if (parent) {
+        copy->transform().SetLocalRotation(parent->transform().rotation().Inverse() * rotation);
+        Vec3 local = parent->transform().InverseTransformPoint(position);
+        copy->transform().SetLocalPosition(local);
+    } else {
+        copy->transform().SetLocalPosition(position);
+        copy->transform().SetLocalRotation(rotation);
+    }
+    World::Get().Attach(std::move(copy), parent);
+    return raw;
+}
+
+}  // namespace eng

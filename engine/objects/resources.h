@@ -1,0 +1,67 @@
+#pragma once
+// Assets loaded by path from the assets folder, cached. A path may leave
+// out the extension ("UI/clickCircle"); the loaders' extensions are tried.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/objects/game_object.h"
+
+namespace eng {
+
+struct SceneDesc;
+
+class Asset {
+public:
+    virtual ~Asset() = default;
+    std::string path;  // as asked for, relative to the assets folder
+};
+
+class TextAsset : public Asset {
+public:
+    std::string text;
+};
+
+// Raw bytes of a file no decoder has claimed yet (images, sounds, fonts
+// until their back ends register loaders).
+class BinaryAsset : public Asset {
+public:
+    std::string bytes;
+};
+
+// An object tree in the scene-file format, for Instantiate.
+class Template : public Asset {
+public:
+    std::shared_ptr<SceneDesc> desc;
+};
+
+class Resources {
+public:
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return std::dynamic_pointer_cast<T>(LoadAs(path, typeid(T)));
+    }
+    // nullptr (and an error naming the path) when nothing loads.
+    static std::shared_ptr<Asset> LoadAs(std::string_view path, std::type_index type);
+
+    // A loader makes one asset type from files with these extensions; it
+    // fills `error` and returns nullptr on failure.
+    using Loader = std::function<std::shared_ptr<Asset>(const std::string& fullPath, std::string& error)>;
+    static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader);
+
+    static std::string FullPath(std::string_view path);
+    static void ClearCache();
+};
+
+// Copies that wake at once, under `parent` or at the root of the active
+// scene. A template's copy keeps its authored local placement; a live
+// object's copy without a parent keeps the original's world placement.
+GameObject* Instantiate(const Template& t, GameObject* parent = nullptr);
+GameObject* Instantiate(const std::shared_ptr<Template>& t, GameObject* parent = nullptr);
+GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
+GameObject* Instantiate(const GameObject* original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+
+}  // namespace eng

@@ -1,0 +1,67 @@
+#pragma once
+// Scenes: trees of objects loaded from scene files listed in the scene
+// catalogue. A load replaces the loaded scenes (objects marked persistent
+// survive) or adds one; loads happen at the end of the frame that asks.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/objects/game_object.h"
+#include "engine/routines/routine.h"
+
+namespace eng {
+
+enum class LoadMode { Single, Additive };
+
+class Scene {
+public:
+    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    std::vector<GameObject*> GetRootGameObjects() const;
+
+private:
+    friend class World;
+    friend class GameObject;
+    std::string name_;
+    int buildIndex_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+class Scenes {
+public:
+    // The build list, read from settings/scenes.yaml under the assets folder.
+    static void LoadCatalogue();
+    static void SetCatalogue(std::vector<std::string> names);
+    static const std::vector<std::string>& Catalogue();
+    static int BuildIndexOf(const std::string& name);  // -1 when absent
+    static std::string ScenePath(const std::string& name);
+
+    // Deferred to the end of this frame. A name outside the catalogue logs
+    // an error and leaves the current scene running.
+    static void Load(const std::string& name, LoadMode mode = LoadMode::Single);
+    static void Load(int buildIndex, LoadMode mode = LoadMode::Single);
+    // Completes on a later frame; co_await it in a routine.
+    static AsyncOp LoadAsync(const std::string& name, LoadMode mode = LoadMode::Single);
+    // Loads a scene file right now (tests, tools); false on error (logged).
+    static bool LoadNow(const std::string& name, LoadMode mode = LoadMode::Single);
+
+    static Scene* ActiveScene();
+    static std::vector<Scene*> LoadedScenes();  // without the persistent one
+    // Called after each load with the new scene and the mode.
+    static int OnSceneLoaded(std::function<void(Scene&, LoadMode)> fn);
+    static void RemoveSceneLoaded(int id);
+};
+
+// Objects of the persistent pseudo-scene survive every load.
+void DontDestroyOnLoad(GameObject* go);
+
+// Destroy at the end of the frame, or after `delay` game seconds.
+void Destroy(GameObject* go, float delay = 0);
+void Destroy(Component* c, float delay = 0);
+// Tears down now (hooks, handles empty); memory goes at the end of the frame.
+void DestroyNow(GameObject* go);
+
+}  // namespace eng

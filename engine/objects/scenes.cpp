@@ -1,0 +1,93 @@
+#include <yaml-cpp/yaml.h>
+
+#include "engine/objects/resources.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/world.h"
+#include "engine/platform/log.h"
+#include "engine/routines/time.h"
+
+namespace eng {
+
+namespace {
+std::vector<std::string>& Catalog() {
+    static std::vector<std::string> c;
+    return c;
+}
+}  // namespace
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    for (auto& r : roots_)
+        if (!r->destroyed()) out.push_back(r.get());
+    return out;
+}
+
+void Scenes::LoadCatalogue() {
+    std::string path = Resources::FullPath("settings/scenes.yaml");
+    try {
+        YAML::Node n = YAML::LoadFile(path);
+        std::vector<std::string> names;
+        for (auto s : n["scenes"]) names.push_back(s.as<std::string>());
+        Catalog() = std::move(names);
+    } catch (const std::exception& e) {
+        Log::Error("scene catalogue " + path + " could not be read: " + e.what());
+        Catalog().clear();
+    }
+}
+
+void Scenes::SetCatalogue(std::vector<std::string> names) { Catalog() = std::move(names); }
+const std::vector<std::string>& Scenes::Catalogue() { return Catalog(); }
+
+int Scenes::BuildIndexOf(const std::string& name) {
+    auto& c = Catalog();
+    for (size_t i = 0; i < c.size(); ++i)
+        if (c[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+std::string Scenes::ScenePath(const std::string& name) { return Resources::FullPath("scenes/" + name + ".yaml"); }
+
+static bool CheckName(const std::string& name) {
+    if (Scenes::BuildIndexOf(name) >= 0) return true;
+    Log::Error("Scene '" + name + "' couldn't be loaded because it is not in the scene catalogue");
+    return false;
+}
+
+void Scenes::Load(const std::string& name, LoadMode mode) {
+    if (CheckName(name)) World::Get().RequestLoad({name, mode, nullptr, Time::frameCount});
+}
+
+void Scenes::Load(int buildIndex, LoadMode mode) {
+    auto& c = Catalog();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(c.size())) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded: the catalogue has " + std::to_string(c.size()) + " scenes");
+        return;
+    }
+    Load(c[buildIndex], mode);
+}
+
+AsyncOp Scenes::LoadAsync(const std::string& name, LoadMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    if (!CheckName(name)) {
+        op->Complete("scene '" + name + "' is not in the scene catalogue");
+        return op;
+    }
+    World::Get().RequestLoad({name, mode, op, Time::frameCount});
+    return op;
+}
+
+bool Scenes::LoadNow(const std::string& name, LoadMode mode) { return World::Get().LoadSceneNow(name, mode); }
+
+Scene* Scenes::ActiveScene() { return World::Get().active(); }
+
+std::vector<Scene*> Scenes::LoadedScenes() {
+    std::vector<Scene*> out;
+    for (auto& s : World::Get().scenes()) out.push_back(s.get());
+    return out;
+}
+
+int Scenes::OnSceneLoaded(std::function<void(Scene&, LoadMode)> fn) { return World::Get().AddSceneLoaded(std::move(fn)); }
+void Scenes::RemoveSceneLoaded(int id) { World::Get().RemoveSceneLoaded(id); }
+
+}  // namespace eng

@@ -1,0 +1,127 @@
+#pragma once
+// The loaded scenes and the frame loop. Engine-internal, plus the few entry
+// points the application and back ends use (frame stepping and hooks).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/objects/scene.h"
+
+namespace eng {
+
+struct SceneDesc;
+
+// Moments in a frame where back ends (input, physics, drawing) plug in.
+enum class FramePhase {
+    BeginFrame,    // after the clock advanced, before anything runs (input)
+    PhysicsStep,   // after each FixedUpdate pass (physics simulation)
+    AfterPhysics,  // after each physics step's routines (contact events)
+    Render,        // after LateUpdate
+    EndFrame,      // after end-of-frame routines, before destroys and loads
+};
+
+class World {
+public:
+    static World& Get();
+
+    // One frame of `dt` real seconds.
+    void Frame(float dt);
+    int AddHook(FramePhase phase, std::function<void()> fn);
+    void RemoveHook(int id);
+
+    // Destroys everything, persistent objects included (tests, quit).
+    void Clear();
+
+    Scene* active() const { return active_; }
+    Scene* persistent() const { return persistent_.get(); }
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+    // Persistent scene first, then loaded scenes in load order.
+    template <class F> void ForEachRoot(F&& f) const;
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+    // Life-cycle plumbing used by objects and components.
+    void Activate(Component* c);
+    void Deactivate(Component* c);
+    void QueueStart(Component* c);
+    void QueueDestroy(GameObject* go, float delay);
+    void QueueDestroy(Component* c, float delay);
+    void DestroyNow(GameObject* go);
+    void QueueInvoke(Component* c, std::string method, float delay);
+    void CancelInvoke(Component* c, const std::string& method);
+    void MoveToPersistent(GameObject* root);
+    // Takes a detached root into a scene (nullptr: the active scene) and wakes it.
+    void AttachRoot(std::unique_ptr<GameObject> root, Scene* scene);
+    // Takes a detached object under `parent` (nullptr: a root of the active scene).
+    GameObject* Attach(std::unique_ptr<GameObject> go, GameObject* parent);
+    std::unique_ptr<GameObject> DetachFromTree(GameObject* go);
+
+    struct SceneRequest {
+        std::string name;
+        LoadMode mode;
+        AsyncOp op;  // set for asynchronous loads
+        uint64_t frame;
+    };
+    void RequestLoad(SceneRequest r) {
+        // A request between frames belongs to the next frame.
+        if (!inFrame_) ++r.frame;
+        requests_.push_back(std::move(r));
+    }
+    // Builds and switches now; false on error (logged).
+    bool LoadSceneNow(const std::string& name, LoadMode mode);
+    int AddSceneLoaded(std::function<void(Scene&, LoadMode)> fn);
+    void RemoveSceneLoaded(int id);
+
+private:
+    World();
+    void DrainStarts();
+    void Snapshot();
+    void ProcessTimers();
+    void ProcessDestroys();
+    void ProcessLoads();
+    void RunHooks(FramePhase phase);
+    void Bury(std::unique_ptr<GameObject> go);
+    void Teardown(GameObject* go);
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> persistent_;
+    Scene* active_ = nullptr;
+
+    std::vector<Handle<Component>> pendingStarts_;
+    std::vector<Component*> snapshot_;
+    std::vector<Handle<GameObject>> destroyObjects_;
+    std::vector<Handle<Component>> destroyComponents_;
+    struct Timer {
+        double when;
+        Handle<GameObject> object;
+        Handle<Component> component;
+        std::string method;  // empty: a delayed destroy
+    };
+    std::vector<Timer> timers_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::vector<SceneRequest> requests_;
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> sceneLoaded_;
+    int nextId_ = 1;
+    bool inFrame_ = false;
+};
+
+template <class F>
+void World::ForEachRoot(F&& f) const {
+    for (auto& r : persistent_->roots_) f(r.get());
+    for (auto& s : scenes_)
+        for (auto& r : s->roots_) f(r.get());
+}
+
+// Calls a hook, turning an exception into a log line naming the component.
+void SafeCall(Component* c, const char* hook, void (*fn)(Component*));
+
+}  // namespace eng

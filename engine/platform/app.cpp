@@ -1,0 +1,112 @@
+#include "engine/platform/app.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/objects/scene.h"
+#include "engine/objects/world.h"
+#include "engine/platform/log.h"
+#include "engine/platform/options.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/prefs.h"
+#include "engine/routines/time.h"
+
+namespace eng {
+
+namespace {
+struct AppState {
+    bool headless = true;
+    bool quit = false;
+    bool playing = false;
+    bool paused = false;
+};
+AppState& A() {
+    static AppState a;
+    return a;
+}
+}  // namespace
+
+void App::InitHeadless(const std::string& assetsPath, const std::string& dataPath) {
+    A().headless = true;
+    A().playing = true;
+    A().quit = false;
+    if (!assetsPath.empty()) Paths::SetAssetsPath(assetsPath);
+    if (!dataPath.empty()) Paths::SetPersistentDataPath(dataPath);
+    Prefs::Reload();
+    Scenes::LoadCatalogue();
+}
+
+void App::RunFrames(int n) {
+    for (int i = 0; i < n; ++i) World::Get().Frame(kHeadlessFrame);
+}
+
+bool App::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        World::Get().Frame(kHeadlessFrame);
+    }
+    return done();
+}
+
+void App::Reset() {
+    World::Get().Clear();
+    Time::Reset();
+    A().quit = false;
+    A().paused = false;
+}
+
+void App::Quit() { A().quit = true; }
+bool App::quitRequested() { return A().quit; }
+bool App::isHeadless() { return A().headless; }
+bool App::isPlaying() { return A().playing; }
+
+void App::SetPaused(bool paused) {
+    if (A().paused == paused) return;
+    A().paused = paused;
+    World::Get().SendApplicationPause(paused);
+}
+
+int App::Main(int argc, char** argv, const AppConfig& config) {
+    Options::Global() = Options(argc, argv);
+    const Options& opt = Options::Global();
+    Paths::SetGameName(config.gameName);
+    if (!config.defaultAssets.empty()) Paths::SetDefaultAssetsPath(config.defaultAssets);
+    if (opt.Has("assets")) Paths::SetAssetsPath(opt.Get("assets", ""));
+    if (opt.Has("data-dir")) Paths::SetPersistentDataPath(opt.Get("data-dir", ""));
+    A().headless = opt.Has("headless");
+    A().playing = true;
+
+    Scenes::LoadCatalogue();
+    if (Scenes::Catalogue().empty()) {
+        Log::Error("the scene catalogue is empty; nothing to play");
+        return 1;
+    }
+    std::string first = opt.Get("scene", Scenes::Catalogue().front());
+    if (!Scenes::LoadNow(first)) return 1;
+
+    const long maxFrames = opt.GetInt("frames", -1);
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (long frame = 0; !A().quit && (maxFrames < 0 || frame < maxFrames); ++frame) {
+        if (A().headless) {
+            World::Get().Frame(kHeadlessFrame);
+            continue;
+        }
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        World::Get().Frame(dt);
+        // Sleep to the target frame rate rather than spin.
+        if (Time::targetFrameRate > 0) {
+            auto next = now + std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(1.0 / Time::targetFrameRate));
+            std::this_thread::sleep_until(next);
+        }
+    }
+    World::Get().SendApplicationQuit();
+    Prefs::Save();
+    World::Get().Clear();
+    return 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+// The application: command-line options, the main loop, quit and pause.
+//
+// Options: --headless (no window, no sound, fixed 1/60 s frames as fast as
+// the CPU allows), --frames N (stop after N frames), --scene NAME (open this
+// scene instead of the first of the catalogue), --data-dir DIR (persistent
+// data folder), --assets DIR (assets folder).
+#include <functional>
+#include <string>
+
+namespace eng {
+
+struct AppConfig {
+    std::string gameName = "pawprints";
+    std::string defaultAssets;  // used when neither --assets nor the environment name one
+};
+
+class App {
+public:
+    // Sets up paths and the scene catalogue, opens the first scene and runs
+    // until Quit. Returns the process exit code.
+    static int Main(int argc, char** argv, const AppConfig& config);
+
+    // Set-up without a loop, for tests and tools: headless, fixed frames.
+    static void InitHeadless(const std::string& assetsPath, const std::string& dataPath);
+    // Runs `n` frames of the fixed headless length.
+    static void RunFrames(int n);
+    // Steps frames until `done` holds or `maxFrames` ran; true if it held.
+    static bool RunUntil(const std::function<bool()>& done, int maxFrames);
+    // Tears down every object and resets the clock (between tests).
+    static void Reset();
+
+    static void Quit();
+    static bool quitRequested();
+    static bool isHeadless();
+    static bool isPlaying();
+    // Pause and resume notifications to every component.
+    static void SetPaused(bool paused);
+
+    static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+};
+
+}  // namespace eng

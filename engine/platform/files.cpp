@@ -1,0 +1,142 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace eng {
+namespace fs = std::filesystem;
+
+namespace {
+
+void SetError(std::string* error, std::string message) {
+    if (error) *error = std::move(message);
+}
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+int FsyncRetry(int fd) {
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    return rc;
+}
+
+// Unique per process and per call, so two threads or two running copies of
+// the game never write into the same temporary file.
+fs::path TempPathFor(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    fs::path temp = target;
+    temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    return temp;
+}
+
+// Without this the rename itself may be lost on power failure, bringing back
+// the old file (or no file) even though the write "succeeded".
+bool SyncFolder(const fs::path& folder, std::string* error, const fs::path& target) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, "Wrote " + Quoted(target) + " but could not open its folder to sync it: " +
+                            std::strerror(errno));
+        return false;
+    }
+    bool ok = true;
+    if (FsyncRetry(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        // EINVAL/ENOTSUP: the file system cannot sync folders; nothing to do.
+        SetError(error, "Wrote " + Quoted(target) + " but could not sync its folder: " +
+                            std::strerror(errno));
+        ok = false;
+    }
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool Files::CreateFolder(const fs::path& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+std::optional<std::string> Files::ReadAll(const fs::path& path, std::string* error) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        SetError(error, "Could not open " + Quoted(path) + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    std::string data;
+    char buffer[16 * 1024];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.append(buffer, n);
+    if (std::ferror(f)) {
+        int err = errno;
+        std::fclose(f);
+        SetError(error, "Could not read " + Quoted(path) + ": " + std::strerror(err));
+        return std::nullopt;
+    }
+    std::fclose(f);
+    return data;
+}
+
+bool Files::WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* error) {
+    // The temporary file must live in the target's folder: rename is only
+    // atomic within one file system.
+    fs::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    const fs::path temp = TempPathFor(path);
+
+    auto fail = [&](const std::string& what, int err) {
+        SetError(error, what + ": " + std::strerror(err));
+        std::error_code ec;
+        fs::remove(temp, ec);
+        return false;
+    };
+
+    FILE* f = std::fopen(temp.c_str(), "wbx");  // x: never reuse someone else's file
+    if (!f)
+        return fail("Could not create temporary file " + Quoted(temp) + " for " + Quoted(path),
+                    errno);
+
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+        int err = errno;
+        std::fclose(f);
+        return fail("Could not write " + Quoted(path), err);
+    }
+    if (std::fflush(f) != 0 || FsyncRetry(::fileno(f)) != 0) {
+        int err = errno;
+        std::fclose(f);
+        return fail("Could not flush " + Quoted(path) + " to disk", err);
+    }
+    if (std::fclose(f) != 0) return fail("Could not close " + Quoted(path), errno);
+
+    if (std::rename(temp.c_str(), path.c_str()) != 0)
+        return fail("Could not replace " + Quoted(path), errno);
+
+    return SyncFolder(folder, error, path);
+}
+
+bool Files::Copy(const fs::path& from, const fs::path& to, std::string* error) {
+    // Save files are small; reading whole keeps the copy atomic for free.
+    auto data = ReadAll(from, error);
+    if (!data) return false;
+    return WriteAllAtomic(to, *data, error);
+}
+
+bool Files::Delete(const fs::path& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    return !ec;
+}
+
+}  // namespace eng

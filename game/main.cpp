@@ -1,0 +1,9 @@
+// The game's entry point: the engine's application loop over our assets.
+#include "engine/platform/app.h"
+
+int main(int argc, char** argv) {
+    eng::AppConfig config;
+    config.gameName = "pawprints";
+    config.defaultAssets = PAWPRINTS_ASSETS;
+    return eng::App::Main(argc, argv, config);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// A headless engine per test: its own temporary assets and data folders,
+// fixed 1/60 s frames, and a clean world afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/objects/scene.h"
+#include "engine/objects/world.h"
+#include "engine/platform/app.h"
+#include "engine/platform/log.h"
+#include "engine/routines/time.h"
+
+namespace testing_support {
+
+class TempDir {
+public:
+    TempDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "pawprints-test-XXXXXX").string();
+        path_ = mkdtemp(tmpl.data()) ? tmpl : std::string();
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+    std::string Write(const std::string& rel, const std::string& text) const {
+        auto full = std::filesystem::path(path_) / rel;
+        std::filesystem::create_directories(full.parent_path());
+        std::ofstream(full, std::ios::binary) << text;
+        return full.string();
+    }
+
+private:
+    std::string path_;
+};
+
+// Collects log lines of the given types while alive.
+class LogCapture {
+public:
+    LogCapture() {
+        eng::Log::SetConsoleEcho(false);
+        id_ = eng::Log::Subscribe([this](const eng::LogEntry& e) { entries.push_back(e); });
+    }
+    ~LogCapture() {
+        eng::Log::Unsubscribe(id_);
+        eng::Log::SetConsoleEcho(true);
+    }
+    bool Contains(const std::string& text) const {
+        for (auto& e : entries)
+            if (e.message.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<eng::LogEntry> entries;
+
+private:
+    int id_;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::App::Reset();
+        assets.Write("settings/scenes.yaml", "scenes: []\n");
+        eng::App::InitHeadless(assets.path(), data.path());
+    }
+    void TearDown() override { eng::App::Reset(); }
+
+    // Writes a scene file and makes the catalogue list the given scenes.
+    void AddScene(const std::string& name, const std::string& yaml) {
+        assets.Write("scenes/" + name + ".yaml", yaml);
+        catalogue.push_back(name);
+        eng::Scenes::SetCatalogue(catalogue);
+    }
+    void Frames(int n) { eng::App::RunFrames(n); }
+
+    TempDir assets, data;
+    std::vector<std::string> catalogue;
+};
+
+}  // namespace testing_support
