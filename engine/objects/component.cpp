@@ -25,6 +25,7 @@ void Component::SetEnabled(bool on) {
     } else if (enableHooked_) {
         // Switching one component off leaves its routines running.
         enableHooked_ = false;
+        w.Touch();
         SafeCall(this, "OnDisable", [](Component* x) { x->OnDisable(); });
     }
 }

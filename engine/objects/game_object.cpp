@@ -64,6 +64,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(go));
+        World::Get().Touch();
         raw->RefreshActive();
     } else {
         World::Get().AttachRoot(std::move(go), nullptr);
@@ -121,6 +122,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto item = std::move((*list)[from]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(item));
+    World::Get().Touch();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -158,6 +160,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent) {
         parent_ = newParent;
         newParent->children_.push_back(std::move(self));
+        World::Get().Touch();
     } else {
         World::Get().AttachRoot(std::move(self), oldScene);
     }

@@ -39,6 +39,7 @@ void World::Activate(Component* c) {
     }
     if (c->enabled_ && !c->enableHooked_ && !c->destroyed_ && go->activeInHierarchy_) {
         c->enableHooked_ = true;
+        Touch();
         SafeCall(c, "OnEnable", [](Component* x) { x->OnEnable(); });
         if (!c->started_) QueueStart(c);
     }
@@ -47,6 +48,7 @@ void World::Activate(Component* c) {
 void World::Deactivate(Component* c) {
     if (c->enableHooked_) {
         c->enableHooked_ = false;
+        Touch();
         SafeCall(c, "OnDisable", [](Component* x) { x->OnDisable(); });
     }
     Routines::StopAllOf(c);
@@ -131,6 +133,7 @@ std::unique_ptr<GameObject> World::DetachFromTree(GameObject* go) {
     list->erase(it);
     go->parent_ = nullptr;
     go->scene_ = nullptr;
+    Touch();
     return owned;
 }
 
@@ -162,6 +165,7 @@ void World::ProcessDestroys() {
             if (GameObject* go = h.get()) DestroyNow(go);
     }
     // Nothing can reach buried objects any more: every handle is empty.
+    if (!componentGraveyard_.empty() || !graveyard_.empty()) Touch();
     componentGraveyard_.clear();
     graveyard_.clear();
 }
@@ -222,6 +226,8 @@ void World::RunHooks(FramePhase phase) {
 }
 
 void World::Snapshot() {
+    if (snapshotVersion_ == version_) return;
+    snapshotVersion_ = version_;
     snapshot_.clear();
     auto visit = [this](auto&& self, GameObject* go) -> void {
         if (!go->activeInHierarchy_) return;
@@ -318,6 +324,7 @@ void World::Clear() {
     ProcessDestroys();
     scenes_.clear();
     active_ = nullptr;
+    Touch();
     pendingStarts_.clear();
     timers_.clear();
     requests_.clear();
@@ -339,6 +346,7 @@ void World::AttachRoot(std::unique_ptr<GameObject> root, Scene* scene) {
     raw->parent_ = nullptr;
     raw->scene_ = scene;
     scene->roots_.push_back(std::move(root));
+    Touch();
     raw->RefreshActive();
 }
 
@@ -351,6 +359,7 @@ GameObject* World::Attach(std::unique_ptr<GameObject> go, GameObject* parent) {
     raw->parent_ = parent;
     raw->scene_ = nullptr;
     parent->children_.push_back(std::move(go));
+    Touch();
     raw->RefreshActive();
     return raw;
 }
@@ -365,6 +374,7 @@ void World::MoveToPersistent(GameObject* go) {
     list.erase(it);
     r->scene_ = persistent_.get();
     persistent_->roots_.push_back(std::move(owned));
+    Touch();
 }
 
 bool World::LoadSceneNow(const std::string& name, LoadMode mode) {
@@ -388,6 +398,7 @@ bool World::LoadSceneNow(const std::string& name, LoadMode mode) {
         scenes_.clear();
         active_ = nullptr;
     }
+    Touch();
     scenes_.push_back(std::make_unique<Scene>(name, index));
     Scene* scene = scenes_.back().get();
     if (!active_ || mode == LoadMode::Single) active_ = scene;

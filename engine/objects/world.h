@@ -39,6 +39,10 @@ public:
     // Persistent scene first, then loaded scenes in load order.
     template <class F> void ForEachRoot(F&& f) const;
 
+    // Marks the set or order of enabled components as changed, so the next
+    // dispatch rebuilds its list.
+    void Touch() { ++version_; }
+
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
 
@@ -112,6 +116,7 @@ private:
     std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> sceneLoaded_;
     int nextId_ = 1;
     bool inFrame_ = false;
+    uint64_t version_ = 1, snapshotVersion_ = 0;
 };
 
 template <class F>

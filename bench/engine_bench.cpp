@@ -1,0 +1,107 @@
+// Frame cost of a synthetic scene and load time of a large scene file.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/objects/registry.h"
+#include "engine/objects/scene.h"
+#include "engine/platform/app.h"
+#include "engine/platform/log.h"
+
+using namespace eng;
+
+namespace {
+
+struct BenchSpin : Component {
+    float _speed = 0.01f;
+    void Update() override {
+        Vec3 p = transform().localPosition();
+        p.x += _speed;
+        if (p.x > 10) p.x = -10;
+        transform().SetLocalPosition(p);
+    }
+    template <class B>
+    static void Describe(B& b) {
+        b.field("_speed", &BenchSpin::_speed);
+    }
+};
+ENG_COMPONENT(BenchSpin)
+
+// Polls a condition every frame, the shape of most waiting routines.
+struct BenchPoll : Component {
+    int _i = 0;
+    bool _poll = false;
+    int hits = 0;
+    void OnEnable() override {
+        if (_poll) StartRoutine("_IE", _IE());
+    }
+    Routine _IE() {
+        for (;;) {
+            co_await NextFrame{};
+            if (transform().localPosition().x > 9.99f) ++hits;
+        }
+    }
+    template <class B>
+    static void Describe(B& b) {
+        b.field("_i", &BenchPoll::_i).field("_poll", &BenchPoll::_poll);
+    }
+};
+ENG_COMPONENT(BenchPoll)
+
+// 100 roots with 19 children each: 2,000 objects, 4,000 components, every
+// other BenchPoll polling (a quarter of all components).
+std::string SceneText() {
+    std::string s = "objects:\n";
+    int n = 0;
+    for (int r = 0; r < 100; ++r) {
+        s += "  - name: group" + std::to_string(r) + "\n    position: [0, " + std::to_string(r % 10) + ", 0]\n";
+        s += "    components:\n      - BenchSpin: { _speed: 0.02 }\n      - BenchPoll: { _i: " + std::to_string(n) +
+             ", _poll: " + (n % 2 ? "true" : "false") + " }\n";
+        ++n;
+        s += "    children:\n";
+        for (int c = 0; c < 19; ++c, ++n) {
+            s += "      - name: item" + std::to_string(c) + "\n        position: [" + std::to_string(c) +
+                 ", 0.5, 0]\n        components:\n          - BenchSpin: { _speed: 0.01 }\n          - BenchPoll: { _i: " +
+                 std::to_string(n) + ", _poll: " + (n % 2 ? "true" : "false") + " }\n";
+        }
+    }
+    return s;
+}
+
+struct Fixture {
+    std::string dir;
+    Fixture() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "pawprints-bench-XXXXXX").string();
+        dir = mkdtemp(tmpl.data());
+        std::filesystem::create_directories(dir + "/scenes");
+        std::filesystem::create_directories(dir + "/settings");
+        std::ofstream(dir + "/settings/scenes.yaml") << "scenes: [big]\n";
+        std::ofstream(dir + "/scenes/big.yaml") << SceneText();
+        App::Reset();
+        App::InitHeadless(dir, dir + "/data");
+    }
+    ~Fixture() {
+        App::Reset();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+void BM_Frame2000Objects(benchmark::State& state) {
+    Fixture f;
+    Scenes::LoadNow("big");
+    App::RunFrames(10);  // past the starts
+    for (auto _ : state) App::RunFrames(1);
+    state.counters["routines"] = static_cast<double>(Routines::RunningCount());
+}
+BENCHMARK(BM_Frame2000Objects)->Unit(benchmark::kMicrosecond);
+
+void BM_Load2000ObjectScene(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state) {
+        if (!Scenes::LoadNow("big")) state.SkipWithError("load failed");
+    }
+}
+BENCHMARK(BM_Load2000ObjectScene)->Unit(benchmark::kMillisecond);
+
+}  // namespace
