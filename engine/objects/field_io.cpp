@@ -48,19 +48,19 @@ void EventList::Invoke() const {
 
 namespace detail {
 
-std::string Describe(const YAML::Node& n) {
+std::string Describe(const Yaml& n) {
     if (!n.IsDefined() || n.IsNull()) return "nothing";
     if (n.IsScalar()) return "'" + n.Scalar() + "'";
     if (n.IsSequence()) return "a list";
     return "a map";
 }
 
-static const std::string& Scalar(const YAML::Node& n, const char* what) {
+static const std::string& Scalar(const Yaml& n, const char* what) {
     if (!n.IsScalar()) throw FieldError(std::string("expected ") + what + ", got " + Describe(n));
     return n.Scalar();
 }
 
-int ReadInt(const YAML::Node& n) {
+int ReadInt(const Yaml& n) {
     const std::string& s = Scalar(n, "an int");
     int v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -68,30 +68,33 @@ int ReadInt(const YAML::Node& n) {
     return v;
 }
 
-float ReadFloat(const YAML::Node& n) {
+// Independent of the locale; a leading '+' is allowed.
+static bool ParseFloat(const std::string& s, float& v) {
+    const char* b = s.data() + (!s.empty() && s[0] == '+' ? 1 : 0);
+    auto [p, ec] = std::from_chars(b, s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+
+float ReadFloat(const Yaml& n) {
     const std::string& s = Scalar(n, "a number");
-    try {
-        size_t used = 0;
-        float v = std::stof(s, &used);
-        if (used == s.size()) return v;
-    } catch (const std::exception&) {
-    }
+    float v = 0;
+    if (ParseFloat(s, v)) return v;
     throw FieldError("expected a number, got '" + s + "'");
 }
 
-bool ReadBool(const YAML::Node& n) {
+bool ReadBool(const Yaml& n) {
     const std::string& s = Scalar(n, "true or false");
     if (s == "true" || s == "True" || s == "1") return true;
     if (s == "false" || s == "False" || s == "0") return false;
     throw FieldError("expected true or false, got '" + s + "'");
 }
 
-std::string ReadString(const YAML::Node& n) {
+std::string ReadString(const Yaml& n) {
     if (n.IsNull()) return {};
     return Scalar(n, "a string");
 }
 
-Vec3 ReadVec(const YAML::Node& n, int minCount, int maxCount) {
+Vec3 ReadVec(const Yaml& n, int minCount, int maxCount) {
     float v[3] = {0, 0, 0};
     if (n.IsScalar() && minCount <= 1) {
         v[2] = ReadFloat(n);  // a lone angle turns about z
@@ -109,7 +112,7 @@ Vec3 ReadVec(const YAML::Node& n, int minCount, int maxCount) {
     if (n.IsMap()) {
         static const char* keys[] = {"x", "y", "z"};
         for (auto it : n) {
-            std::string k = it.first.as<std::string>();
+            std::string k = it.first.Scalar();
             int i = k == "x" ? 0 : k == "y" ? 1 : k == "z" ? 2 : -1;
             if (i < 0 || i >= maxCount) throw FieldError("unexpected key '" + k + "' in a vector");
             v[i] = ReadFloat(it.second);
@@ -120,7 +123,7 @@ Vec3 ReadVec(const YAML::Node& n, int minCount, int maxCount) {
     throw FieldError("expected a list of numbers, got " + Describe(n));
 }
 
-Color ReadColor(const YAML::Node& n) {
+Color ReadColor(const Yaml& n) {
     if (n.IsScalar()) {
         const std::string& s = n.Scalar();
         if (!s.empty() && s[0] == '#' && (s.size() == 7 || s.size() == 9)) {
@@ -139,7 +142,7 @@ Color ReadColor(const YAML::Node& n) {
     throw FieldError("expected a colour as #rrggbb[aa] or [r, g, b, a], got " + Describe(n));
 }
 
-int ReadEnum(const YAML::Node& n, std::type_index type) {
+int ReadEnum(const Yaml& n, std::type_index type) {
     const std::string& s = Scalar(n, "an enumeration member");
     int v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -162,7 +165,7 @@ static std::function<GameObject*()> PathResolver(const std::string& path, FieldR
     return [&r, path] { return r.Resolve(path); };
 }
 
-void ReadObjectRef(Handle<GameObject>& slot, const YAML::Node& n, FieldReader& r) {
+void ReadObjectRef(Handle<GameObject>& slot, const Yaml& n, FieldReader& r) {
     std::string path = ReadString(n);
     if (path.empty()) {
         slot.reset();
@@ -177,7 +180,7 @@ void ReadObjectRef(Handle<GameObject>& slot, const YAML::Node& n, FieldReader& r
     });
 }
 
-void ReadComponentRef(const YAML::Node& n, FieldReader& r, std::function<bool(GameObject*)> assign,
+void ReadComponentRef(const Yaml& n, FieldReader& r, std::function<bool(GameObject*)> assign,
                       const char* typeName) {
     std::string path = ReadString(n);
     if (path.empty()) {
@@ -192,22 +195,22 @@ void ReadComponentRef(const YAML::Node& n, FieldReader& r, std::function<bool(Ga
     });
 }
 
-void ReadEventList(EventList& list, const YAML::Node& n, FieldReader& r) {
+void ReadEventList(EventList& list, const Yaml& n, FieldReader& r) {
     list.calls.clear();
     if (n.IsNull()) return;
     if (!n.IsSequence()) throw FieldError("expected a list of calls, got " + Describe(n));
     list.calls.resize(n.size());
     for (size_t i = 0; i < n.size(); ++i) {
-        const YAML::Node& c = n[i];
+        const Yaml& c = n[i];
         if (!c.IsMap()) throw FieldError("an event call must be a map with target and method");
         EventCall& call = list.calls[i];
         for (auto it : c) {
-            std::string k = it.first.as<std::string>();
+            std::string k = it.first.Scalar();
             if (k == "target") ReadObjectRef(call.target, it.second, r);
             else if (k == "component") call.component = ReadString(it.second);
             else if (k == "method") call.method = ReadString(it.second);
             else if (k == "arg") {
-                const YAML::Node& a = it.second;
+                const Yaml& a = it.second;
                 if (a.IsMap() && a["object"]) {
                     call.arg.value = Handle<GameObject>();
                     ReadObjectRef(std::get<Handle<GameObject>>(call.arg.value), a["object"], r);
@@ -217,18 +220,10 @@ void ReadEventList(EventList& list, const YAML::Node& n, FieldReader& r) {
                     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), iv);
                     if (s == "true" || s == "false") call.arg.value = s == "true";
                     else if (ec == std::errc() && p == s.data() + s.size()) call.arg.value = iv;
-                    else {
-                        try {
-                            size_t used = 0;
-                            float f = std::stof(s, &used);
-                            if (used == s.size()) call.arg.value = f;
-                            else call.arg.value = s;
-                        } catch (const std::exception&) {
-                            call.arg.value = s;
-                        }
-                    }
+                    else if (float f; ParseFloat(s, f)) call.arg.value = f;
+                    else call.arg.value = s;
                     // Quoted scalars are always text.
-                    if (a.Tag() == "!") call.arg.value = s;
+                    if (a.IsQuoted()) call.arg.value = s;
                 } else {
                     throw FieldError("an event argument must be a value or {object: path}");
                 }

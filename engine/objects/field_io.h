@@ -1,7 +1,7 @@
 #pragma once
 // How authored field values are read from scene files, and how references
 // among them are remapped when objects are copied.
-#include <yaml-cpp/yaml.h>
+#include "engine/objects/yaml.h"
 
 #include <functional>
 #include <memory>
@@ -86,18 +86,18 @@ bool RegisterEnum(std::vector<std::pair<std::string, E>> names) {
 }
 
 namespace detail {
-std::string Describe(const YAML::Node& n);
-int ReadInt(const YAML::Node& n);
-float ReadFloat(const YAML::Node& n);
-bool ReadBool(const YAML::Node& n);
-std::string ReadString(const YAML::Node& n);
-Vec3 ReadVec(const YAML::Node& n, int minCount, int maxCount);
-Color ReadColor(const YAML::Node& n);
-int ReadEnum(const YAML::Node& n, std::type_index type);
-void ReadObjectRef(Handle<GameObject>& slot, const YAML::Node& n, FieldReader& r);
-void ReadComponentRef(const YAML::Node& n, FieldReader& r, std::function<bool(GameObject*)> assign,
+std::string Describe(const Yaml& n);
+int ReadInt(const Yaml& n);
+float ReadFloat(const Yaml& n);
+bool ReadBool(const Yaml& n);
+std::string ReadString(const Yaml& n);
+Vec3 ReadVec(const Yaml& n, int minCount, int maxCount);
+Color ReadColor(const Yaml& n);
+int ReadEnum(const Yaml& n, std::type_index type);
+void ReadObjectRef(Handle<GameObject>& slot, const Yaml& n, FieldReader& r);
+void ReadComponentRef(const Yaml& n, FieldReader& r, std::function<bool(GameObject*)> assign,
                       const char* typeName);
-void ReadEventList(EventList& list, const YAML::Node& n, FieldReader& r);
+void ReadEventList(EventList& list, const Yaml& n, FieldReader& r);
 GameObject* RemapObject(GameObject* go, const ObjectMap& m);
 Component* RemapComponent(Component* c, const ObjectMap& m);
 }  // namespace detail
@@ -110,7 +110,7 @@ struct FieldIO;  // an unsupported field type fails to compile here
     struct FieldIO<Type> {                                                                       \
         static constexpr bool kHasRefs = false;                                                  \
         static std::string Name() { return NameText; }                                           \
-        static void Read(Type& v, const YAML::Node& n, FieldReader&) { v = Expr; }               \
+        static void Read(Type& v, const Yaml& n, FieldReader&) { v = Expr; }               \
         static void Remap(Type&, const ObjectMap&) {}                                            \
     };
 ENG_SIMPLE_FIELD(bool, "bool", detail::ReadBool(n))
@@ -128,7 +128,7 @@ template <class E>
 struct FieldIO<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr bool kHasRefs = false;
     static std::string Name() { return "enum"; }
-    static void Read(E& v, const YAML::Node& n, FieldReader&) { v = static_cast<E>(detail::ReadEnum(n, typeid(E))); }
+    static void Read(E& v, const Yaml& n, FieldReader&) { v = static_cast<E>(detail::ReadEnum(n, typeid(E))); }
     static void Remap(E&, const ObjectMap&) {}
 };
 
@@ -136,7 +136,7 @@ template <class V>
 struct FieldIO<std::vector<V>> {
     static constexpr bool kHasRefs = FieldIO<V>::kHasRefs;
     static std::string Name() { return "array of " + FieldIO<V>::Name(); }
-    static void Read(std::vector<V>& v, const YAML::Node& n, FieldReader& r) {
+    static void Read(std::vector<V>& v, const Yaml& n, FieldReader& r) {
         if (n.IsNull()) { v.clear(); return; }
         if (!n.IsSequence()) throw FieldError("expected a list, got " + detail::Describe(n));
         // Sized first, so deferred reference slots stay put.
@@ -152,7 +152,7 @@ template <>
 struct FieldIO<Handle<GameObject>> {
     static constexpr bool kHasRefs = true;
     static std::string Name() { return "object"; }
-    static void Read(Handle<GameObject>& v, const YAML::Node& n, FieldReader& r) { detail::ReadObjectRef(v, n, r); }
+    static void Read(Handle<GameObject>& v, const Yaml& n, FieldReader& r) { detail::ReadObjectRef(v, n, r); }
     static void Remap(Handle<GameObject>& v, const ObjectMap& m) { v = detail::RemapObject(v.get(), m); }
 };
 
@@ -162,7 +162,7 @@ template <class T>
 struct FieldIO<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static constexpr bool kHasRefs = true;
     static std::string Name() { return "component"; }
-    static void Read(Handle<T>& v, const YAML::Node& n, FieldReader& r) {
+    static void Read(Handle<T>& v, const Yaml& n, FieldReader& r) {
         Handle<T>* slot = &v;
         detail::ReadComponentRef(n, r, [slot](GameObject* go) {
             T* c = go ? go->template GetComponent<T>() : nullptr;
@@ -180,7 +180,7 @@ template <class A>
 struct FieldIO<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
     static constexpr bool kHasRefs = false;
     static std::string Name() { return "asset"; }
-    static void Read(std::shared_ptr<A>& v, const YAML::Node& n, FieldReader&) {
+    static void Read(std::shared_ptr<A>& v, const Yaml& n, FieldReader&) {
         if (n.IsNull()) { v.reset(); return; }
         v = std::dynamic_pointer_cast<A>(LoadAssetForField(detail::ReadString(n), typeid(A)));
     }
@@ -191,7 +191,7 @@ template <>
 struct FieldIO<EventList> {
     static constexpr bool kHasRefs = true;
     static std::string Name() { return "event"; }
-    static void Read(EventList& v, const YAML::Node& n, FieldReader& r) { detail::ReadEventList(v, n, r); }
+    static void Read(EventList& v, const Yaml& n, FieldReader& r) { detail::ReadEventList(v, n, r); }
     static void Remap(EventList& v, const ObjectMap& m) {
         for (auto& c : v.calls) {
             c.target = detail::RemapObject(c.target.get(), m);

@@ -30,7 +30,7 @@ namespace eng {
 struct FieldInfo {
     std::string name;
     std::string type;  // for tools and error messages
-    std::function<void(Component&, const YAML::Node&, FieldReader&)> read;
+    std::function<void(Component&, const Yaml&, FieldReader&)> read;
     std::function<void(Component& dst, const Component& src)> copy;
     std::function<void(Component&, const ObjectMap&)> remap;  // empty: holds no references
 };
@@ -69,7 +69,7 @@ public:
         FieldInfo f;
         f.name = name;
         f.type = FieldIO<M>::Name();
-        f.read = [member](Component& c, const YAML::Node& n, FieldReader& r) {
+        f.read = [member](Component& c, const Yaml& n, FieldReader& r) {
             FieldIO<M>::Read(static_cast<T&>(c).*member, n, r);
         };
         f.copy = [member](Component& d, const Component& s) {

@@ -48,13 +48,13 @@ namespace {
 struct Parser {
     std::string file;
 
-    [[noreturn]] void Fail(const YAML::Node& at, const std::string& path, const std::string& msg) const {
+    [[noreturn]] void Fail(const Yaml& at, const std::string& path, const std::string& msg) const {
         std::string where = file;
-        if (at.IsDefined() && at.Mark().line >= 0) where += ":" + std::to_string(at.Mark().line + 1);
+        if (at.line() > 0) where += ":" + std::to_string(at.line());
         throw SceneFileError(where + ": " + (path.empty() ? "" : "object '" + path + "': ") + msg);
     }
 
-    Vec3 Vec(const YAML::Node& n, const std::string& path, const char* key, int minCount) const {
+    Vec3 Vec(const Yaml& n, const std::string& path, const char* key, int minCount) const {
         try {
             return detail::ReadVec(n, minCount, 3);
         } catch (const FieldError& e) {
@@ -62,16 +62,16 @@ struct Parser {
         }
     }
 
-    void Object(const YAML::Node& n, const std::string& parentPath, ObjectDesc& out) const {
+    void Object(const Yaml& n, const std::string& parentPath, ObjectDesc& out) const {
         if (!n.IsMap()) Fail(n, parentPath, "an object must be a map with at least a name");
-        out.line = n.Mark().line + 1;
-        YAML::Node name = n["name"];
+        out.line = n.line();
+        Yaml name = n["name"];
         if (!name || !name.IsScalar()) Fail(n, parentPath, "an object needs a name");
         out.name = name.Scalar();
         std::string path = parentPath.empty() ? out.name : parentPath + "/" + out.name;
         for (auto it : n) {
             std::string key = it.first.Scalar();
-            const YAML::Node& v = it.second;
+            const Yaml& v = it.second;
             if (key == "name") continue;
             if (key == "tag") out.tag = v.Scalar();
             else if (key == "layer") {
@@ -106,18 +106,17 @@ struct Parser {
         if (out.scale.z == 0 && n["scale"] && n["scale"].size() == 2) out.scale.z = 1;
     }
 
-    void Components(const YAML::Node& list, const std::string& path, ObjectDesc& out) const {
+    void Components(const Yaml& list, const std::string& path, ObjectDesc& out) const {
         if (!list.IsSequence()) Fail(list, path, "components must be a list");
-        for (auto entry : list) {
+        for (Yaml entry : list) {
             ComponentDesc c;
-            c.line = entry.Mark().line + 1;
+            c.line = entry.line();
             std::string typeName;
             if (entry.IsScalar()) {
                 typeName = entry.Scalar();
             } else if (entry.IsMap() && entry.size() == 1) {
-                auto it = entry.begin();
-                typeName = it->first.Scalar();
-                c.fields = it->second;
+                typeName = entry.KeyAt(0).Scalar();
+                c.fields = entry.ValueAt(0);
             } else {
                 Fail(entry, path, "a component is written as 'Type' or 'Type: { field: value }'");
             }
@@ -148,11 +147,11 @@ struct Parser {
 
 std::shared_ptr<SceneDesc> ParseSceneText(const std::string& text, const std::string& fileName) {
     Parser p{fileName};
-    YAML::Node root;
+    Yaml root;
     try {
-        root = YAML::Load(text);
-    } catch (const YAML::Exception& e) {
-        throw SceneFileError(fileName + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
+        root = Yaml::Parse(text);
+    } catch (const YamlError& e) {
+        throw SceneFileError(fileName + ":" + std::to_string(e.line) + ": " + e.what());
     }
     auto desc = std::make_shared<SceneDesc>();
     desc->file = fileName;
@@ -161,7 +160,7 @@ std::shared_ptr<SceneDesc> ParseSceneText(const std::string& text, const std::st
     for (auto it : root) {
         if (it.first.Scalar() != "objects") p.Fail(it.first, "", "unknown key '" + it.first.Scalar() + "'");
     }
-    YAML::Node objects = root["objects"];
+    Yaml objects = root["objects"];
     if (!objects || objects.IsNull()) return desc;
     if (!objects.IsSequence()) p.Fail(objects, "", "objects must be a list");
     desc->roots.resize(objects.size());
@@ -234,7 +233,7 @@ private:
                 std::string name = f.first.Scalar();
                 if (name == "enabled") continue;
                 const FieldInfo* fi = cd.type->FindField(name);
-                where_ = desc_.file + ":" + std::to_string(f.first.Mark().line + 1) + ": object '" + path +
+                where_ = desc_.file + ":" + std::to_string(f.first.line()) + ": object '" + path +
                          "': field " + cd.type->name + "." + name;
                 try {
                     fi->read(*c, f.second, *this);

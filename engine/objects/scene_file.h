@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include <yaml-cpp/yaml.h>
+#include "engine/objects/yaml.h"
 
 #include "engine/objects/game_object.h"
 
@@ -33,7 +33,7 @@ struct SceneFileError : std::runtime_error {
 
 struct ComponentDesc {
     const TypeInfo* type = nullptr;
-    YAML::Node fields;  // a map, or null
+    Yaml fields;  // a map, or null
     bool enabled = true;
     int line = 0;
 };

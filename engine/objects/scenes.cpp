@@ -1,4 +1,4 @@
-#include <yaml-cpp/yaml.h>
+#include "engine/objects/yaml.h"
 
 #include "engine/objects/resources.h"
 #include "engine/objects/scene.h"
@@ -25,9 +25,14 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 void Scenes::LoadCatalogue() {
     std::string path = Resources::FullPath("settings/scenes.yaml");
     try {
-        YAML::Node n = YAML::LoadFile(path);
+        Yaml n = Yaml::ParseFile(path);
+        Yaml list = n["scenes"];
+        if (!list.IsSequence()) throw std::runtime_error("expected 'scenes:' with a list of scene names");
         std::vector<std::string> names;
-        for (auto s : n["scenes"]) names.push_back(s.as<std::string>());
+        for (Yaml s : list) {
+            if (!s.IsScalar()) throw std::runtime_error("line " + std::to_string(s.line()) + ": a scene name must be text");
+            names.push_back(s.Scalar());
+        }
         Catalog() = std::move(names);
     } catch (const std::exception& e) {
         Log::Error("scene catalogue " + path + " could not be read: " + e.what());

@@ -1,0 +1,242 @@
+#include "engine/objects/yaml.h"
+
+#include <yaml.h>
+
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+namespace eng {
+
+struct Yaml::Document {
+    struct Node {
+        Kind kind = Kind::Null;
+        bool quoted = false;
+        int line = 0;
+        uint32_t first = 0;  // into kids: items, or key, value, key, value...
+        uint32_t count = 0;  // entries in kids
+        std::string text;
+    };
+    std::vector<Node> nodes;
+    std::vector<uint32_t> kids;
+};
+
+namespace {
+
+using Doc = Yaml::Document;
+using Kind = Yaml::Kind;
+
+class Builder {
+public:
+    explicit Builder(std::string_view text) {
+        yaml_parser_initialize(&parser_);
+        yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    }
+    ~Builder() { yaml_parser_delete(&parser_); }
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+
+    // Returns the root node's index.
+    uint32_t Run(Doc& doc) {
+        doc_ = &doc;
+        for (;;) {
+            yaml_event_t e;
+            if (!yaml_parser_parse(&parser_, &e)) Fail();
+            Event guard{&e};
+            switch (e.type) {
+                case YAML_STREAM_END_EVENT:
+                    return root_ >= 0 ? static_cast<uint32_t>(root_) : AddNull();
+                case YAML_DOCUMENT_END_EVENT:
+                    if (root_ >= 0) return static_cast<uint32_t>(root_);  // later documents are ignored
+                    break;
+                case YAML_SCALAR_EVENT: {
+                    std::string_view v(reinterpret_cast<const char*>(e.data.scalar.value), e.data.scalar.length);
+                    bool plain = e.data.scalar.style == YAML_PLAIN_SCALAR_STYLE;
+                    uint32_t i = Add(IsNullText(v) && plain ? Kind::Null : Kind::Scalar, e.start_mark);
+                    doc.nodes[i].quoted = !plain;
+                    doc.nodes[i].text.assign(v);
+                    Anchor(e.data.scalar.anchor, i);
+                    Attach(i);
+                    break;
+                }
+                case YAML_SEQUENCE_START_EVENT:
+                case YAML_MAPPING_START_EVENT: {
+                    bool map = e.type == YAML_MAPPING_START_EVENT;
+                    uint32_t i = Add(map ? Kind::Map : Kind::Sequence, e.start_mark);
+                    Anchor(map ? e.data.mapping_start.anchor : e.data.sequence_start.anchor, i);
+                    Open(i);
+                    break;
+                }
+                case YAML_SEQUENCE_END_EVENT:
+                case YAML_MAPPING_END_EVENT:
+                    Attach(Close());
+                    break;
+                case YAML_ALIAS_EVENT: {
+                    auto it = anchors_.find(reinterpret_cast<const char*>(e.data.alias.anchor));
+                    if (it == anchors_.end())
+                        throw YamlError("unknown alias '" + std::string(reinterpret_cast<const char*>(e.data.alias.anchor)) + "'",
+                                        static_cast<int>(e.start_mark.line) + 1);
+                    Attach(it->second);
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+    }
+
+private:
+    struct Event {
+        yaml_event_t* e;
+        ~Event() { yaml_event_delete(e); }
+    };
+
+    static bool IsNullText(std::string_view v) {
+        return v.empty() || v == "~" || v == "null" || v == "Null" || v == "NULL";
+    }
+
+    [[noreturn]] void Fail() {
+        std::string msg = parser_.problem ? parser_.problem : "malformed YAML";
+        if (parser_.context) msg += std::string(" ") + parser_.context;
+        throw YamlError(msg, static_cast<int>(parser_.problem_mark.line) + 1);
+    }
+
+    uint32_t Add(Kind k, const yaml_mark_t& mark) {
+        doc_->nodes.emplace_back();
+        doc_->nodes.back().kind = k;
+        doc_->nodes.back().line = static_cast<int>(mark.line) + 1;
+        return static_cast<uint32_t>(doc_->nodes.size() - 1);
+    }
+    uint32_t AddNull() { return Add(Kind::Null, yaml_mark_t{}); }
+
+    void Anchor(const yaml_char_t* name, uint32_t i) {
+        if (name) anchors_[reinterpret_cast<const char*>(name)] = i;
+    }
+
+    // Children of open containers collect on per-depth lists that are reused,
+    // then move to the document's shared array in one piece when it closes.
+    void Open(uint32_t i) {
+        if (depth_ == pending_.size()) pending_.emplace_back();
+        pending_[depth_].clear();
+        open_.push_back(i);
+        ++depth_;
+    }
+
+    uint32_t Close() {
+        --depth_;
+        uint32_t i = open_.back();
+        open_.pop_back();
+        auto& items = pending_[depth_];
+        Doc::Node& n = doc_->nodes[i];
+        if (n.kind == Kind::Map) CheckKeys(items, n.line);
+        n.first = static_cast<uint32_t>(doc_->kids.size());
+        n.count = static_cast<uint32_t>(items.size());
+        doc_->kids.insert(doc_->kids.end(), items.begin(), items.end());
+        return i;
+    }
+
+    void Attach(uint32_t i) {
+        if (depth_ == 0) {
+            if (root_ < 0) root_ = static_cast<int64_t>(i);
+            return;
+        }
+        pending_[depth_ - 1].push_back(i);
+    }
+
+    // A repeated key would silently drop an authored value.
+    void CheckKeys(const std::vector<uint32_t>& items, int line) const {
+        for (size_t a = 0; a + 1 < items.size(); a += 2) {
+            const Doc::Node& ka = doc_->nodes[items[a]];
+            if (ka.kind != Kind::Scalar) continue;
+            for (size_t b = a + 2; b + 1 < items.size(); b += 2) {
+                const Doc::Node& kb = doc_->nodes[items[b]];
+                if (kb.kind == Kind::Scalar && kb.text == ka.text)
+                    throw YamlError("duplicate key '" + ka.text + "' in the map of line " + std::to_string(line),
+                                    kb.line);
+            }
+        }
+    }
+
+    yaml_parser_t parser_{};
+    Doc* doc_ = nullptr;
+    std::vector<std::vector<uint32_t>> pending_;
+    std::vector<uint32_t> open_;
+    size_t depth_ = 0;
+    int64_t root_ = -1;
+    std::unordered_map<std::string, uint32_t> anchors_;
+};
+
+const std::string& Empty() {
+    static const std::string e;
+    return e;
+}
+
+}  // namespace
+
+Yaml Yaml::Parse(std::string_view text) {
+    auto doc = std::make_shared<Document>();
+    doc->nodes.reserve(text.size() / 8 + 4);
+    doc->kids.reserve(text.size() / 8 + 4);
+    uint32_t root = Builder(text).Run(*doc);
+    return Yaml(std::move(doc), root);
+}
+
+Yaml Yaml::ParseFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw YamlError(path + ": cannot open the file", 0);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        return Parse(ss.str());
+    } catch (const YamlError& e) {
+        throw YamlError(path + ":" + std::to_string(e.line) + ": " + e.what(), e.line);
+    }
+}
+
+Yaml::Kind Yaml::kind() const { return doc_ ? doc_->nodes[index_].kind : Kind::Undefined; }
+
+const std::string& Yaml::Scalar() const {
+    return doc_ && doc_->nodes[index_].kind == Kind::Scalar ? doc_->nodes[index_].text : Empty();
+}
+
+bool Yaml::IsQuoted() const { return doc_ && doc_->nodes[index_].quoted; }
+
+int Yaml::line() const { return doc_ ? doc_->nodes[index_].line : 0; }
+
+size_t Yaml::size() const {
+    if (!doc_) return 0;
+    const auto& n = doc_->nodes[index_];
+    return n.kind == Kind::Map ? n.count / 2 : n.kind == Kind::Sequence ? n.count : 0;
+}
+
+Yaml Yaml::operator[](size_t i) const {
+    if (!IsSequence() || i >= size()) return {};
+    return Yaml(doc_, doc_->kids[doc_->nodes[index_].first + i]);
+}
+
+Yaml Yaml::operator[](std::string_view key) const {
+    if (!IsMap()) return {};
+    const auto& n = doc_->nodes[index_];
+    for (uint32_t k = n.first; k < n.first + n.count; k += 2) {
+        const auto& kn = doc_->nodes[doc_->kids[k]];
+        if (kn.kind == Kind::Scalar && kn.text == key) return Yaml(doc_, doc_->kids[k + 1]);
+    }
+    return {};
+}
+
+Yaml Yaml::KeyAt(size_t i) const {
+    if (!IsMap() || i >= size()) return {};
+    return Yaml(doc_, doc_->kids[doc_->nodes[index_].first + 2 * i]);
+}
+
+Yaml Yaml::ValueAt(size_t i) const {
+    if (!IsMap() || i >= size()) return {};
+    return Yaml(doc_, doc_->kids[doc_->nodes[index_].first + 2 * i + 1]);
+}
+
+YamlEntry Yaml::Iterator::operator*() const {
+    if (n_->IsMap()) return {n_->KeyAt(i_), n_->ValueAt(i_)};
+    return {Yaml(), (*n_)[i_]};
+}
+
+}  // namespace eng
