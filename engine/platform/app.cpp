@@ -1,6 +1,7 @@
 #include "engine/platform/app.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/objects/scene.h"
@@ -24,6 +25,11 @@ AppState& A() {
     static AppState a;
     return a;
 }
+
+// Ctrl+C or a terminate request ends the loop cleanly, so quit hooks run
+// and preferences are saved.
+volatile std::sig_atomic_t gSignalled = 0;
+extern "C" void OnSignal(int) { gSignalled = 1; }
 }  // namespace
 
 void App::InitHeadless(const std::string& assetsPath, const std::string& dataPath) {
@@ -67,7 +73,7 @@ void App::SetPaused(bool paused) {
 }
 
 int App::Main(int argc, char** argv, const AppConfig& config) {
-    Options::Global() = Options(argc, argv);
+    Options::Global() = Options(argc, argv, {"headless"});
     const Options& opt = Options::Global();
     Paths::SetGameName(config.gameName);
     if (!config.defaultAssets.empty()) Paths::SetDefaultAssetsPath(config.defaultAssets);
@@ -83,11 +89,14 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     }
     std::string first = opt.Get("scene", Scenes::Catalogue().front());
     if (!Scenes::LoadNow(first)) return 1;
+    Log::Message("playing scene '" + first + "'" + (A().headless ? " headless" : ""));
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
 
     const long maxFrames = opt.GetInt("frames", -1);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    for (long frame = 0; !A().quit && (maxFrames < 0 || frame < maxFrames); ++frame) {
+    for (long frame = 0; !A().quit && !gSignalled && (maxFrames < 0 || frame < maxFrames); ++frame) {
         if (A().headless) {
             World::Get().Frame(kHeadlessFrame);
             continue;
