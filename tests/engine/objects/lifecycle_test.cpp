@@ -205,6 +205,42 @@ TEST_F(Lifecycle, HookExceptionsAreLoggedAndTheFrameGoesOn) {
     Frames(1);
     EXPECT_TRUE(log.Contains("boom"));
     EXPECT_EQ(Only({"Update"}), V{"p:Update"});
+    ASSERT_FALSE(log.entries.empty());
+    EXPECT_EQ(log.entries.front().type, LogType::Exception);
+    EXPECT_FALSE(log.entries.front().stackTrace.empty());
+}
+
+struct Bell : Component {
+    int rings = 0;
+    void Ring() { ++rings; }
+    template <class B>
+    static void Describe(B& b) {
+        b.method("Ring", &Bell::Ring);
+    }
+};
+ENG_COMPONENT(Bell)
+
+TEST_F(Lifecycle, InvokeCallsByNameAfterGameTimeAndCanBeCancelled) {
+    auto* go = GameObject::Create("bell");
+    Bell* bell = go->AddComponent<Bell>();
+    bell->Invoke("Ring", 0.5f);
+    Frames(29);  // 0.483 s
+    EXPECT_EQ(bell->rings, 0);
+    Frames(2);
+    EXPECT_EQ(bell->rings, 1);
+
+    bell->Invoke("Ring", 0.1f);
+    bell->CancelInvoke("Ring");
+    Time::timeScale = 0;  // game time stands still
+    bell->Invoke("Ring", 0.1f);
+    Frames(30);
+    EXPECT_EQ(bell->rings, 1);
+    Time::timeScale = 1;
+    Frames(7);
+    EXPECT_EQ(bell->rings, 2);
+
+    go->SendMessage("Ring");
+    EXPECT_EQ(bell->rings, 3);
 }
 
 }  // namespace
