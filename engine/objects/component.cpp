@@ -19,15 +19,9 @@ void Component::SetEnabled(bool on) {
     if (enabled_ == on || destroyed_) return;
     enabled_ = on;
     if (!owner_ || !owner_->activeInHierarchy()) return;
-    World& w = World::Get();
-    if (on) {
-        w.Activate(this);
-    } else if (enableHooked_) {
-        // Switching one component off leaves its routines running.
-        enableHooked_ = false;
-        w.Touch();
-        SafeCall(this, "OnDisable", [](Component* x) { x->OnDisable(); });
-    }
+    // Switching one component off leaves its routines running.
+    if (on) World::Get().Activate(this);
+    else World::Get().Disable(this);
 }
 
 const std::string& Component::TypeName() const {

@@ -60,19 +60,24 @@ static const std::string& Scalar(const Yaml& n, const char* what) {
     return n.Scalar();
 }
 
-int ReadInt(const Yaml& n) {
-    const std::string& s = Scalar(n, "an int");
-    int v = 0;
+// Whole-text number parsing, independent of the locale.
+static bool ParseInt(const std::string& s, int& v) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) throw FieldError("expected an int, got '" + s + "'");
-    return v;
+    return ec == std::errc() && p == s.data() + s.size();
 }
 
-// Independent of the locale; a leading '+' is allowed.
+// A leading '+' is allowed.
 static bool ParseFloat(const std::string& s, float& v) {
     const char* b = s.data() + (!s.empty() && s[0] == '+' ? 1 : 0);
     auto [p, ec] = std::from_chars(b, s.data() + s.size(), v);
     return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+
+int ReadInt(const Yaml& n) {
+    const std::string& s = Scalar(n, "an int");
+    int v = 0;
+    if (!ParseInt(s, v)) throw FieldError("expected an int, got '" + s + "'");
+    return v;
 }
 
 float ReadFloat(const Yaml& n) {
@@ -110,14 +115,12 @@ Vec3 ReadVec(const Yaml& n, int minCount, int maxCount) {
         return {v[0], v[1], v[2]};
     }
     if (n.IsMap()) {
-        static const char* keys[] = {"x", "y", "z"};
         for (auto it : n) {
             std::string k = it.first.Scalar();
             int i = k == "x" ? 0 : k == "y" ? 1 : k == "z" ? 2 : -1;
             if (i < 0 || i >= maxCount) throw FieldError("unexpected key '" + k + "' in a vector");
             v[i] = ReadFloat(it.second);
         }
-        (void)keys;
         return {v[0], v[1], v[2]};
     }
     throw FieldError("expected a list of numbers, got " + Describe(n));
@@ -145,8 +148,7 @@ Color ReadColor(const Yaml& n) {
 int ReadEnum(const Yaml& n, std::type_index type) {
     const std::string& s = Scalar(n, "an enumeration member");
     int v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec == std::errc() && p == s.data() + s.size()) return v;
+    if (ParseInt(s, v)) return v;
     if (auto* names = EnumNames(type))
         for (auto& [name, value] : *names)
             if (name == s) return value;
@@ -217,13 +219,13 @@ void ReadEventList(EventList& list, const Yaml& n, FieldReader& r) {
                 } else if (a.IsScalar()) {
                     const std::string& s = a.Scalar();
                     int iv;
-                    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), iv);
-                    if (s == "true" || s == "false") call.arg.value = s == "true";
-                    else if (ec == std::errc() && p == s.data() + s.size()) call.arg.value = iv;
-                    else if (float f; ParseFloat(s, f)) call.arg.value = f;
-                    else call.arg.value = s;
+                    float f;
                     // Quoted scalars are always text.
                     if (a.IsQuoted()) call.arg.value = s;
+                    else if (s == "true" || s == "false") call.arg.value = s == "true";
+                    else if (ParseInt(s, iv)) call.arg.value = iv;
+                    else if (ParseFloat(s, f)) call.arg.value = f;
+                    else call.arg.value = s;
                 } else {
                     throw FieldError("an event argument must be a value or {object: path}");
                 }

@@ -59,17 +59,7 @@ GameObject::GameObject(std::string n) : name(std::move(n)) {}
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
-    auto go = std::make_unique<GameObject>(std::move(name));
-    GameObject* raw = go.get();
-    if (parent) {
-        raw->parent_ = parent;
-        parent->children_.push_back(std::move(go));
-        World::Get().Touch();
-        raw->RefreshActive();
-    } else {
-        World::Get().AttachRoot(std::move(go), nullptr);
-    }
-    return raw;
+    return World::Get().Attach(std::make_unique<GameObject>(std::move(name)), parent);
 }
 
 void GameObject::SetActive(bool active) {
@@ -157,13 +147,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Scene* oldScene = scene();
     std::unique_ptr<GameObject> self = World::Get().DetachFromTree(this);
     if (!self) return;
-    if (newParent) {
-        parent_ = newParent;
-        newParent->children_.push_back(std::move(self));
-        World::Get().Touch();
-    } else {
-        World::Get().AttachRoot(std::move(self), oldScene);
-    }
+    // Activity is refreshed last, so enable hooks see the final transform.
+    World::Get().Link(std::move(self), newParent, oldScene);
     if (worldPositionStays) {
         transform_.SetPosition(pos);
         transform_.SetRotation(rot);

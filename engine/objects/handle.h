@@ -35,10 +35,9 @@ public:
     operator T*() const { return get(); }
     void reset() { ptr_ = nullptr; life_.reset(); }
 
+    // Comparisons with raw pointers and nullptr go through operator T*.
     template <class U>
     bool operator==(const Handle<U>& o) const { return get() == o.get(); }
-    bool operator==(std::nullptr_t) const { return get() == nullptr; }
-    bool operator==(const T* p) const { return get() == p; }
 
     // For conversions between handle types.
     T* Raw() const { return ptr_; }

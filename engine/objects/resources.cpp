@@ -1,13 +1,12 @@
 #include "engine/objects/resources.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include "engine/objects/scene_file.h"
 #include "engine/objects/world.h"
+#include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 
@@ -25,17 +24,6 @@ struct Store {
     std::vector<LoaderEntry> loaders;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> cache;
 };
-
-std::optional<std::string> ReadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 Store& St() {
     static Store s = [] {
@@ -56,7 +44,7 @@ Store& St() {
         }});
         st.loaders.push_back({typeid(TextAsset), {".txt", ".csv", ".json", ".bytes", ".yaml"},
                               [](const std::string& full, std::string& error) -> std::shared_ptr<Asset> {
-                                  auto text = ReadFile(full, error);
+                                  auto text = Files::ReadAll(full, &error);
                                   if (!text) return nullptr;
                                   auto t = std::make_shared<TextAsset>();
                                   t->text = std::move(*text);
@@ -65,7 +53,7 @@ Store& St() {
         st.loaders.push_back({typeid(BinaryAsset),
                               {".png", ".jpg", ".jpeg", ".svg", ".wav", ".ogg", ".ttf", ".ttc", ".otf"},
                               [](const std::string& full, std::string& error) -> std::shared_ptr<Asset> {
-                                  auto bytes = ReadFile(full, error);
+                                  auto bytes = Files::ReadAll(full, &error);
                                   if (!bytes) return nullptr;
                                   auto b = std::make_shared<BinaryAsset>();
                                   b->bytes = std::move(*bytes);

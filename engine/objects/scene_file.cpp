@@ -1,10 +1,9 @@
 #include "engine/objects/scene_file.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
 #include "engine/objects/registry.h"
+#include "engine/platform/files.h"
 #include "engine/platform/log.h"
 
 namespace eng {
@@ -169,11 +168,10 @@ std::shared_ptr<SceneDesc> ParseSceneText(const std::string& text, const std::st
 }
 
 std::shared_ptr<SceneDesc> ParseSceneFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SceneFileError(path + ": cannot open the file");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseSceneText(ss.str(), path);
+    std::string error;
+    auto text = Files::ReadAll(path, &error);
+    if (!text) throw SceneFileError(error);
+    return ParseSceneText(*text, path);
 }
 
 // ---- building ---------------------------------------------------------
@@ -187,18 +185,18 @@ public:
         for (auto& od : desc_.roots) roots.push_back(Make(od, nullptr));
         roots_ = &roots;
         for (auto& d : deferred_) {
-            where_ = d.where;
+            site_ = d.site;
             try {
                 d.fn();
             } catch (const FieldError& e) {
-                throw SceneFileError(where_ + ": " + e.what());
+                Fail(e);
             }
         }
         return roots;
     }
 
     GameObject* Self() override { return self_; }
-    void Defer(std::function<void()> fn) override { deferred_.push_back({where_, std::move(fn)}); }
+    void Defer(std::function<void()> fn) override { deferred_.push_back({site_, std::move(fn)}); }
     GameObject* Resolve(const std::string& path) override {
         std::string_view p = path;
         if (!p.empty() && p.front() == '/') p.remove_prefix(1);
@@ -223,22 +221,20 @@ private:
         t.SetLocalPosition(od.position);
         t.SetLocalRotation(od.rotation);
         t.SetLocalScale(od.scale);
-        std::string path = parent ? parent->Path() + "/" + od.name : od.name;
         self_ = go.get();
         for (auto& cd : od.components) {
             Component* c = go->AttachComponent(cd.type->create(), cd.type);
             c->enabled_ = cd.enabled;
             if (!cd.fields.IsDefined() || cd.fields.IsNull()) continue;
             for (auto f : cd.fields) {
-                std::string name = f.first.Scalar();
+                const std::string& name = f.first.Scalar();
                 if (name == "enabled") continue;
                 const FieldInfo* fi = cd.type->FindField(name);
-                where_ = desc_.file + ":" + std::to_string(f.first.line()) + ": object '" + path +
-                         "': field " + cd.type->name + "." + name;
+                site_ = {f.first.line(), go.get(), cd.type, fi};
                 try {
                     fi->read(*c, f.second, *this);
                 } catch (const FieldError& e) {
-                    throw SceneFileError(where_ + ": " + e.what());
+                    Fail(e);
                 }
             }
         }
@@ -246,15 +242,27 @@ private:
         return go;
     }
 
+    // Where a field is read; the message is only built when it fails.
+    struct Site {
+        int line = 0;
+        const GameObject* object = nullptr;
+        const TypeInfo* type = nullptr;
+        const FieldInfo* field = nullptr;
+    };
+    [[noreturn]] void Fail(const FieldError& e) const {
+        throw SceneFileError(desc_.file + ":" + std::to_string(site_.line) + ": object '" + site_.object->Path() +
+                             "': field " + site_.type->name + "." + site_.field->name + ": " + e.what());
+    }
+
     struct Deferred {
-        std::string where;
+        Site site;
         std::function<void()> fn;
     };
     const SceneDesc& desc_;
     std::vector<Deferred> deferred_;
     std::vector<std::unique_ptr<GameObject>>* roots_ = nullptr;
     GameObject* self_ = nullptr;
-    std::string where_;
+    Site site_;
 
 public:
     // ---- copying live objects ----

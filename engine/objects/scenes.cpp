@@ -30,7 +30,8 @@ void Scenes::LoadCatalogue() {
         if (!list.IsSequence()) throw std::runtime_error("expected 'scenes:' with a list of scene names");
         std::vector<std::string> names;
         for (Yaml s : list) {
-            if (!s.IsScalar()) throw std::runtime_error("line " + std::to_string(s.line()) + ": a scene name must be text");
+            if (!s.IsScalar())
+                throw std::runtime_error("line " + std::to_string(s.line()) + ": a scene name must be text");
             names.push_back(s.Scalar());
         }
         Catalog() = std::move(names);

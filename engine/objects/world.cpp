@@ -45,12 +45,15 @@ void World::Activate(Component* c) {
     }
 }
 
+void World::Disable(Component* c) {
+    if (!c->enableHooked_) return;
+    c->enableHooked_ = false;
+    Touch();
+    SafeCall(c, "OnDisable", [](Component* x) { x->OnDisable(); });
+}
+
 void World::Deactivate(Component* c) {
-    if (c->enableHooked_) {
-        c->enableHooked_ = false;
-        Touch();
-        SafeCall(c, "OnDisable", [](Component* x) { x->OnDisable(); });
-    }
+    Disable(c);
     Routines::StopAllOf(c);
 }
 
@@ -333,33 +336,36 @@ void World::Clear() {
 
 // ---- scenes -----------------------------------------------------------
 
-void World::AttachRoot(std::unique_ptr<GameObject> root, Scene* scene) {
-    if (!scene) {
-        if (!active_) {
-            // Code that creates objects before any scene gets an empty one.
-            scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
-            active_ = scenes_.back().get();
+void World::Link(std::unique_ptr<GameObject> go, GameObject* parent, Scene* scene) {
+    GameObject* raw = go.get();
+    raw->parent_ = parent;
+    raw->scene_ = nullptr;
+    if (parent) {
+        parent->children_.push_back(std::move(go));
+    } else {
+        if (!scene) {
+            if (!active_) {
+                // Code that creates objects before any scene gets an empty one.
+                scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
+                active_ = scenes_.back().get();
+            }
+            scene = active_;
         }
-        scene = active_;
+        raw->scene_ = scene;
+        scene->roots_.push_back(std::move(go));
     }
-    GameObject* raw = root.get();
-    raw->parent_ = nullptr;
-    raw->scene_ = scene;
-    scene->roots_.push_back(std::move(root));
     Touch();
+}
+
+void World::AttachRoot(std::unique_ptr<GameObject> root, Scene* scene) {
+    GameObject* raw = root.get();
+    Link(std::move(root), nullptr, scene);
     raw->RefreshActive();
 }
 
 GameObject* World::Attach(std::unique_ptr<GameObject> go, GameObject* parent) {
     GameObject* raw = go.get();
-    if (!parent) {
-        AttachRoot(std::move(go), nullptr);
-        return raw;
-    }
-    raw->parent_ = parent;
-    raw->scene_ = nullptr;
-    parent->children_.push_back(std::move(go));
-    Touch();
+    Link(std::move(go), parent, nullptr);
     raw->RefreshActive();
     return raw;
 }
@@ -403,10 +409,7 @@ bool World::LoadSceneNow(const std::string& name, LoadMode mode) {
     Scene* scene = scenes_.back().get();
     if (!active_ || mode == LoadMode::Single) active_ = scene;
     // All objects exist before any of them wakes, so Awake can find others.
-    for (auto& r : roots) {
-        r->scene_ = scene;
-        scene->roots_.push_back(std::move(r));
-    }
+    for (auto& r : roots) Link(std::move(r), nullptr, scene);
     for (size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->RefreshActive();
     auto listeners = sceneLoaded_;
     for (auto& [id, fn] : listeners) fn(*scene, mode);

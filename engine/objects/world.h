@@ -48,7 +48,8 @@ public:
 
     // Life-cycle plumbing used by objects and components.
     void Activate(Component* c);
-    void Deactivate(Component* c);
+    void Disable(Component* c);     // the disable hook only; routines go on
+    void Deactivate(Component* c);  // disable hook, then its routines end
     void QueueStart(Component* c);
     void QueueDestroy(GameObject* go, float delay);
     void QueueDestroy(Component* c, float delay);
@@ -56,6 +57,9 @@ public:
     void QueueInvoke(Component* c, std::string method, float delay);
     void CancelInvoke(Component* c, const std::string& method);
     void MoveToPersistent(GameObject* root);
+    // Puts a detached object under `parent`, or else among the roots of
+    // `scene` (nullptr: the active scene); its activity is not refreshed.
+    void Link(std::unique_ptr<GameObject> go, GameObject* parent, Scene* scene);
     // Takes a detached root into a scene (nullptr: the active scene) and wakes it.
     void AttachRoot(std::unique_ptr<GameObject> root, Scene* scene);
     // Takes a detached object under `parent` (nullptr: a root of the active scene).

@@ -2,9 +2,9 @@
 
 #include <yaml.h>
 
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
+
+#include "engine/platform/files.h"
 
 namespace eng {
 
@@ -182,12 +182,11 @@ Yaml Yaml::Parse(std::string_view text) {
 }
 
 Yaml Yaml::ParseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw YamlError(path + ": cannot open the file", 0);
-    std::stringstream ss;
-    ss << in.rdbuf();
+    std::string error;
+    auto text = Files::ReadAll(path, &error);
+    if (!text) throw YamlError(error, 0);
     try {
-        return Parse(ss.str());
+        return Parse(*text);
     } catch (const YamlError& e) {
         throw YamlError(path + ":" + std::to_string(e.line) + ": " + e.what(), e.line);
     }
