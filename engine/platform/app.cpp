@@ -3,6 +3,8 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <vector>
+#include <algorithm>
 
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
@@ -26,11 +28,44 @@ AppState& A() {
     return a;
 }
 
+struct ServiceSlot {
+    AppService service;
+    bool open = false;
+};
+std::vector<ServiceSlot>& Services() {
+    static std::vector<ServiceSlot> s;
+    return s;
+}
+
 // Ctrl+C or a terminate request ends the loop cleanly, so quit hooks run
 // and preferences are saved.
 volatile std::sig_atomic_t gSignalled = 0;
 extern "C" void OnSignal(int) { gSignalled = 1; }
 }  // namespace
+
+void App::RegisterService(AppService service) {
+    auto& list = Services();
+    auto at = std::upper_bound(list.begin(), list.end(), service.order,
+                               [](int order, const ServiceSlot& s) { return order < s.service.order; });
+    list.insert(at, ServiceSlot{std::move(service)});
+}
+
+void App::OpenServices(bool headless) {
+    for (auto& s : Services()) {
+        if (s.open) continue;
+        if (s.service.open) s.service.open(headless);
+        s.open = true;
+    }
+}
+
+void App::CloseServices() {
+    auto& list = Services();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (!it->open) continue;
+        if (it->service.close) it->service.close();
+        it->open = false;
+    }
+}
 
 void App::InitHeadless(const std::string& assetsPath, const std::string& dataPath) {
     A().headless = true;
@@ -39,6 +74,7 @@ void App::InitHeadless(const std::string& assetsPath, const std::string& dataPat
     if (!assetsPath.empty()) Paths::SetAssetsPath(assetsPath);
     if (!dataPath.empty()) Paths::SetPersistentDataPath(dataPath);
     Prefs::Reload();
+    OpenServices(true);
     Scenes::LoadCatalogue();
 }
 
@@ -81,14 +117,19 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     if (opt.Has("data-dir")) Paths::SetPersistentDataPath(opt.Get("data-dir", ""));
     A().headless = opt.Has("headless");
     A().playing = true;
+    OpenServices(A().headless);
 
     Scenes::LoadCatalogue();
     if (Scenes::Catalogue().empty()) {
         Log::Error("the scene catalogue is empty; nothing to play");
+        CloseServices();
         return 1;
     }
     std::string first = opt.Get("scene", Scenes::Catalogue().front());
-    if (!Scenes::LoadNow(first)) return 1;
+    if (!Scenes::LoadNow(first)) {
+        CloseServices();
+        return 1;
+    }
     Log::Message("playing scene '" + first + "'" + (A().headless ? " headless" : ""));
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -115,6 +156,7 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     World::Get().SendApplicationQuit();
     Prefs::Save();
     World::Get().Clear();
+    CloseServices();
     return 0;
 }
 

@@ -15,8 +15,23 @@ struct AppConfig {
     std::string defaultAssets;  // used when neither --assets nor the environment name one
 };
 
+// A back end (video, sound, input, physics) that the application opens at
+// start and closes at exit. Modules register themselves at static start-up
+// with ENG_SERVICE, so the application needs no list of them.
+struct AppService {
+    const char* name = "";
+    int order = 0;  // lower opens first and closes last
+    std::function<void(bool headless)> open;
+    std::function<void()> close;
+};
+
 class App {
 public:
+    static void RegisterService(AppService service);
+    // Opens every registered service not yet open (idempotent).
+    static void OpenServices(bool headless);
+    static void CloseServices();
+
     // Sets up paths and the scene catalogue, opens the first scene and runs
     // until Quit. Returns the process exit code.
     static int Main(int argc, char** argv, const AppConfig& config);
@@ -41,3 +56,12 @@ public:
 };
 
 }  // namespace eng
+
+#define ENG_SERVICE_CAT2(a, b) a##b
+#define ENG_SERVICE_CAT(a, b) ENG_SERVICE_CAT2(a, b)
+// ENG_SERVICE({"video", 10, open, close}) in one source file of the module.
+#define ENG_SERVICE(...)                                                   \
+    static const bool ENG_SERVICE_CAT(eng_service_, __LINE__) = [] {       \
+        ::eng::App::RegisterService(::eng::AppService __VA_ARGS__);        \
+        return true;                                                       \
+    }()

@@ -1,0 +1,18 @@
+#include "engine/input/pointer.h"
+
+namespace eng {
+
+namespace {
+PointerFrame gFrame;
+}
+
+std::function<bool(Vec2)> Pointer::interfaceHit;
+std::function<Vec3(Vec2)> Pointer::screenToWorld;
+std::function<int(const GameObject*)> Pointer::sortKey;
+
+const PointerFrame& Pointer::Current() { return gFrame; }
+void Pointer::Set(const PointerFrame& frame) { gFrame = frame; }
+
+void Pointer::Reset() { gFrame = PointerFrame{}; }
+
+}  // namespace eng
