@@ -8,6 +8,7 @@ PointerFrame gFrame;
 
 std::function<bool(Vec2)> Pointer::interfaceHit;
 std::function<Vec3(Vec2)> Pointer::screenToWorld;
+std::function<Vec2(Vec3)> Pointer::worldToScreen;
 std::function<int(const GameObject*)> Pointer::sortKey;
 
 const PointerFrame& Pointer::Current() { return gFrame; }

@@ -31,6 +31,7 @@ public:
     static std::function<bool(Vec2 screen)> interfaceHit;
     // Screen pixels to world units through the main camera. Empty: no camera.
     static std::function<Vec3(Vec2 screen)> screenToWorld;
+    static std::function<Vec2(Vec3 world)> worldToScreen;
     // Tie-break among world objects at the same depth: the higher wins
     // (sorting layer and order of the object's renderer). Empty: 0.
     static std::function<int(const GameObject*)> sortKey;
