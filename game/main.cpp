@@ -5,5 +5,6 @@ int main(int argc, char** argv) {
     eng::AppConfig config;
     config.gameName = "pawprints";
     config.defaultAssets = PAWPRINTS_ASSETS;
+    config.builtAssets = PAWPRINTS_BUILT_ASSETS;
     return eng::App::Main(argc, argv, config);
 }

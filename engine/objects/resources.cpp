@@ -71,7 +71,14 @@ bool HasExtension(const std::string& path, const std::string& ext) {
 }  // namespace
 
 std::string Resources::FullPath(std::string_view path) {
-    return (std::filesystem::path(Paths::AssetsPath()) / std::string(path)).string();
+    std::string authored = (std::filesystem::path(Paths::AssetsPath()) / std::string(path)).string();
+    if (std::filesystem::exists(authored)) return authored;
+    // Built assets (synthesised sounds) live beside the build, not in the tree.
+    if (std::string built = Paths::BuiltAssetsPath(); !built.empty()) {
+        std::string made = (std::filesystem::path(built) / std::string(path)).string();
+        if (std::filesystem::exists(made)) return made;
+    }
+    return authored;
 }
 
 void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {

@@ -113,6 +113,8 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     const Options& opt = Options::Global();
     Paths::SetGameName(config.gameName);
     if (!config.defaultAssets.empty()) Paths::SetDefaultAssetsPath(config.defaultAssets);
+    if (!config.builtAssets.empty() && Paths::BuiltAssetsPath().empty())
+        Paths::SetBuiltAssetsPath(config.builtAssets);
     if (opt.Has("assets")) Paths::SetAssetsPath(opt.Get("assets", ""));
     if (opt.Has("data-dir")) Paths::SetPersistentDataPath(opt.Get("data-dir", ""));
     A().headless = opt.Has("headless");

@@ -13,6 +13,7 @@ namespace eng {
 struct AppConfig {
     std::string gameName = "pawprints";
     std::string defaultAssets;  // used when neither --assets nor the environment name one
+    std::string builtAssets;    // assets made at build time (may be empty)
 };
 
 // A back end (video, sound, input, physics) that the application opens at

@@ -21,6 +21,7 @@ struct PathState {
     std::string dataOverride;
     std::string assetsOverride;
     std::string assetsDefault;
+    std::string builtAssets;
     // The last data folder handed out; it is created only when this changes,
     // so the common call costs no file system work.
     std::string preparedData;
@@ -114,6 +115,17 @@ void Paths::SetAssetsPath(std::string dir) {
 void Paths::SetDefaultAssetsPath(std::string dir) {
     std::lock_guard lock(State().mutex);
     State().assetsDefault = std::move(dir);
+}
+
+std::string Paths::BuiltAssetsPath() {
+    std::lock_guard lock(State().mutex);
+    if (!State().builtAssets.empty()) return State().builtAssets;
+    return Env("PAWPRINTS_BUILT_ASSETS");
+}
+
+void Paths::SetBuiltAssetsPath(std::string dir) {
+    std::lock_guard lock(State().mutex);
+    State().builtAssets = std::move(dir);
 }
 
 }  // namespace eng

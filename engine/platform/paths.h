@@ -27,6 +27,12 @@ public:
     // An empty dir removes the override.
     static void SetAssetsPath(std::string dir);
     static void SetDefaultAssetsPath(std::string dir);
+
+    // Assets made at build time from sources in the assets folder (sounds
+    // synthesised from scores). Searched after the assets folder. First
+    // match wins: SetBuiltAssetsPath, $PAWPRINTS_BUILT_ASSETS; empty: none.
+    static std::string BuiltAssetsPath();
+    static void SetBuiltAssetsPath(std::string dir);
 };
 
 }  // namespace eng

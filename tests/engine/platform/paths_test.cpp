@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
+#include "engine/objects/resources.h"
 #include "tests/engine/platform/platform_test_support.h"
 
 namespace fs = std::filesystem;
@@ -81,4 +83,21 @@ TEST(Paths, AssetsFolderPrecedence) {
     }
     Paths::SetAssetsPath("");
     Paths::SetDefaultAssetsPath("");
+}
+
+TEST(Paths, BuiltAssetsAreFoundAfterAuthoredOnes) {
+    TempFolder authored, built;
+    fs::create_directories(fs::path(authored.path()) / "audio");
+    fs::create_directories(fs::path(built.path()) / "audio");
+    std::ofstream(fs::path(authored.path()) / "audio/both.wav") << "authored";
+    std::ofstream(fs::path(built.path()) / "audio/both.wav") << "built";
+    std::ofstream(fs::path(built.path()) / "audio/made.wav") << "built";
+    Paths::SetAssetsPath(authored.path());
+    Paths::SetBuiltAssetsPath(built.path());
+    EXPECT_EQ(eng::Resources::FullPath("audio/both.wav"), (fs::path(authored.path()) / "audio/both.wav").string());
+    EXPECT_EQ(eng::Resources::FullPath("audio/made.wav"), (fs::path(built.path()) / "audio/made.wav").string());
+    // Missing everywhere: the authored path, so errors name the assets folder.
+    EXPECT_EQ(eng::Resources::FullPath("audio/none.wav"), (fs::path(authored.path()) / "audio/none.wav").string());
+    Paths::SetAssetsPath("");
+    Paths::SetBuiltAssetsPath("");
 }
