@@ -60,14 +60,13 @@ const NameTable& Names() {
 }  // namespace
 
 int KeyCodeFromName(std::string_view name) {
-    int code = 0;
-    auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), code);
-    if (ec == std::errc() && end == name.data() + name.size())
-        return code > 0 && code < kKeyCodeCount ? code : 0;
     std::string lower(name);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    auto it = Names().byName.find(lower);
-    return it == Names().byName.end() ? 0 : it->second;
+    if (auto it = Names().byName.find(lower); it != Names().byName.end()) return it->second;
+    int code = 0;
+    auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), code);
+    if (ec == std::errc() && end == name.data() + name.size() && code > 0 && code < kKeyCodeCount) return code;
+    return 0;
 }
 
 std::string KeyCodeName(int code) {
