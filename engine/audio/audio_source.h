@@ -17,6 +17,8 @@ namespace eng {
 
 class AudioSource : public Component {
 public:
+    ~AudioSource() override;
+
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
     bool playOnAwake = true;
