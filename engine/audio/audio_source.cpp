@@ -77,9 +77,9 @@ void AudioSource::Release() {
 }
 
 void AudioSource::AdvanceAll(double dt) {
-    auto live = Live();  // a source may stop while we walk
+    auto live = Live();  // stopping takes a source off the list while we walk
     for (AudioSource* s : live) {
-        if (std::find(Live().begin(), Live().end(), s) == Live().end() || s->paused_) continue;
+        if (s->paused_) continue;
         double length = s->clip ? s->clip->length : 0;
         s->time_ += dt;
         // Frame times add up to a hair under the exact sum.

@@ -159,8 +159,13 @@ void Apply(InputEvent& e) {
             if (e.index >= 0 && e.index < static_cast<int>(PadAxis::Count))
                 s.pads[e.code - 1].axes[e.index] = std::clamp(e.value, -1.0f, 1.0f);
             break;
-        case K::Text: s.typed += e.text; break;
-        case K::Composition: s.composition = e.text; break;
+        // Typing reaches the game only while an input field asked for it.
+        case K::Text:
+            if (s.textInput) s.typed += e.text;
+            break;
+        case K::Composition:
+            if (s.textInput) s.composition = e.text;
+            break;
         case K::Quit: App::Quit(); break;
         default: break;
     }
@@ -284,9 +289,9 @@ void InputFeed::BeginFrame() {
     // Events pushed while applying (none today) wait for the next frame.
     auto queue = std::move(s.queue);
     s.queue.clear();
+    const auto observers = Observers();
     for (auto& e : queue) {
         Apply(e);
-        auto observers = Observers();
         for (auto& o : observers) o.fn(e, s.frame);
     }
     UpdateAxes(Time::unscaledDeltaTime);

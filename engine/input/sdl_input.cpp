@@ -282,6 +282,7 @@ void Open(bool headless) {
         d.subsystems = 0;
     }
     d.open = true;
+    DeviceTextInput(false);  // SDL starts with typing on; input fields turn it on
     d.hook = World::Get().AddHook(FramePhase::BeginFrame, [] {
         if (D().subsystems) Pump();
         InputFeed::BeginFrame();

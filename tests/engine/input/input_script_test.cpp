@@ -51,6 +51,7 @@ protected:
 
 TEST_F(InputScriptTest, RecordedSessionReplaysFrameForFrame) {
     // A live session: events arrive from "devices" at various frames.
+    Input::StartTextInput();
     InputRecorder::Start();
     std::vector<std::string> live;
     for (int f = 1; f <= 40; ++f) {
@@ -82,6 +83,7 @@ TEST_F(InputScriptTest, RecordedSessionReplaysFrameForFrame) {
     Pointer::Reset();
     InputScript script;
     ASSERT_TRUE(script.Load(path));
+    Input::StartTextInput();
     InputScriptPlayer::Start(script);
     EXPECT_EQ(Trace(40), live);
     EXPECT_TRUE(InputScriptPlayer::finished());

@@ -251,7 +251,10 @@ TEST_F(InputTest, WorldPositionsGoThroughTheCamera) {
     Pointer::worldToScreen = nullptr;
 }
 
-TEST_F(InputTest, TypedTextLastsOneFrame) {
+TEST_F(InputTest, TypedTextLastsOneFrameWhileTextInputIsOn) {
+    InputFeed::TextTyped("x");
+    Frames(1);
+    EXPECT_EQ(Input::inputString(), "");
     Input::StartTextInput();
     InputFeed::TextTyped("ni");
     InputFeed::TextTyped("hao");
