@@ -132,18 +132,19 @@ Service& Svc() {
     return *s;
 }
 
-void RegisterClipLoader() {
+// Registered at start-up, so clips load (silently) even before the service opens.
+const bool kClipLoader = [] {
     Resources::RegisterLoader(typeid(AudioClip), {".wav", ".ogg"},
                               [](const std::string& full, std::string& error) -> std::shared_ptr<Asset> {
                                   auto bytes = Files::ReadAll(full, &error);
                                   if (!bytes) return nullptr;
                                   return AudioClip::FromBytes(*bytes, full, error);
                               });
-}
+    return true;
+}();
 
 void Open(bool headless) {
     Service& s = Svc();
-    RegisterClipLoader();
     s.hook = World::Get().AddHook(FramePhase::BeginFrame, [] { AudioSource::AdvanceAll(Time::unscaledDeltaTime); });
     if (headless) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

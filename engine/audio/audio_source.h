@@ -37,6 +37,8 @@ public:
     bool isPlaying() const { return playing_ && !paused_; }
     bool isPaused() const { return playing_ && paused_; }
     float time() const { return static_cast<float>(time_); }  // seconds into the clip
+    // Moves the source's clock (when the clip ends, where a loop wraps); the
+    // sound device does not seek, so what is heard carries on unmoved.
     void SetTime(float seconds);
 
     // Plays `clip` once from a temporary object at `position`, which

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <cctype>
+
 #include "engine/input/input_script.h"
 #include "engine/input/input_state.h"
 
@@ -68,6 +70,22 @@ std::vector<std::string> Input::GetJoystickNames() {
         if (pads[i].connected) last = i;
     for (int i = 0; i <= last; ++i) names.push_back(pads[i].connected ? pads[i].name : "");
     return names;
+}
+
+PadFamily Input::PadFamilyOfName(std::string_view name) {
+    std::string n(name);
+    for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto has = [&](const char* part) { return n.find(part) != std::string::npos; };
+    if (has("xbox") || has("x360") || has("xinput")) return PadFamily::Xbox;
+    if (has("ps3") || has("ps4") || has("ps5") || has("playstation") || has("dualshock") || has("dualsense"))
+        return PadFamily::PlayStation;
+    if (has("nintendo") || has("switch") || has("joy-con")) return PadFamily::Nintendo;
+    return PadFamily::Unknown;
+}
+
+PadFamily Input::GetPadFamily(int pad) {
+    if (pad < 1 || pad > kMaxPads || !S().pads[pad - 1].connected) return PadFamily::Unknown;
+    return PadFamilyOfName(S().pads[pad - 1].name);
 }
 
 void Input::StartTextInput() {

@@ -17,6 +17,8 @@
 
 namespace eng {
 
+enum class PadFamily { Unknown, Xbox, PlayStation, Nintendo };
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -61,6 +63,9 @@ public:
     // Names of the connected pads by pad number (index 0 is pad 1); an
     // unplugged pad leaves "" so numbers stay put.
     static std::vector<std::string> GetJoystickNames();
+    // The maker's family of pad `pad` (1-based), told from its name.
+    static PadFamily GetPadFamily(int pad);
+    static PadFamily PadFamilyOfName(std::string_view name);
 
     // Text typed this frame (UTF-8) and the input method's composition
     // string, while text input is on.

@@ -192,9 +192,12 @@ TEST_F(InputTest, PadsHotPlugAndKeepTheirNumbers) {
     InputFeed::PadButtonEvent(1, PadButton::North, true);
     Frames(1);
     EXPECT_EQ(Input::GetJoystickNames(), (std::vector<std::string>{"PS4 Controller", "Xbox One Controller"}));
+    EXPECT_EQ(Input::GetPadFamily(1), PadFamily::PlayStation);
+    EXPECT_EQ(Input::GetPadFamily(2), PadFamily::Xbox);
     InputFeed::PadDisconnect(1);
     Frames(1);
     EXPECT_EQ(Input::GetJoystickNames(), (std::vector<std::string>{"", "Xbox One Controller"}));
+    EXPECT_EQ(Input::GetPadFamily(1), PadFamily::Unknown);
     // Unplugging releases what the pad held.
     EXPECT_TRUE(Input::GetKeyUp(353));
     EXPECT_FALSE(Input::GetKey(333));
@@ -271,6 +274,15 @@ TEST_F(InputTest, ScreenSizeDefaultsHeadlessAndFollowsTheWindowHook) {
     Input::screenSizeSource = [] { return Vec2(800, 600); };
     EXPECT_EQ(Input::screenSize(), Vec2(800, 600));
     Input::screenSizeSource = nullptr;
+}
+
+TEST(PadFamilies, ToldFromSdlNames) {
+    const std::pair<const char*, PadFamily> cases[] = {
+        {"PS4 Controller", PadFamily::PlayStation},  {"PS5 Controller", PadFamily::PlayStation},
+        {"Xbox 360 Controller", PadFamily::Xbox},    {"Xbox Series X Controller", PadFamily::Xbox},
+        {"Nintendo Switch Pro Controller", PadFamily::Nintendo}, {"Scripted pad", PadFamily::Unknown},
+    };
+    for (auto& [name, family] : cases) EXPECT_EQ(Input::PadFamilyOfName(name), family) << name;
 }
 
 TEST(KeyCodes, NamesAndNumbers) {
