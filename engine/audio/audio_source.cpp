@@ -1,0 +1,127 @@
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_device.h"
+#include "engine/objects/registry.h"
+#include "engine/objects/scene.h"
+#include "engine/platform/log.h"
+
+namespace eng {
+
+namespace {
+// Sources with a sound under way (playing or paused).
+std::vector<AudioSource*>& Live() {
+    // Never freed: sources may outlive static destruction at exit.
+    static auto* live = new std::vector<AudioSource*>;
+    return *live;
+}
+}  // namespace
+
+void AudioSource::SetVolume(float v) {
+    volume_ = std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, 1.0f);
+    PushToDevice();
+}
+
+void AudioSource::SetMute(bool m) {
+    mute_ = m;
+    PushToDevice();
+}
+
+void AudioSource::PushToDevice() {
+    if (voice_ > 0) AudioDevice::Get().SetVolume(voice_, mute_ ? 0.0f : volume_);
+}
+
+void AudioSource::Play() {
+    if (!isActiveAndEnabled()) {
+        Log::Warning("Can not play a disabled audio source on '" + (gameObject() ? gameObject()->Path() : "?") + "'");
+        return;
+    }
+    Release();
+    if (!clip) return;
+    playing_ = true;
+    paused_ = false;
+    time_ = 0;
+    voice_ = AudioDevice::Get().Play(*clip, mute_ ? 0.0f : volume_, loop);
+    Live().push_back(this);
+}
+
+void AudioSource::Stop() {
+    Release();
+    time_ = 0;
+}
+
+void AudioSource::Pause() {
+    if (!playing_ || paused_) return;
+    paused_ = true;
+    if (voice_ > 0) AudioDevice::Get().Pause(voice_, true);
+}
+
+void AudioSource::UnPause() {
+    if (!playing_ || !paused_) return;
+    paused_ = false;
+    if (voice_ > 0) AudioDevice::Get().Pause(voice_, false);
+}
+
+void AudioSource::SetTime(float seconds) {
+    double length = clip ? clip->length : 0;
+    time_ = std::clamp(static_cast<double>(seconds), 0.0, length);
+}
+
+void AudioSource::Release() {
+    if (voice_ > 0) AudioDevice::Get().Stop(voice_);
+    voice_ = -1;
+    if (playing_) std::erase(Live(), this);
+    playing_ = paused_ = false;
+}
+
+void AudioSource::AdvanceAll(double dt) {
+    auto live = Live();  // stopping takes a source off the list while we walk
+    for (AudioSource* s : live) {
+        if (s->paused_) continue;
+        double length = s->clip ? s->clip->length : 0;
+        s->time_ += dt;
+        // Frame times add up to a hair under the exact sum.
+        bool pastEnd = s->time_ >= length - 1e-6;
+        if (s->loop) {
+            if (pastEnd && length > 0) s->time_ = std::fmod(s->time_ + 1e-6, length);
+        } else if (pastEnd || (s->voice_ > 0 && AudioDevice::Get().Ended(s->voice_))) {
+            s->Stop();
+        }
+    }
+}
+
+AudioSource* AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position, float volume) {
+    if (!clip) return nullptr;
+    GameObject* go = GameObject::Create("One shot audio");
+    go->transform().SetPosition(position);
+    auto* src = go->AddComponent<AudioSource>();
+    src->clip = clip;
+    src->SetVolume(volume);
+    src->Play();
+    go->AddComponent<AudioOneShot>();
+    return src;
+}
+
+void AudioSource::Awake() { volume_ = std::clamp(volume_, 0.0f, 1.0f); }
+
+void AudioSource::OnEnable() {
+    if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnDestroy() { Release(); }
+
+AudioSource::~AudioSource() { Release(); }
+
+void AudioOneShot::Update() {
+    auto* src = GetComponent<AudioSource>();
+    if (!src || (!src->isPlaying() && !src->isPaused())) Destroy(gameObject());
+}
+
+ENG_COMPONENT(AudioSource)
+ENG_COMPONENT(AudioOneShot)
+
+}  // namespace eng
