@@ -41,7 +41,7 @@ public:
     Kind kind() const { return kind_; }
 
 protected:
-    explicit Collider2D(Kind kind) : kind_(kind) {}
+    explicit Collider2D(Kind kind);
     void OnEnable() override;
     void OnDisable() override;
 

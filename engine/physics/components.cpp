@@ -48,6 +48,8 @@ void Rigidbody2D::AddForce(Vec2 force) {
 
 // ---- colliders --------------------------------------------------------
 
+Collider2D::Collider2D(Kind kind) : kind_(kind) {}
+
 Collider2D::~Collider2D() {
     if (state_ && state_->listed) PhysicsSim::Get().RemoveCollider(this);
 }

@@ -26,12 +26,15 @@ b2BodyType ToB2(RigidbodyType2D t) {
     }
 }
 
-// World position and z angle (radians) of a transform.
-void ReadPose(const Transform& t, Vec2& pos, float& angle) {
+float ZAngle(Quat q) { return std::atan2(2 * (q.w * q.z + q.x * q.y), 1 - 2 * (q.y * q.y + q.z * q.z)); }
+
+// World position, rotation and z angle (radians) of a transform; the angle
+// is reused from `known` while the rotation is the one it came from.
+void ReadPose(const Transform& t, Vec2& pos, Quat& rot, float& angle, Quat knownRot, float knownAngle) {
     Vec3 p = t.position();
     pos = {p.x, p.y};
-    Quat q = t.rotation();
-    angle = std::atan2(2 * (q.w * q.z + q.x * q.y), 1 - 2 * (q.y * q.y + q.z * q.z));
+    rot = t.rotation();
+    angle = rot == knownRot ? knownAngle : ZAngle(rot);
 }
 
 Vec2 Rotate(Vec2 v, float angle) {
@@ -124,6 +127,9 @@ void PhysicsSim::LoadSettings() {
             throw std::runtime_error("line " + std::to_string(n.line()) + ": a layer must be 0 to 31");
         return layer;
     };
+    // All or nothing: a bad file leaves the defaults.
+    Vec2 gravity = gravity_;
+    uint32_t ignore[32] = {};
     try {
         Yaml doc = Yaml::ParseFile(path);
         for (auto entry : doc) {
@@ -132,18 +138,22 @@ void PhysicsSim::LoadSettings() {
             std::string at = "line " + std::to_string(v.line()) + ": ";
             if (key == "gravity") {
                 if (!v.IsSequence() || v.size() != 2) throw std::runtime_error(at + "gravity must be [x, y]");
-                gravity_ = {detail::ReadFloat(v[0]), detail::ReadFloat(v[1])};
+                gravity = {detail::ReadFloat(v[0]), detail::ReadFloat(v[1])};
             } else if (key == "ignoreLayerCollisions") {
                 if (!v.IsSequence() && !v.IsNull()) throw std::runtime_error(at + "expected a list of layer pairs");
                 for (Yaml pair : v) {
                     if (!pair.IsSequence() || pair.size() != 2)
                         throw std::runtime_error("line " + std::to_string(pair.line()) + ": expected a pair [layerA, layerB]");
-                    SetIgnore(layerOf(pair[0]), layerOf(pair[1]), true);
+                    int a = layerOf(pair[0]), b = layerOf(pair[1]);
+                    ignore[a] |= 1u << b;
+                    ignore[b] |= 1u << a;
                 }
             } else {
                 throw std::runtime_error(at + "unknown setting '" + key + "'");
             }
         }
+        gravity_ = gravity;
+        std::memcpy(ignore_, ignore, sizeof ignore_);
     } catch (const std::exception& e) {
         Log::Error("physics settings " + path + " could not be read: " + e.what());
     }
@@ -286,8 +296,9 @@ void PhysicsSim::Sync() {
 void PhysicsSim::SyncBody(BodyState& bs) {
     Rigidbody2D& rb = *bs.rb;
     Vec2 p;
+    Quat q;
     float a;
-    ReadPose(rb.transform(), p, a);
+    ReadPose(rb.transform(), p, q, a, bs.placedRot, bs.placedAngle);
     if (!bs.body) {
         b2BodyDef d;
         d.type = ToB2(rb.bodyType);
@@ -308,6 +319,7 @@ void PhysicsSim::SyncBody(BodyState& bs) {
         bs.angularDrag = rb.angularDrag;
         bs.mass = rb.mass;
         bs.placedPos = p;
+        bs.placedRot = q;
         bs.placedAngle = a;
         bs.massDirty = true;
         return;
@@ -340,6 +352,7 @@ void PhysicsSim::SyncBody(BodyState& bs) {
         b->SetTransform(B(p), a);
         b->SetAwake(true);
         bs.placedPos = p;
+        bs.placedRot = q;
         bs.placedAngle = a;
     }
 }
@@ -361,16 +374,17 @@ void PhysicsSim::SyncShape(ShapeState& ss) {
         }
         target = att->body;
         if (att->rb->gameObject() != go) {
-            Vec2 p;
-            float a;
-            ReadPose(t, p, a);
+            Vec3 p3 = t.position();
+            Vec2 p{p3.x, p3.y};
+            float a = ZAngle(t.rotation());
             relPos = Rotate(p - att->placedPos, -att->placedAngle);
             relAngle = a - att->placedAngle;
         }
     } else {
         Vec2 p;
+        Quat q;
         float a;
-        ReadPose(t, p, a);
+        ReadPose(t, p, q, a, ss.placedRot, ss.placedAngle);
         if (!ss.ownBody) {
             b2BodyDef d;
             d.type = b2_staticBody;
@@ -378,11 +392,13 @@ void PhysicsSim::SyncShape(ShapeState& ss) {
             d.angle = a;
             ss.ownBody = world_->CreateBody(&d);
             ss.placedPos = p;
+            ss.placedRot = q;
             ss.placedAngle = a;
             ss.built = false;
         } else if (p != ss.placedPos || a != ss.placedAngle) {
             ss.ownBody->SetTransform(B(p), a);
             ss.placedPos = p;
+            ss.placedRot = q;
             ss.placedAngle = a;
         }
         target = ss.ownBody;
@@ -552,7 +568,10 @@ void PhysicsSim::WriteBack() {
             Vec3 e = t.eulerAngles();
             t.SetRotation(Quat::Euler(e.x, e.y, a * kRad2Deg));
         }
-        ReadPose(t, bs->placedPos, bs->placedAngle);
+        Vec3 now = t.position();
+        bs->placedPos = {now.x, now.y};
+        bs->placedRot = t.rotation();
+        bs->placedAngle = ZAngle(bs->placedRot);
     }
 }
 

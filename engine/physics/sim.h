@@ -27,6 +27,7 @@ struct BodyState {
     // The transform's pose as last read or written, to tell game-code moves
     // (teleports) from our own write-back.
     Vec2 placedPos;
+    Quat placedRot;
     float placedAngle = 0;
     // Settings as applied to the body.
     RigidbodyType2D type = RigidbodyType2D::Dynamic;
@@ -46,6 +47,7 @@ struct ShapeState {
     BodyState* attached = nullptr;
     b2Body* ownBody = nullptr;    // static colliders get a body of their own
     Vec2 placedPos;
+    Quat placedRot;
     float placedAngle = 0;
     std::vector<b2Fixture*> fixtures;
     int layer = 0;
