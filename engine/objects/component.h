@@ -13,6 +13,27 @@
 //   OnDisable  when the object is deactivated or the component switched off
 //   OnDestroy  when destroyed (only if it had woken), at the end of the frame
 //
+// 2D physics, right after each physics step (after the FixedUpdates, before
+// the routines waiting for that step), to both objects of a contact (the
+// collider's object, and its body's object when that is another one):
+//   OnTriggerEnter2D / OnTriggerStay2D / OnTriggerExit2D   a trigger collider
+//              began, went on or stopped touching the other collider
+//   OnCollisionEnter2D / OnCollisionStay2D / OnCollisionExit2D   the same for
+//              two solid colliders
+// Disabling a collider, or deactivating or destroying its object, ends its
+// contacts at once with the exit calls.
+//
+// Pointer events on an object's colliders (trigger colliders included), once
+// per frame after the physics steps and before Update, for the collider
+// under the primary pointer nearest the camera (none over the interface):
+//   OnMouseEnter / OnMouseExit   the pointer moved onto or off the object
+//   OnMouseDown  the pointer went down over it
+//   OnMouseDrag  each later frame while that press is held
+//   OnMouseUp    that press ended, wherever the pointer then is
+//
+// Only enabled components of active objects receive physics and pointer
+// events.
+//
 // Deactivating an object stops all routines of its components; switching
 // one component off only calls OnDisable and leaves its routines running.
 #include <memory>
@@ -27,6 +48,8 @@ namespace eng {
 
 class GameObject;
 class Transform;
+class Collider2D;
+struct Collision2D;
 struct TypeInfo;
 struct MethodArg;
 
@@ -80,9 +103,22 @@ protected:
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
 
+    virtual void OnTriggerEnter2D(Collider2D& other) {}
+    virtual void OnTriggerStay2D(Collider2D& other) {}
+    virtual void OnTriggerExit2D(Collider2D& other) {}
+    virtual void OnCollisionEnter2D(Collision2D& collision) {}
+    virtual void OnCollisionStay2D(Collision2D& collision) {}
+    virtual void OnCollisionExit2D(Collision2D& collision) {}
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUp() {}
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseExit() {}
+    virtual void OnMouseDrag() {}
+
 private:
     friend class GameObject;
     friend class World;
+    friend class PhysicsEvents;  // delivers the physics and pointer events
     friend class ObjectBuilder;
 
     GameObject* owner_ = nullptr;

@@ -211,8 +211,9 @@ void World::ProcessTimers() {
 
 // ---- frame ------------------------------------------------------------
 
-int World::AddHook(FramePhase phase, std::function<void()> fn) {
-    hooks_.push_back({nextId_, phase, std::move(fn)});
+int World::AddHook(FramePhase phase, std::function<void()> fn, int order) {
+    auto at = std::find_if(hooks_.begin(), hooks_.end(), [order](const Hook& h) { return h.order > order; });
+    hooks_.insert(at, {nextId_, phase, order, std::move(fn)});
     return nextId_++;
 }
 
@@ -221,11 +222,16 @@ void World::RemoveHook(int id) {
 }
 
 void World::RunHooks(FramePhase phase) {
-    for (size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase) {
-            auto fn = hooks_[i].fn;  // a hook may remove itself
-            fn();
-        }
+    // By id, not position: a hook may add or remove hooks as it runs.
+    std::vector<int> ids;
+    for (auto& h : hooks_)
+        if (h.phase == phase) ids.push_back(h.id);
+    for (int id : ids) {
+        auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
+        if (it == hooks_.end()) continue;
+        auto fn = it->fn;
+        fn();
+    }
 }
 
 void World::Snapshot() {
@@ -281,6 +287,8 @@ void World::Frame(float dt) {
     }
 
     DrainStarts();
+    RunHooks(FramePhase::BeforeUpdate);
+    DrainStarts();
     Snapshot();
     ENG_DISPATCH(Update)
     Routines::ResumeFrame();
@@ -332,6 +340,7 @@ void World::Clear() {
     timers_.clear();
     requests_.clear();
     Routines::StopAll();
+    RunHooks(FramePhase::Cleared);
 }
 
 // ---- scenes -----------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // The loaded scenes and the frame loop. Engine-internal, plus the few entry
 // points the application and back ends use (frame stepping and hooks).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,8 +18,11 @@ enum class FramePhase {
     BeginFrame,    // after the clock advanced, before anything runs (input)
     PhysicsStep,   // after each FixedUpdate pass (physics simulation)
     AfterPhysics,  // after each physics step's routines (contact events)
+    BeforeUpdate,  // after the physics steps and their starts, before Update
+                   // (pointer events on scene objects)
     Render,        // after LateUpdate
     EndFrame,      // after end-of-frame routines, before destroys and loads
+    Cleared,       // after Clear() destroyed everything: back ends drop their state
 };
 
 class World {
@@ -27,7 +31,9 @@ public:
 
     // One frame of `dt` real seconds.
     void Frame(float dt);
-    int AddHook(FramePhase phase, std::function<void()> fn);
+    // Hooks of one phase run by ascending `order`, then in the order they
+    // were added, so back ends need not care which of them opened first.
+    int AddHook(FramePhase phase, std::function<void()> fn, int order = 0);
     void RemoveHook(int id);
 
     // Destroys everything, persistent objects included (tests, quit).
@@ -42,6 +48,8 @@ public:
     // Marks the set or order of enabled components as changed, so the next
     // dispatch rebuilds its list.
     void Touch() { ++version_; }
+    // Changes whenever the tree or the set of enabled components changed.
+    uint64_t version() const { return version_; }
 
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
@@ -114,6 +122,7 @@ private:
     struct Hook {
         int id;
         FramePhase phase;
+        int order;
         std::function<void()> fn;
     };
     std::vector<Hook> hooks_;
