@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
 #include "engine/platform/app.h"
@@ -64,10 +65,14 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::App::Reset();
+        eng::Input::Reset();
         assets.Write("settings/scenes.yaml", "scenes: []\n");
         eng::App::InitHeadless(assets.path(), data.path());
     }
-    void TearDown() override { eng::App::Reset(); }
+    void TearDown() override {
+        eng::App::Reset();
+        eng::Input::Reset();
+    }
 
     // Writes a scene file and makes the catalogue list the given scenes.
     void AddScene(const std::string& name, const std::string& yaml) {

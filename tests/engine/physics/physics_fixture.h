@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input_feed.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
@@ -34,13 +35,24 @@ struct EventLog : eng::Component {
 
 class PhysicsTest : public EngineTest {
 protected:
-    void TearDown() override {
-        eng::Pointer::Reset();
-        eng::Pointer::screenToWorld = nullptr;
+    // Tests replace the pointer seams; the services' own ones come back after.
+    void SetUp() override {
+        EngineTest::SetUp();
+        savedToWorld_ = eng::Pointer::screenToWorld;
+        savedHit_ = eng::Pointer::interfaceHit;
+        savedSortKey_ = eng::Pointer::sortKey;
         eng::Pointer::interfaceHit = nullptr;
-        eng::Pointer::sortKey = nullptr;
-        EngineTest::TearDown();
     }
+    void TearDown() override {
+        EngineTest::TearDown();
+        eng::Pointer::Reset();
+        eng::Pointer::screenToWorld = savedToWorld_;
+        eng::Pointer::interfaceHit = savedHit_;
+        eng::Pointer::sortKey = savedSortKey_;
+    }
+    std::function<eng::Vec3(eng::Vec2)> savedToWorld_;
+    std::function<bool(eng::Vec2)> savedHit_;
+    std::function<int(const eng::GameObject*)> savedSortKey_;
 
     static eng::GameObject* Make(const std::string& name, eng::Vec3 pos, eng::GameObject* parent = nullptr) {
         auto* go = eng::GameObject::Create(name, parent);
@@ -72,16 +84,13 @@ protected:
         eng::App::RunUntil([&] { return eng::Time::fixedStepCount >= target; }, 2 * n + 2);
     }
     // One frame with the primary pointer at a screen position (1 pixel is
-    // 0.01 world units).
+    // 0.01 world units), fed as mouse events like a real device.
     static void PointerFrame(eng::Vec2 screen, bool pressed, bool held, bool released) {
         eng::Pointer::screenToWorld = [](eng::Vec2 s) { return eng::Vec3(s.x / 100, s.y / 100, 0); };
-        eng::PointerFrame f;
-        f.position = screen;
-        f.present = true;
-        f.pressed = pressed;
-        f.held = held;
-        f.released = released;
-        eng::Pointer::Set(f);
+        eng::InputFeed::MouseMove(screen);
+        if (pressed) eng::InputFeed::MouseButton(0, true, screen);
+        if (released) eng::InputFeed::MouseButton(0, false, screen);
+        (void)held;  // follows from the presses and releases
         eng::App::RunFrames(1);
     }
 };
