@@ -298,7 +298,7 @@ void Open(bool headless) {
             InputScriptPlayer::Start(std::move(script));
         } else {
             Log::Error("input: the input script did not load; quitting");
-            App::Quit();
+            App::Quit(1);
         }
     }
     d.recordPath = opt.Get("record-input");

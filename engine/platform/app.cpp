@@ -20,6 +20,7 @@ namespace {
 struct AppState {
     bool headless = true;
     bool quit = false;
+    int exitCode = 0;
     bool playing = false;
     bool paused = false;
 };
@@ -94,10 +95,16 @@ void App::Reset() {
     World::Get().Clear();
     Time::Reset();
     A().quit = false;
+    A().exitCode = 0;
     A().paused = false;
 }
 
-void App::Quit() { A().quit = true; }
+void App::Quit(int exitCode) {
+    A().quit = true;
+    // A failure already recorded is not hidden by a later plain quit.
+    if (A().exitCode == 0) A().exitCode = exitCode;
+}
+int App::exitCode() { return A().exitCode; }
 bool App::quitRequested() { return A().quit; }
 bool App::isHeadless() { return A().headless; }
 bool App::isPlaying() { return A().playing; }
@@ -159,7 +166,7 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     Prefs::Save();
     World::Get().Clear();
     CloseServices();
-    return 0;
+    return A().exitCode;
 }
 
 }  // namespace eng

@@ -46,7 +46,10 @@ public:
     // Tears down every object and resets the clock (between tests).
     static void Reset();
 
-    static void Quit();
+    // Ends the loop after this frame; Main returns `exitCode` (a failed
+    // start-up, such as a bad input script, quits with a non-zero one).
+    static void Quit(int exitCode = 0);
+    static int exitCode();
     static bool quitRequested();
     static bool isHeadless();
     static bool isPlaying();
