@@ -188,11 +188,14 @@ void Renderer::DrawContext::Quad(const Texture* texture, const Vec3 corners[4], 
     any = true;
     SDL_Color col = render::ToSdl(tint);
     const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-    int base = static_cast<int>(vertices.size());
+    SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         Vec2 d = ToDevice(corners[i]);
-        vertices.push_back(SDL_Vertex{{d.x, d.y}, col, {us[i], vs[i]}});
+        v[i] = SDL_Vertex{{d.x, d.y}, col, {us[i], vs[i]}};
     }
+    render::KeepTurnedQuad(v);
+    int base = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), v, v + 4);
     for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
 }
 

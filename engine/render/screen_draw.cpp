@@ -89,6 +89,7 @@ void ScreenDraw::Quad(const ScreenQuad& q) {
         float x = px + lx[i] * c - ly[i] * s, y = py + lx[i] * s + ly[i] * c;
         v[i] = SDL_Vertex{{x, h - y}, col, {us[i], vs[i]}};
     }
+    render::KeepTurnedQuad(v);
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(ren, tex, v, 4, idx, 6);
 }

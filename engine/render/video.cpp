@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -38,6 +39,13 @@ void OutputSize(int& w, int& h) {
 SDL_Color ToSdl(Color c) {
     auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+void KeepTurnedQuad(SDL_Vertex v[4]) {
+    // Corners 0 -> 1 run along the texture's u axis; upright when that
+    // edge is vertical on screen.
+    if (std::abs(v[0].position.x - v[1].position.x) < 0.01f && std::abs(v[0].position.y - v[1].position.y) >= 0.01f)
+        v[2].position.x += 0.02f;
 }
 
 namespace {
