@@ -25,9 +25,6 @@ void DrawFrame();
 // The back buffer as an image.
 Image ReadPixels();
 SDL_Color ToSdl(Color c);
-// SDL's software renderer turns two triangles that form an upright
-// rectangle into a plain copy, losing a quarter turn of the texture; a
-// hair's offset on one corner keeps such a quad as triangles.
-void KeepTurnedQuad(SDL_Vertex v[4]);
+
 
 }  // namespace eng::render

@@ -1,6 +1,6 @@
 #pragma once
-// How world renderers draw: textured quads in screen pixels, batched while
-// the texture stays the same. Private to the render and text modules.
+// How world renderers draw: textured rectangles placed by a transform.
+// Private to the render and text modules.
 #include <vector>
 
 #include "engine/render/device.h"
@@ -17,16 +17,12 @@ struct Renderer::DrawContext {
     // World point to output pixels (y down, as the device wants).
     Vec2 ToDevice(Vec3 w) const { return {(w.x - camera.x) * ppu + width * 0.5f, height * 0.5f - (w.y - camera.y) * ppu}; }
 
-    // Corners in world space, in the order bottom left, bottom right, top
-    // right, top left; uv is the texture's 0..1 range for those corners
-    // (u0, v0 at the top left of the texture).
-    void Quad(const Texture* texture, const Vec3 corners[4], float u0, float v0, float u1, float v1, Color tint);
-    void Flush();
-
-    SDL_Texture* current = nullptr;
-    bool any = false;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    // Draws `source` (texture pixels, y from the top) of a texture over the
+    // local box x0..x1, y0..y1 (units, around the transform's origin),
+    // placed by the transform's position, rotation about z and scale.
+    // Flips and negative scales mirror the box about the origin.
+    void Image(const Texture& texture, const Rect& source, const Transform& t, float x0, float y0, float x1, float y1,
+               bool flipX, bool flipY, Color tint);
 };
 
 namespace render {

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <filesystem>
 #include <set>
@@ -161,52 +162,44 @@ Rect SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
     const Sprite* sp = sprite.get();
-    if (!sp || !sp->texture || color.a <= 0) return;
-    Vec3 c[4];
-    if (!SpriteCorners(*this, c)) return;
-    Rect b = render::BoundsOf(c);
-    if (Rect::Intersect(b, ctx.view).width <= 0) return;  // out of view
-    float tw = static_cast<float>(sp->texture->width()), th = static_cast<float>(sp->texture->height());
-    if (tw <= 0 || th <= 0) return;
-    // The corners of a flipped sprite were mirrored about the pivot; the
-    // texture edges swap with them, so the picture mirrors too.
-    float u0 = sp->rect.x / tw, u1 = sp->rect.xMax() / tw;
-    float v1 = sp->rect.y / th, v0 = sp->rect.yMax() / th;  // v0 for the bottom edge
-    if (flipX) std::swap(u0, u1);
-    if (flipY) std::swap(v0, v1);
-    ctx.Quad(sp->texture.get(), c, u0, v0, u1, v1, color);
+    if (!sp || !sp->texture || color.a <= 0 || !gameObject()) return;
+    Vec2 size = sp->size();
+    float x0 = -sp->pivot.x * size.x, y0 = -sp->pivot.y * size.y;
+    ctx.Image(*sp->texture, sp->rect, gameObject()->transform(), x0, y0, x0 + size.x, y0 + size.y, flipX, flipY, color);
 }
 
-// ---- batching -------------------------------------------------------------
+// ---- placing images -------------------------------------------------------
 
-void Renderer::DrawContext::Quad(const Texture* texture, const Vec3 corners[4], float u0, float v0, float u1,
-                                 float v1, Color tint) {
-    auto* tex = texture ? static_cast<SDL_Texture*>(texture->Native()) : nullptr;
-    if (texture && !tex) return;
-    if (any && tex != current) Flush();
-    current = tex;
-    any = true;
-    SDL_Color col = render::ToSdl(tint);
-    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        Vec2 d = ToDevice(corners[i]);
-        v[i] = SDL_Vertex{{d.x, d.y}, col, {us[i], vs[i]}};
-    }
-    render::KeepTurnedQuad(v);
-    int base = static_cast<int>(vertices.size());
-    vertices.insert(vertices.end(), v, v + 4);
-    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
-}
-
-void Renderer::DrawContext::Flush() {
-    if (!vertices.empty() && render::Dev().renderer)
-        SDL_RenderGeometry(render::Dev().renderer, current, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
-    vertices.clear();
-    indices.clear();
-    any = false;
-    current = nullptr;
+void Renderer::DrawContext::Image(const Texture& texture, const Rect& source, const Transform& t, float x0, float y0,
+                                  float x1, float y1, bool flipX, bool flipY, Color tint) {
+    SDL_Renderer* ren = render::Dev().renderer;
+    auto* tex = static_cast<SDL_Texture*>(texture.Native());
+    if (!ren || !tex) return;
+    Vec3 s = t.lossyScale();
+    bool mirrorX = flipX != (s.x < 0), mirrorY = flipY != (s.y < 0);
+    x0 *= std::abs(s.x), x1 *= std::abs(s.x), y0 *= std::abs(s.y), y1 *= std::abs(s.y);
+    if (mirrorX) std::swap(x0, x1), x0 = -x0, x1 = -x1;
+    if (mirrorY) std::swap(y0, y1), y0 = -y0, y1 = -y1;
+    Vec2 o = ToDevice(t.position());
+    SDL_FRect dst{o.x + x0 * ppu, o.y - y1 * ppu, (x1 - x0) * ppu, (y1 - y0) * ppu};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    float angle = t.rotation().EulerAngles().z;
+    if (angle > 180) angle -= 360;
+    // Out of view? With a turn, any corner lies within the box's reach of the origin.
+    float reach = angle == 0 ? 0 : std::max(std::hypot(x0, y0), std::hypot(x1, y1)) * ppu * 1.5f;
+    float left = angle == 0 ? dst.x : o.x - reach, right = angle == 0 ? dst.x + dst.w : o.x + reach;
+    float top = angle == 0 ? dst.y : o.y - reach, bottom = angle == 0 ? dst.y + dst.h : o.y + reach;
+    if (right < 0 || bottom < 0 || left > width || top > height) return;
+    SDL_Color c = render::ToSdl(tint);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                 static_cast<int>(source.height)};
+    SDL_FPoint pivot{o.x - dst.x, o.y - dst.y};
+    int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    // The device turns clockwise on a y-down screen; our angles turn
+    // counter-clockwise with y up.
+    SDL_RenderCopyExF(ren, tex, &src, &dst, -angle, &pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace eng

@@ -69,29 +69,37 @@ void ScreenDraw::Quad(const ScreenQuad& q) {
     ClipScope clip(q.clip);
     int w, h;
     render::OutputSize(w, h);
-    // Corners about the pivot, rotated, then to device pixels (y down).
-    float px = q.rect.x + q.pivot.x * q.rect.width, py = q.rect.y + q.pivot.y * q.rect.height;
-    float x0 = q.rect.x - px, x1 = q.rect.xMax() - px, y0 = q.rect.y - py, y1 = q.rect.yMax() - py;
-    float rad = q.rotation * kDeg2Rad, c = std::cos(rad), s = std::sin(rad);
-    const float lx[4] = {x0, x1, x1, x0}, ly[4] = {y0, y0, y1, y1};
-    float u0 = 0, v0 = 1, u1 = 1, v1 = 0;  // v0 at the bottom edge
+    SDL_Color col = render::ToSdl(q.color);
+    SDL_FRect dst{q.rect.x, h - q.rect.yMax(), q.rect.width, q.rect.height};
     if (tex) {
         float tw = static_cast<float>(q.texture->width()), th = static_cast<float>(q.texture->height());
-        Rect src = q.source.width > 0 && q.source.height > 0 ? q.source : Rect(0, 0, tw, th);
-        u0 = src.x / tw, u1 = src.xMax() / tw, v1 = src.y / th, v0 = src.yMax() / th;
+        Rect s = q.source.width > 0 && q.source.height > 0 ? q.source : Rect(0, 0, tw, th);
+        SDL_Rect src{static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(s.width), static_cast<int>(s.height)};
+        SDL_FPoint pivot{q.pivot.x * q.rect.width, (1 - q.pivot.y) * q.rect.height};
+        int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(tex, col.a);
+        // Clockwise on the y-down device; ours turn counter-clockwise.
+        SDL_RenderCopyExF(ren, tex, &src, &dst, -q.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
+        return;
     }
-    if (q.flipX) std::swap(u0, u1);
-    if (q.flipY) std::swap(v0, v1);
-    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-    SDL_Color col = render::ToSdl(q.color);
+    SDL_SetRenderDrawColor(ren, col.r, col.g, col.b, col.a);
+    if (q.rotation == 0) {
+        SDL_RenderFillRectF(ren, &dst);
+        return;
+    }
+    // A turned plain rectangle: two untextured triangles about the pivot.
+    float px = q.rect.x + q.pivot.x * q.rect.width, py = q.rect.y + q.pivot.y * q.rect.height;
+    float x0 = q.rect.x - px, x1 = q.rect.xMax() - px, y0 = q.rect.y - py, y1 = q.rect.yMax() - py;
+    float rad = q.rotation * kDeg2Rad, c = std::cos(rad), sn = std::sin(rad);
+    const float lx[4] = {x0, x1, x1, x0}, ly[4] = {y0, y0, y1, y1};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
-        float x = px + lx[i] * c - ly[i] * s, y = py + lx[i] * s + ly[i] * c;
-        v[i] = SDL_Vertex{{x, h - y}, col, {us[i], vs[i]}};
+        float x = px + lx[i] * c - ly[i] * sn, y = py + lx[i] * sn + ly[i] * c;
+        v[i] = SDL_Vertex{{x, h - y}, col, {0, 0}};
     }
-    render::KeepTurnedQuad(v);
     const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(ren, tex, v, 4, idx, 6);
+    SDL_RenderGeometry(ren, nullptr, v, 4, idx, 6);
 }
 
 void ScreenDraw::Rectangle(const Rect& rect, Color color, std::optional<Rect> clip) {

@@ -41,13 +41,6 @@ SDL_Color ToSdl(Color c) {
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-void KeepTurnedQuad(SDL_Vertex v[4]) {
-    // Corners 0 -> 1 run along the texture's u axis; upright when that
-    // edge is vertical on screen.
-    if (std::abs(v[0].position.x - v[1].position.x) < 0.01f && std::abs(v[0].position.y - v[1].position.y) >= 0.01f)
-        v[2].position.x += 0.02f;
-}
-
 namespace {
 
 struct Item {
@@ -80,7 +73,6 @@ void DrawWorld(Camera* cam, int w, int h) {
     ctx.ppu = h / (2 * std::max(cam->orthographicSize, 1e-4f));
     ctx.view = cam->ViewRect(w, h);
     for (auto& it : items) it.renderer->Draw(ctx);
-    ctx.Flush();
 }
 
 }  // namespace

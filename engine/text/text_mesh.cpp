@@ -77,9 +77,6 @@ void TextMesh::Draw(DrawContext& ctx) {
     if (l.empty() || color.a <= 0 || characterSize <= 0) return;
     float x0, y0, x1, y1;
     LocalBox(*this, l, x0, y0, x1, y1);
-    Vec3 c[4];
-    render::PlaceCorners(gameObject()->transform(), x0, y0, x1, y1, c);
-    if (Rect::Intersect(render::BoundsOf(c), ctx.view).width <= 0) return;
     // Glyphs at the size they cover on screen, so text stays sharp at any
     // zoom; the block keeps the size measured at the authored font size.
     float onScreen = ctx.ppu * characterSize / 100 * std::abs(gameObject()->transform().lossyScale().y);
@@ -98,7 +95,8 @@ void TextMesh::Draw(DrawContext& ctx) {
         tex = drawLayout_.Render();
     }
     if (!tex) return;
-    ctx.Quad(tex.get(), c, 0, 1, 1, 0, {1, 1, 1, color.a});
+    Rect all(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));
+    ctx.Image(*tex, all, gameObject()->transform(), x0, y0, x1, y1, false, false, {1, 1, 1, color.a});
 }
 
 }  // namespace eng
