@@ -194,8 +194,11 @@ void EndFrame() {
     if (!v.screenshot.empty() && !v.screenshotDone &&
         (v.framesDrawn == v.screenshotFrame || (v.screenshotFrame < 0 && App::quitRequested())))
         WriteScreenshot();
-    // Headless there is nobody to show the frame to.
-    if (d.renderer && !d.headless) SDL_RenderPresent(d.renderer);
+    if (!d.renderer) return;
+    // Headless there is nobody to show the frame to, but the queued
+    // drawing must still run (and not pile up).
+    if (d.headless) SDL_RenderFlush(d.renderer);
+    else SDL_RenderPresent(d.renderer);
 }
 
 bool OpenDevice(bool headless) {
