@@ -54,6 +54,21 @@ TEST_F(SpriteFiles, SceneFileSetsTheRendererAndTheSvgDrawsAtItsSize) {
     EXPECT_TRUE(Near(At({1.5f, 0}), {0, 0, 0, 1}));
 }
 
+TEST_F(SpriteFiles, SvgIsRasterisedForTheZoomAndKeepsItsWorldSize) {
+    // Zoomed in to 2.5 units of half height, 720 pixels show 500 authored
+    // ones: the drawing is rasterised at 1.5 times its size.
+    camera->orthographicSize = 2.5f;
+    EXPECT_EQ(SvgRasterScale(), 1.5f);
+    auto sprite = Resources::Load<Sprite>("art/halves.svg");
+    ASSERT_TRUE(sprite && sprite->texture);
+    EXPECT_EQ(sprite->texture->width(), 300);
+    EXPECT_EQ(sprite->texture->height(), 150);
+    EXPECT_NEAR(sprite->size().x, 2, 1e-4);
+    EXPECT_NEAR(sprite->size().y, 1, 1e-4);
+    camera->orthographicSize = 8;  // zoomed out: never below the authored size
+    EXPECT_EQ(SvgRasterScale(), 1.0f);
+}
+
 TEST_F(SpriteFiles, PngLoadsThroughResources) {
     Image img(50, 50);
     for (int y = 0; y < 50; ++y)
