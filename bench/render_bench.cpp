@@ -66,15 +66,18 @@ double CpuSeconds() {
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
 }
 
-// The real loop, paced by its sleep, for 180 frames (about 3 s).
+// The real loop, paced by its sleep, for 180 frames (about 3 s). The video
+// service is opened on the offscreen software target first, so the figure
+// is the game's own work rather than a software GL driver's (which is what
+// a machine without a GPU would otherwise pick for a window).
 void BM_IdleLoopCpuShare(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string data = TempDir();
     std::string assets = PAWPRINTS_ASSETS;
     const char* argv[] = {"pawprints", "--assets", assets.c_str(), "--data-dir", data.c_str(), "--frames", "180"};
     double share = 0;
     for (auto _ : state) {
         App::Reset();
+        App::InitHeadless(assets, data);
         double cpu0 = CpuSeconds();
         auto t0 = std::chrono::steady_clock::now();
         App::Main(7, const_cast<char**>(argv), AppConfig{});

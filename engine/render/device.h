@@ -25,6 +25,10 @@ void DrawFrame();
 // The back buffer as an image.
 Image ReadPixels();
 SDL_Color ToSdl(Color c);
+// Sets the tint and blending for the next copy of a texture; an opaque
+// texture at full alpha is copied without blending, which is much cheaper
+// on the software renderer.
+void PrepareCopy(SDL_Texture* tex, bool opaque, SDL_Color tint);
 
 
 }  // namespace eng::render

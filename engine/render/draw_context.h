@@ -12,7 +12,6 @@ struct Renderer::DrawContext {
     int width = 0, height = 0;  // output pixels
     Vec3 camera;                // camera position
     float ppu = 100;            // output pixels per world unit
-    Rect view;                  // world rectangle in view
 
     // World point to output pixels (y down, as the device wants).
     Vec2 ToDevice(Vec3 w) const { return {(w.x - camera.x) * ppu + width * 0.5f, height * 0.5f - (w.y - camera.y) * ppu}; }

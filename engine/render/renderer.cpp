@@ -190,9 +190,7 @@ void Renderer::DrawContext::Image(const Texture& texture, const Rect& source, co
     float left = angle == 0 ? dst.x : o.x - reach, right = angle == 0 ? dst.x + dst.w : o.x + reach;
     float top = angle == 0 ? dst.y : o.y - reach, bottom = angle == 0 ? dst.y + dst.h : o.y + reach;
     if (right < 0 || bottom < 0 || left > width || top > height) return;
-    SDL_Color c = render::ToSdl(tint);
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
+    render::PrepareCopy(tex, texture.opaque(), render::ToSdl(tint));
     SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                  static_cast<int>(source.height)};
     SDL_FPoint pivot{o.x - dst.x, o.y - dst.y};

@@ -77,8 +77,7 @@ void ScreenDraw::Quad(const ScreenQuad& q) {
         SDL_Rect src{static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(s.width), static_cast<int>(s.height)};
         SDL_FPoint pivot{q.pivot.x * q.rect.width, (1 - q.pivot.y) * q.rect.height};
         int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(tex, col.a);
+        render::PrepareCopy(tex, q.texture->opaque(), col);
         // Clockwise on the y-down device; ours turn counter-clockwise.
         SDL_RenderCopyExF(ren, tex, &src, &dst, -q.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
         return;

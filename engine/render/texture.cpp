@@ -14,7 +14,17 @@
 namespace eng {
 
 Texture::Texture() = default;
-Texture::Texture(Image image, float rasterScale) : image_(std::move(image)), rasterScale_(rasterScale) {}
+namespace {
+bool AllOpaque(const Image& img) {
+    if (img.empty()) return false;
+    for (size_t i = 3; i < img.pixels.size(); i += 4)
+        if (img.pixels[i] != 255) return false;
+    return true;
+}
+}  // namespace
+
+Texture::Texture(Image image, float rasterScale)
+    : image_(std::move(image)), rasterScale_(rasterScale), opaque_(AllOpaque(image_)) {}
 
 Texture::~Texture() {
     // A texture of an earlier renderer went with that renderer.
@@ -24,6 +34,7 @@ Texture::~Texture() {
 
 void Texture::SetImage(Image image) {
     image_ = std::move(image);
+    opaque_ = AllOpaque(image_);
     dirty_ = true;
 }
 
@@ -75,13 +86,12 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
 
 float SvgRasterScale() {
     // Scene cameras are fitted to at least 5 units of half height, so that
-    // is the closest zoom to prepare for when no camera exists yet.
+    // is the zoom to prepare for when no camera exists yet.
     float ortho = 5;
     if (Camera* cam = Camera::main()) ortho = std::max(0.5f, cam->orthographicSize);
-    float need = Screen::height() / (2 * ortho * 100);
-    // Never below the authored size, in steps of a quarter so that nearly
-    // equal screens share results.
-    return std::clamp(std::ceil(std::max(1.0f, need) * 4) / 4, 1.0f, 4.0f);
+    // Exactly one texture pixel per screen pixel at that zoom: sharp, and
+    // drawn without resampling every frame.
+    return std::clamp(Screen::height() / (2 * ortho * 100), 0.25f, 4.0f);
 }
 
 namespace {

@@ -25,6 +25,8 @@ public:
     int height() const { return image_.height; }
     float rasterScale() const { return rasterScale_; }
     const Image& image() const { return image_; }
+    // No pixel lets anything behind it show (drawn without blending).
+    bool opaque() const { return opaque_; }
     // Replaces the pixels (the device copy is refreshed on next use).
     void SetImage(Image image);
 
@@ -34,6 +36,7 @@ public:
 private:
     Image image_;
     float rasterScale_ = 1;
+    bool opaque_ = false;
     mutable void* native_ = nullptr;
     mutable uint64_t nativeGeneration_ = 0;  // of the renderer it was made on
     mutable bool dirty_ = true;

@@ -41,6 +41,12 @@ SDL_Color ToSdl(Color c) {
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
+void PrepareCopy(SDL_Texture* tex, bool opaque, SDL_Color c) {
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_SetTextureBlendMode(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 namespace {
 
 struct Item {
@@ -71,7 +77,6 @@ void DrawWorld(Camera* cam, int w, int h) {
     ctx.width = w, ctx.height = h;
     ctx.camera = cam->transform().position();
     ctx.ppu = h / (2 * std::max(cam->orthographicSize, 1e-4f));
-    ctx.view = cam->ViewRect(w, h);
     for (auto& it : items) it.renderer->Draw(ctx);
 }
 

@@ -75,28 +75,31 @@ Rect TextMesh::bounds() const {
 void TextMesh::Draw(DrawContext& ctx) {
     const TextLayout& l = layout();
     if (l.empty() || color.a <= 0 || characterSize <= 0) return;
-    float x0, y0, x1, y1;
-    LocalBox(*this, l, x0, y0, x1, y1);
-    // Glyphs at the size they cover on screen, so text stays sharp at any
-    // zoom; the block keeps the size measured at the authored font size.
-    float onScreen = ctx.ppu * characterSize / 100 * std::abs(gameObject()->transform().lossyScale().y);
-    float scale = std::round(onScreen * 16) / 16;  // steps, so small zoom changes reuse the texture
-    std::shared_ptr<Texture> tex;
-    if (std::abs(scale - 1) < 1e-3f) {
-        tex = l.Render();
-    } else {
-        if (drawScale_ != scale || drawKey_ != l.key()) {
+    // Glyphs at the size they cover on screen, drawn one texture pixel to
+    // one screen pixel: sharp at any zoom, and no resampling each frame.
+    // The block is anchored where the authored-size one would be.
+    Vec3 scale = gameObject()->transform().lossyScale();
+    float sx = std::abs(scale.x), sy = std::abs(scale.y);
+    if (sx <= 0 || sy <= 0) return;
+    float onScreen = ctx.ppu * characterSize / 100 * sy;
+    const TextLayout* drawn = &l;
+    if (std::abs(onScreen - 1) > 1e-3f) {
+        if (drawScale_ != onScreen || drawKey_ != l.key()) {
             TextStyle st = Style();
-            st.scale = scale;
+            st.scale = onScreen;
             drawLayout_ = TextLayout::Shape(text, st);
-            drawScale_ = scale;
+            drawScale_ = onScreen;
             drawKey_ = l.key();
         }
-        tex = drawLayout_.Render();
+        drawn = &drawLayout_;
     }
+    std::shared_ptr<Texture> tex = drawn->Render();
     if (!tex) return;
+    float w = tex->width() / (ctx.ppu * sx), h = tex->height() / (ctx.ppu * sy);
+    Vec2 f = AnchorFraction(anchor);
+    float x0 = -f.x * w, y0 = -f.y * h;
     Rect all(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));
-    ctx.Image(*tex, all, gameObject()->transform(), x0, y0, x1, y1, false, false, {1, 1, 1, color.a});
+    ctx.Image(*tex, all, gameObject()->transform(), x0, y0, x0 + w, y0 + h, false, false, {1, 1, 1, color.a});
 }
 
 }  // namespace eng

@@ -56,17 +56,17 @@ TEST_F(SpriteFiles, SceneFileSetsTheRendererAndTheSvgDrawsAtItsSize) {
 
 TEST_F(SpriteFiles, SvgIsRasterisedForTheZoomAndKeepsItsWorldSize) {
     // Zoomed in to 2.5 units of half height, 720 pixels show 500 authored
-    // ones: the drawing is rasterised at 1.5 times its size.
+    // ones: the drawing is rasterised at 1.44 times its size.
     camera->orthographicSize = 2.5f;
-    EXPECT_EQ(SvgRasterScale(), 1.5f);
+    EXPECT_FLOAT_EQ(SvgRasterScale(), 1.44f);
     auto sprite = Resources::Load<Sprite>("art/halves.svg");
     ASSERT_TRUE(sprite && sprite->texture);
-    EXPECT_EQ(sprite->texture->width(), 300);
-    EXPECT_EQ(sprite->texture->height(), 150);
+    EXPECT_EQ(sprite->texture->width(), 288);
+    EXPECT_EQ(sprite->texture->height(), 144);
     EXPECT_NEAR(sprite->size().x, 2, 1e-4);
     EXPECT_NEAR(sprite->size().y, 1, 1e-4);
-    camera->orthographicSize = 8;  // zoomed out: never below the authored size
-    EXPECT_EQ(SvgRasterScale(), 1.0f);
+    camera->orthographicSize = 5;  // the usual zoom: 72 screen pixels a unit
+    EXPECT_FLOAT_EQ(SvgRasterScale(), 0.72f);
 }
 
 TEST_F(SpriteFiles, PngLoadsThroughResources) {
