@@ -80,6 +80,17 @@ TEST_F(RenderTest, TintAlphaDisabledAndInactiveSprites) {
     EXPECT_TRUE(Near(At({0, 0}), camera->backgroundColor));
 }
 
+TEST_F(RenderTest, OneSpriteTintedTwoWaysInOneFrame) {
+    // Tints belong to each draw, not to the shared texture.
+    auto* a = AddSprite("a", {1, 1, 1, 1}, {-1, 0, 0});
+    auto* b = AddSprite("b", {1, 1, 1, 1}, {1, 0, 0});
+    b->sprite = a->sprite;
+    a->color = {1, 0, 0, 1};
+    b->color = {0, 1, 0, 0.5f};
+    EXPECT_TRUE(Near(At({-1, 0}), {1, 0, 0, 1}));
+    EXPECT_TRUE(Near(At({1, 0}), {0, 0.5f, 0, 1}, 0.04f));
+}
+
 TEST_F(RenderTest, RotationFlipAndNegativeScale) {
     // Left half red, right half green.
     Image img(8, 8);
