@@ -1,6 +1,7 @@
 // Screen-space passes: order, clipping, rotation, and the debug GUI on top.
 #include "render_fixture.h"
 
+#include <SDL2/SDL.h>
 #include <imgui.h>
 
 #include "engine/render/debug_gui.h"
@@ -71,6 +72,24 @@ TEST_F(ScreenDrawTest, DebugGuiWindowsDrawOnTopAndStopWhenRemoved) {
     Frames(1);
     EXPECT_EQ(frames, 3);  // the capture above drew one frame too
     EXPECT_TRUE(Near(ScreenCapture::CaptureScreenshotAsImage().GetPixel(150, 150), {0, 0, 0, 1}));
+}
+
+TEST_F(ScreenDrawTest, EventsReachTheDebugGuiThroughTheEventWatch) {
+    std::vector<ImWchar> typed;
+    guis.push_back(DebugGui::Add([&] {
+        auto& q = ImGui::GetIO().InputQueueCharacters;
+        typed.assign(q.begin(), q.end());
+    }));
+    Frames(1);  // the GUI starts with its first window
+    // Nobody polls here: the watch sees events as they are queued.
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof(e.text.text), "%s", "猫");
+    SDL_PushEvent(&e);
+    Frames(1);
+    ASSERT_EQ(typed.size(), 1u);
+    EXPECT_EQ(typed[0], static_cast<ImWchar>(0x732B));
+    SDL_FlushEvent(SDL_TEXTINPUT);
 }
 
 }  // namespace
