@@ -1,0 +1,34 @@
+#pragma once
+// The render module's own state: the SDL window and renderer. Private to
+// engine/render and engine/text; nothing outside includes SDL through it.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+
+#include "engine/render/image.h"
+
+namespace eng::render {
+
+struct Device {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool headless = true;
+    uint64_t generation = 0;  // bumped each time a renderer is made
+    bool drawing = false;     // inside DrawFrame
+};
+
+Device& Dev();
+// Output size in pixels (the default size when there is no renderer).
+void OutputSize(int& w, int& h);
+// Clears and draws the world and the screen passes into the back buffer.
+void DrawFrame();
+// The back buffer as an image.
+Image ReadPixels();
+SDL_Color ToSdl(Color c);
+// Sets the tint and blending for the next copy of a texture; an opaque
+// texture at full alpha is copied without blending, which is much cheaper
+// on the software renderer.
+void PrepareCopy(SDL_Texture* tex, bool opaque, SDL_Color tint);
+
+
+}  // namespace eng::render
