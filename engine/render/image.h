@@ -1,0 +1,34 @@
+#pragma once
+// A plain RGBA pixel buffer (8 bits a channel, rows top to bottom, not
+// premultiplied) with PNG and JPEG encoding and decoding.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/objects/math.h"
+
+namespace eng {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;  // width * height * 4 bytes
+
+    Image() = default;
+    Image(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4, 0) {}
+    bool empty() const { return width <= 0 || height <= 0; }
+
+    // x from the left, y from the top. Out of range: transparent black.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+
+    // Encoded file bytes; empty (and an error in the log) on failure.
+    std::string EncodePNG() const;
+    std::string EncodeJPG(int quality = 90) const;  // quality 1..100, alpha dropped
+    // PNG, JPEG (and any other format the image back end reads).
+    static std::optional<Image> Decode(std::string_view bytes, std::string* error = nullptr);
+};
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#pragma once
+// Things drawn in the world, and their drawing order: sorting layer (in the
+// order of assets/settings/sorting_layers.yaml), then order in layer, then
+// depth (farther from the camera first), then tree order.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/objects/registry.h"
+#include "engine/render/texture.h"
+
+namespace eng {
+
+class SortingLayers {
+public:
+    // Layer names, back to front; "Default" is always among them.
+    static const std::vector<std::string>& Names();
+    // Index in Names(); an exact match first, then one ignoring case (so
+    // "default" is "Default"). Unknown: -1.
+    static int IndexOf(const std::string& name);
+    // Re-reads the settings file (after the assets folder changed).
+    static void Reload();
+    static void Set(std::vector<std::string> names);  // tests and tools
+};
+
+// A world drawable with a place in the drawing order.
+class Renderer : public Component {
+public:
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+    // The layer's index; an unknown name logs once and counts as Default.
+    int sortingLayerIndex() const;
+    // Layer and order in one number: a higher key draws in front.
+    long long SortKey() const;
+    // World-space bounds of what it draws (zero size when nothing).
+    virtual Rect bounds() const = 0;
+
+    struct DrawContext;  // the render module's own
+    virtual void Draw(DrawContext& ctx) = 0;
+
+    template <class B> static void Describe(B& b) {
+        b.field("sortingLayerName", &Renderer::sortingLayerName).field("sortingOrder", &Renderer::sortingOrder);
+    }
+
+private:
+    mutable std::string resolvedName_;
+    mutable int resolvedIndex_ = 0;
+    mutable bool resolved_ = false;
+};
+
+class SpriteRenderer : public Renderer {
+public:
+    std::shared_ptr<Sprite> sprite;
+    Color color;  // tint, alpha included
+    bool flipX = false;
+    bool flipY = false;
+
+    Rect bounds() const override;
+    void Draw(DrawContext& ctx) override;
+
+    template <class B> static void Describe(B& b) {
+        Renderer::Describe(b);
+        b.field("sprite", &SpriteRenderer::sprite)
+            .field("color", &SpriteRenderer::color)
+            .field("flipX", &SpriteRenderer::flipX)
+            .field("flipY", &SpriteRenderer::flipY);
+    }
+};
+
+}  // namespace eng

@@ -1,0 +1,20 @@
+#pragma once
+// The game window (or the offscreen target when headless) in pixels.
+namespace eng {
+
+class Screen {
+public:
+    // Drawable size in pixels; 1280 x 720 before the video service opens
+    // and whenever it runs headless.
+    static int width();
+    static int height();
+    static bool fullScreen();
+    static void SetFullScreen(bool on);
+    // Resizes the window (ignored headless, where the target stays fixed).
+    static void SetResolution(int width, int height, bool fullScreen);
+
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 720;
+};
+
+}  // namespace eng

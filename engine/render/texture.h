@@ -1,0 +1,59 @@
+#pragma once
+// Images on the drawing device, and sprites cut from them.
+//
+// Textures load from PNG, JPEG and SVG files through Resources. An SVG is
+// rasterised at load at the scale the current screen needs (so it stays
+// sharp); `rasterScale` records it, and sprites divide it out so world
+// sizes do not depend on the screen.
+#include <memory>
+#include <string>
+
+#include "engine/objects/resources.h"
+#include "engine/render/image.h"
+#include "engine/render/rect.h"
+
+namespace eng {
+
+class Texture : public Asset {
+public:
+    Texture();
+    ~Texture() override;
+    explicit Texture(Image image, float rasterScale = 1);
+
+    int width() const { return image_.width; }
+    int height() const { return image_.height; }
+    float rasterScale() const { return rasterScale_; }
+    const Image& image() const { return image_; }
+    // Replaces the pixels (the device copy is refreshed on next use).
+    void SetImage(Image image);
+
+    // The device texture, created on first use; nullptr without a renderer.
+    void* Native() const;
+
+private:
+    Image image_;
+    float rasterScale_ = 1;
+    mutable void* native_ = nullptr;
+    mutable void* nativeOwner_ = nullptr;  // the renderer it was made on
+};
+
+class Sprite : public Asset {
+public:
+    std::shared_ptr<Texture> texture;
+    Rect rect;                // in texture pixels, y from the top
+    Vec2 pivot{0.5f, 0.5f};   // 0..1 of the rect, from its bottom left
+    float pixelsPerUnit = 100;  // of the texture pixels (raster scale included)
+
+    // The whole texture, or a sub-rectangle of it; ppu 100 at raster scale 1.
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture);
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = 100);
+    // Size in world units.
+    Vec2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+};
+
+// The raster scale an SVG loaded now gets: screen pixels per authored
+// pixel at the main camera's zoom (100 authored pixels per world unit).
+float SvgRasterScale();
+
+}  // namespace eng
