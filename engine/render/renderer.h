@@ -2,6 +2,7 @@
 // Things drawn in the world, and their drawing order: sorting layer (in the
 // order of assets/settings/sorting_layers.yaml), then order in layer, then
 // depth (farther from the camera first), then tree order.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ public:
 private:
     mutable std::string resolvedName_;
     mutable int resolvedIndex_ = 0;
+    mutable uint64_t resolvedVersion_ = 0;
     mutable bool resolved_ = false;
 };
 

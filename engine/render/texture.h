@@ -5,6 +5,7 @@
 // rasterised at load at the scale the current screen needs (so it stays
 // sharp); `rasterScale` records it, and sprites divide it out so world
 // sizes do not depend on the screen.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,7 +35,8 @@ private:
     Image image_;
     float rasterScale_ = 1;
     mutable void* native_ = nullptr;
-    mutable void* nativeOwner_ = nullptr;  // the renderer it was made on
+    mutable uint64_t nativeGeneration_ = 0;  // of the renderer it was made on
+    mutable bool dirty_ = true;
 };
 
 class Sprite : public Asset {

@@ -39,6 +39,7 @@ struct TextStyle {
     TextAlignment alignment = TextAlignment::Left;
     float lineSpacing = 1;       // multiple of the font's line height
     bool richText = true;
+    float scale = 1;             // multiplies every size, tags included
 };
 
 struct GlyphRun {

@@ -22,7 +22,7 @@ public:
     Color color;
     bool richText = true;
 
-    // What it draws, in world units (object rotation ignored); measure this
+    // The axis-aligned box around what it draws, in world units; measure this
     // to break lines. Zero size when the text is empty.
     Rect bounds() const override;
     // The shaped text at the current fields (re-shaped when they change).
@@ -48,6 +48,9 @@ private:
     mutable std::string shapedText_;
     mutable TextStyle shapedStyle_;
     mutable bool shaped_ = false;
+    TextLayout drawLayout_;  // at the size it covers on screen
+    float drawScale_ = 0;
+    uint64_t drawKey_ = 0;
 };
 
 }  // namespace eng

@@ -1,0 +1,6 @@
+#pragma once
+// Render-module side of the debug GUI.
+namespace eng::render {
+// Ends the GUI's context before the window goes (safe when never started).
+void ShutdownDebugGui();
+}

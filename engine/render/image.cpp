@@ -1,0 +1,120 @@
+#include "engine/render/image.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/platform/log.h"
+
+namespace eng {
+
+namespace {
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// An SDL stream that appends what is written to a string.
+SDL_RWops* StringWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->hidden.unknown.data2 = nullptr;  // write position
+    rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<std::string*>(c->hidden.unknown.data1)->size(); };
+    rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+        auto* s = static_cast<std::string*>(c->hidden.unknown.data1);
+        Sint64 pos = reinterpret_cast<intptr_t>(c->hidden.unknown.data2);
+        Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? pos : static_cast<Sint64>(s->size());
+        Sint64 next = base + offset;
+        if (next < 0) return -1;
+        c->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<intptr_t>(next));
+        return next;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+        auto* s = static_cast<std::string*>(c->hidden.unknown.data1);
+        size_t pos = static_cast<size_t>(reinterpret_cast<intptr_t>(c->hidden.unknown.data2));
+        size_t len = size * n;
+        if (s->size() < pos + len) s->resize(pos + len);
+        std::memcpy(s->data() + pos, p, len);
+        c->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<intptr_t>(pos + len));
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) -> int { SDL_FreeRW(c); return 0; };
+    return rw;
+}
+
+SDL_Surface* WrapPixels(const Image& img) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.pixels.data()), img.width, img.height, 32,
+                                              img.width * 4, SDL_PIXELFORMAT_RGBA32);
+}
+
+}  // namespace
+
+Color Image::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    const uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Image::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+    p[0] = ToByte(c.r), p[1] = ToByte(c.g), p[2] = ToByte(c.b), p[3] = ToByte(c.a);
+}
+
+std::string Image::EncodePNG() const {
+    std::string out;
+    if (empty()) { Log::Error("Image: nothing to encode (empty image)"); return out; }
+    SDL_Surface* s = WrapPixels(*this);
+    SDL_RWops* rw = s ? StringWriter(out) : nullptr;
+    if (!rw || IMG_SavePNG_RW(s, rw, 1) != 0) {
+        Log::Error(std::string("Image: PNG encoding failed: ") + SDL_GetError());
+        out.clear();
+    }
+    SDL_FreeSurface(s);
+    return out;
+}
+
+std::string Image::EncodeJPG(int quality) const {
+    std::string out;
+    if (empty()) { Log::Error("Image: nothing to encode (empty image)"); return out; }
+    SDL_Surface* s = WrapPixels(*this);
+    SDL_Surface* rgb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0) : nullptr;
+    SDL_RWops* rw = rgb ? StringWriter(out) : nullptr;
+    if (!rw || IMG_SaveJPG_RW(rgb, rw, 1, std::clamp(quality, 1, 100)) != 0) {
+        Log::Error(std::string("Image: JPEG encoding failed: ") + SDL_GetError());
+        out.clear();
+    }
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+std::optional<Image> Image::Decode(std::string_view bytes, std::string* error) {
+    auto fail = [&](const char* what) -> std::optional<Image> {
+        if (error) *error = std::string(what) + ": " + SDL_GetError();
+        return std::nullopt;
+    };
+    if (bytes.empty()) {
+        if (error) *error = "no bytes";
+        return std::nullopt;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!s) return fail("not a readable image");
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return fail("pixel conversion failed");
+    Image img(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&img.pixels[static_cast<size_t>(y) * img.width * 4],
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, img.width * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return img;
+}
+
+}  // namespace eng

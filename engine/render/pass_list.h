@@ -1,0 +1,5 @@
+#pragma once
+// Runs the registered screen passes (render module only).
+namespace eng::render {
+void RunPasses();
+}

@@ -1,0 +1,264 @@
+#include "engine/text/text_layout.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/render/texture.h"
+#include "engine/routines/time.h"
+
+namespace eng {
+
+Vec2 AnchorFraction(TextAnchor a) {
+    int i = static_cast<int>(a);
+    return {(i % 3) * 0.5f, 1.0f - (i / 3) * 0.5f};
+}
+
+namespace {
+
+struct Span {
+    std::string text;
+    Color color;
+    int size;
+    bool bold;
+    bool lineBreak = false;  // a break after this span's text
+};
+
+int CodePoints(std::string_view s) {
+    int n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+bool ParseHexColor(std::string_view hex, Color& out) {
+    if (hex.size() != 6 && hex.size() != 8) return false;
+    unsigned v[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i < hex.size() / 2; ++i) {
+        unsigned byte = 0;
+        for (int k = 0; k < 2; ++k) {
+            char c = hex[i * 2 + k];
+            int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            if (d < 0) return false;
+            byte = byte * 16 + d;
+        }
+        v[i] = byte;
+    }
+    out = {v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f};
+    return true;
+}
+
+// Splits text into spans of one style; tags that do not parse stay text.
+std::vector<Span> Parse(std::string_view text, const TextStyle& st) {
+    struct State { Color color; int size; bool bold; };
+    std::vector<State> colorStack, sizeStack;
+    int boldDepth = 0;
+    auto scaled = [&](int size) { return std::clamp(static_cast<int>(std::lround(size * st.scale)), 1, 512); };
+    State cur{st.color, scaled(st.fontSize), st.bold};
+    std::vector<Span> out;
+    std::string buf;
+    auto flush = [&](bool brk) {
+        if (!buf.empty() || brk) out.push_back({buf, cur.color, cur.size, cur.bold || boldDepth > 0, brk});
+        buf.clear();
+    };
+    for (size_t i = 0; i < text.size();) {
+        char c = text[i];
+        if (c == '\n') { flush(true); ++i; continue; }
+        if (c == '<' && st.richText) {
+            size_t end = text.find('>', i);
+            if (end != std::string_view::npos) {
+                std::string_view tag = text.substr(i + 1, end - i - 1);
+                bool ok = true;
+                Color col;
+                if (tag == "b") { flush(false); ++boldDepth; }
+                else if (tag == "/b" && boldDepth > 0) { flush(false); --boldDepth; }
+                else if (tag.starts_with("color=#") && ParseHexColor(tag.substr(7), col)) {
+                    flush(false);
+                    colorStack.push_back(cur);
+                    // Tag colours keep the base alpha's fade.
+                    cur.color = {col.r, col.g, col.b, col.a * st.color.a};
+                } else if (tag == "/color" && !colorStack.empty()) {
+                    flush(false);
+                    cur.color = colorStack.back().color;
+                    colorStack.pop_back();
+                } else if (tag.starts_with("size=") && tag.size() > 5 &&
+                           tag.find_first_not_of("0123456789", 5) == std::string_view::npos && tag.size() <= 8) {
+                    flush(false);
+                    sizeStack.push_back(cur);
+                    cur.size = scaled(std::stoi(std::string(tag.substr(5))));
+                } else if (tag == "/size" && !sizeStack.empty()) {
+                    flush(false);
+                    cur.size = sizeStack.back().size;
+                    sizeStack.pop_back();
+                } else ok = false;
+                if (ok) { i = end + 1; continue; }
+            }
+        }
+        buf += c;
+        ++i;
+    }
+    flush(false);
+    return out;
+}
+
+uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
+uint64_t HashBytes(uint64_t h, std::string_view s) {
+    for (unsigned char c : s) h = Mix(h, c);
+    return h;
+}
+uint64_t HashFloat(uint64_t h, float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, 4);
+    return Mix(h, bits);
+}
+
+}  // namespace
+
+TextLayout TextLayout::Shape(std::string_view text, const TextStyle& style) {
+    TextLayout L;
+    L.style_ = style;
+    if (!L.style_.font) L.style_.font = Font::Default();
+    const Font* font = L.style_.font.get();
+    uint64_t h = HashBytes(1469598103934665603ull, text);
+    h = Mix(h, reinterpret_cast<uintptr_t>(font));
+    h = Mix(h, style.fontSize), h = Mix(h, style.bold), h = Mix(h, static_cast<int>(style.alignment));
+    h = Mix(h, style.richText);
+    for (float f : {style.color.r, style.color.g, style.color.b, style.color.a, style.lineSpacing, style.scale})
+        h = HashFloat(h, f);
+    L.key_ = h;
+    if (!font || style.fontSize <= 0) return L;
+
+    TextLine line;
+    auto endLine = [&] {
+        if (line.height == 0) {  // an empty line keeps the base line height
+            int base = std::clamp(static_cast<int>(std::lround(style.fontSize * style.scale)), 1, 512);
+            if (auto* f = static_cast<TTF_Font*>(font->Native(base, style.bold))) {
+                line.height = TTF_FontLineSkip(f) * style.lineSpacing;
+                line.ascent = static_cast<float>(TTF_FontAscent(f));
+            }
+        }
+        line.y = L.height_;
+        L.height_ += line.height;
+        L.width_ = std::max(L.width_, line.width);
+        L.lines_.push_back(std::move(line));
+        line = TextLine{};
+    };
+    for (Span& s : Parse(text, L.style_)) {
+        if (!s.text.empty()) {
+            auto* f = static_cast<TTF_Font*>(font->Native(s.size, s.bold));
+            if (f) {
+                int w = 0, hh = 0;
+                TTF_SizeUTF8(f, s.text.c_str(), &w, &hh);
+                GlyphRun run{s.text, s.color, s.size, s.bold, line.width, static_cast<float>(w), CodePoints(s.text)};
+                line.width += w;
+                line.height = std::max(line.height, TTF_FontLineSkip(f) * style.lineSpacing);
+                line.ascent = std::max(line.ascent, static_cast<float>(TTF_FontAscent(f)));
+                L.glyphs_ += run.glyphs;
+                line.runs.push_back(std::move(run));
+            }
+        }
+        if (s.lineBreak) endLine();
+    }
+    endLine();
+    float a = style.alignment == TextAlignment::Left ? 0 : style.alignment == TextAlignment::Center ? 0.5f : 1;
+    for (auto& ln : L.lines_) ln.x = (L.width_ - ln.width) * a;
+    if (L.glyphs_ == 0) L.width_ = 0;  // only breaks: nothing to see
+    return L;
+}
+
+std::string TextLayout::plainText() const {
+    std::string s;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (i) s += '\n';
+        for (auto& r : lines_[i].runs) s += r.text;
+    }
+    return s;
+}
+
+Vec2 TextLayout::TopLeftFor(Vec2 at, TextAnchor anchor) const {
+    Vec2 f = AnchorFraction(anchor);
+    return {at.x - f.x * width_, at.y + (1 - f.y) * height_};
+}
+
+Image TextLayout::RenderImage() const {
+    int w = static_cast<int>(std::ceil(width_)), h = static_cast<int>(std::ceil(height_));
+    if (w <= 0 || h <= 0 || !style_.font) return {};
+    Image img(w, h);
+    for (auto& ln : lines_) {
+        for (auto& run : ln.runs) {
+            auto* f = static_cast<TTF_Font*>(style_.font->Native(run.fontSize, run.bold));
+            if (!f) continue;
+            SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (!s) continue;
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(s);
+            if (!rgba) continue;
+            // Runs of one line share its baseline.
+            int ox = static_cast<int>(std::lround(ln.x + run.x));
+            int oy = static_cast<int>(std::lround(ln.y + ln.ascent - TTF_FontAscent(f)));
+            SDL_LockSurface(rgba);
+            for (int y = 0; y < rgba->h; ++y) {
+                int ty = oy + y;
+                if (ty < 0 || ty >= h) continue;
+                const uint8_t* src = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+                for (int x = 0; x < rgba->w; ++x) {
+                    int tx = ox + x;
+                    if (tx < 0 || tx >= w) continue;
+                    float sa = src[x * 4 + 3] / 255.0f * run.color.a;
+                    if (sa <= 0) continue;
+                    uint8_t* d = &img.pixels[(static_cast<size_t>(ty) * w + tx) * 4];
+                    float da = d[3] / 255.0f, oa = sa + da * (1 - sa);
+                    const float rgb[3] = {run.color.r, run.color.g, run.color.b};
+                    for (int k = 0; k < 3; ++k) {
+                        float dc = d[k] / 255.0f;
+                        float oc = (rgb[k] * sa + dc * da * (1 - sa)) / oa;
+                        d[k] = static_cast<uint8_t>(std::clamp(oc, 0.0f, 1.0f) * 255 + 0.5f);
+                    }
+                    d[3] = static_cast<uint8_t>(std::clamp(oa, 0.0f, 1.0f) * 255 + 0.5f);
+                }
+            }
+            SDL_UnlockSurface(rgba);
+            SDL_FreeSurface(rgba);
+        }
+    }
+    return img;
+}
+
+namespace {
+struct CacheEntry {
+    std::shared_ptr<Texture> texture;
+    uint64_t lastFrame;
+};
+std::unordered_map<uint64_t, CacheEntry>& Cache() {
+    static std::unordered_map<uint64_t, CacheEntry> c;
+    return c;
+}
+constexpr size_t kCacheLimit = 512;
+}  // namespace
+
+std::shared_ptr<Texture> TextLayout::Render() const {
+    if (empty()) return nullptr;
+    auto& cache = Cache();
+    if (auto it = cache.find(key_); it != cache.end()) {
+        it->second.lastFrame = Time::frameCount;
+        return it->second.texture;
+    }
+    Image img = RenderImage();
+    if (img.empty()) return nullptr;
+    if (cache.size() >= kCacheLimit) {
+        // Drop what went unused longest: texts on screen are used every frame.
+        std::vector<std::pair<uint64_t, uint64_t>> age;
+        for (auto& [k, e] : cache) age.emplace_back(e.lastFrame, k);
+        std::sort(age.begin(), age.end());
+        for (size_t i = 0; i < age.size() / 2; ++i) cache.erase(age[i].second);
+    }
+    auto tex = std::make_shared<Texture>(std::move(img));
+    cache[key_] = {tex, Time::frameCount};
+    return tex;
+}
+
+void ClearTextCache() { Cache().clear(); }
+
+}  // namespace eng
