@@ -30,6 +30,7 @@
 //   pad PAD axis AXIS VALUE              AXIS: leftx lefty rightx righty
 //                                        lefttrigger righttrigger
 //   text "TYPED"                         typed text ("\"" and "\\" escaped)
+//   compose "PART"                       the input method's composition
 //   quit                                 ends the run
 //
 //   # tap the door, then open the pause menu

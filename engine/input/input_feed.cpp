@@ -1,0 +1,306 @@
+#include "engine/input/input_feed.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/input/input_script.h"
+#include "engine/input/input_state.h"
+#include "engine/input/pointer.h"
+#include "engine/platform/app.h"
+#include "engine/platform/log.h"
+#include "engine/routines/time.h"
+
+namespace eng {
+
+using namespace input_detail;
+
+namespace {
+
+const char* const kButtonNames[] = {"south", "east", "west", "north", "leftshoulder", "rightshoulder",
+                                    "back", "start", "leftstick", "rightstick", "guide",
+                                    "dpadup", "dpaddown", "dpadleft", "dpadright", "misc"};
+const char* const kAxisNames[] = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+static_assert(std::size(kButtonNames) == static_cast<size_t>(PadButton::Count));
+static_assert(std::size(kAxisNames) == static_cast<size_t>(PadAxis::Count));
+
+struct Observer {
+    int id;
+    std::function<void(const InputEvent&, long)> fn;
+};
+std::vector<Observer>& Observers() {
+    static std::vector<Observer> o;
+    return o;
+}
+int gNextObserver = 1;
+bool gWarnedNoCamera = false;
+
+bool ValidCode(int code) { return code > 0 && code < kKeyCodeCount; }
+
+void Press(int code) {
+    State& s = S();
+    if (!ValidCode(code)) return;
+    if (s.count[code]++ == 0) s.downFrame[code] = s.frame;
+}
+
+void Release(int code) {
+    State& s = S();
+    if (!ValidCode(code) || s.count[code] == 0) return;
+    if (--s.count[code] == 0) s.upFrame[code] = s.frame;
+}
+
+// Each engine button bound to pad control `b` follows it, for that pad and
+// for "any pad".
+void PadControl(int pad, int b, bool down) {
+    PadState& p = S().pads[pad - 1];
+    if (p.buttons[b] == down) return;
+    p.buttons[b] = down;
+    const auto& map = PadButtonMap();
+    for (int n = 0; n < static_cast<int>(map.size()); ++n) {
+        if (map[n] != b) continue;
+        if (down) {
+            Press(PadButtonCode(pad, n));
+            Press(AnyPadButtonCode(n));
+        } else {
+            Release(PadButtonCode(pad, n));
+            Release(AnyPadButtonCode(n));
+        }
+    }
+}
+
+void Disconnect(int pad) {
+    PadState& p = S().pads[pad - 1];
+    for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) PadControl(pad, b, false);
+    p = PadState{};
+}
+
+Finger* FindFinger(int id) {
+    for (auto& f : S().fingers)
+        if (f.id == id && f.down) return &f;
+    return nullptr;
+}
+
+void Apply(InputEvent& e) {
+    using K = InputEvent::Kind;
+    State& s = S();
+    if (e.worldPosition) {
+        if (Pointer::worldToScreen) {
+            e.position = Pointer::worldToScreen(Vec3(e.position.x, e.position.y, 0));
+        } else if (!gWarnedNoCamera) {
+            gWarnedNoCamera = true;
+            Log::Warning("input: a world position was given but no camera converts it; used as pixels");
+        }
+        e.worldPosition = false;
+    }
+    bool padEvent = e.kind == K::PadConnect || e.kind == K::PadDisconnect || e.kind == K::PadButtonDown ||
+                    e.kind == K::PadButtonUp || e.kind == K::PadAxisMove;
+    if (padEvent) {
+        if (e.code < 1 || e.code > kMaxPads) return;
+        PadState& p = s.pads[e.code - 1];
+        if (e.kind == K::PadConnect) {
+            if (p.connected) Disconnect(e.code);
+            p.connected = true;
+            p.name = e.text;
+            return;
+        }
+        if (e.kind == K::PadDisconnect) {
+            if (p.connected) Disconnect(e.code);
+            return;
+        }
+        if (!p.connected) {
+            p.connected = true;
+            p.name = "Scripted pad";
+        }
+    }
+    switch (e.kind) {
+        case K::KeyDown: Press(e.code); break;
+        case K::KeyUp: Release(e.code); break;
+        case K::MouseDown:
+        case K::MouseUp:
+        case K::MouseMove:
+            s.mouseSeen = true;
+            if (s.primaryFinger < 0) s.mouse = e.position;
+            if (e.kind == K::MouseDown && e.code >= 0 && e.code < 7) Press(static_cast<int>(KeyCode::Mouse0) + e.code);
+            if (e.kind == K::MouseUp && e.code >= 0 && e.code < 7) Release(static_cast<int>(KeyCode::Mouse0) + e.code);
+            break;
+        case K::MouseWheel: s.scroll = s.scroll + e.position; break;
+        case K::TouchDown:
+            if (Finger* f = FindFinger(e.code)) {
+                f->position = e.position;
+            } else {
+                s.fingers.push_back(Finger{e.code, e.position, e.position, s.frame, 0, true});
+                if (s.primaryFinger < 0) {
+                    s.primaryFinger = e.code;
+                    Press(static_cast<int>(KeyCode::Mouse0));
+                }
+            }
+            if (s.primaryFinger == e.code) s.mouse = e.position;
+            break;
+        case K::TouchMove:
+        case K::TouchUp:
+            if (Finger* f = FindFinger(e.code)) {
+                f->position = e.position;
+                if (s.primaryFinger == e.code) s.mouse = e.position;
+                if (e.kind == K::TouchUp) {
+                    f->down = false;
+                    f->upFrame = s.frame;
+                    if (s.primaryFinger == e.code) {
+                        s.primaryFinger = -1;
+                        Release(static_cast<int>(KeyCode::Mouse0));
+                    }
+                }
+            }
+            break;
+        case K::PadButtonDown:
+        case K::PadButtonUp:
+            if (e.index >= 0 && e.index < static_cast<int>(PadButton::Count))
+                PadControl(e.code, e.index, e.kind == K::PadButtonDown);
+            break;
+        case K::PadAxisMove:
+            if (e.index >= 0 && e.index < static_cast<int>(PadAxis::Count))
+                s.pads[e.code - 1].axes[e.index] = std::clamp(e.value, -1.0f, 1.0f);
+            break;
+        case K::Text: s.typed += e.text; break;
+        case K::Composition: s.composition = e.text; break;
+        case K::Quit: App::Quit(); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+const char* PadButtonName(PadButton b) {
+    int i = static_cast<int>(b);
+    return i >= 0 && i < static_cast<int>(PadButton::Count) ? kButtonNames[i] : "";
+}
+const char* PadAxisName(PadAxis a) {
+    int i = static_cast<int>(a);
+    return i >= 0 && i < static_cast<int>(PadAxis::Count) ? kAxisNames[i] : "";
+}
+bool PadButtonFromName(std::string_view name, PadButton& out) {
+    for (int i = 0; i < static_cast<int>(PadButton::Count); ++i)
+        if (name == kButtonNames[i]) { out = static_cast<PadButton>(i); return true; }
+    return false;
+}
+bool PadAxisFromName(std::string_view name, PadAxis& out) {
+    for (int i = 0; i < static_cast<int>(PadAxis::Count); ++i)
+        if (name == kAxisNames[i]) { out = static_cast<PadAxis>(i); return true; }
+    return false;
+}
+
+void InputFeed::Push(InputEvent e) { S().queue.push_back(std::move(e)); }
+
+void InputFeed::Key(int code, bool down) {
+    InputEvent e;
+    e.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+    e.code = code;
+    Push(std::move(e));
+}
+
+void InputFeed::MouseButton(int button, bool down, Vec2 at) {
+    InputEvent e;
+    e.kind = down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
+    e.code = button;
+    e.position = at;
+    Push(std::move(e));
+}
+
+void InputFeed::MouseMove(Vec2 at) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::MouseMove;
+    e.position = at;
+    Push(std::move(e));
+}
+
+static void PushTouch(InputEvent::Kind kind, int finger, Vec2 at) {
+    InputEvent e;
+    e.kind = kind;
+    e.code = finger;
+    e.position = at;
+    InputFeed::Push(std::move(e));
+}
+void InputFeed::TouchDown(int finger, Vec2 at) { PushTouch(InputEvent::Kind::TouchDown, finger, at); }
+void InputFeed::TouchMove(int finger, Vec2 at) { PushTouch(InputEvent::Kind::TouchMove, finger, at); }
+void InputFeed::TouchUp(int finger, Vec2 at) { PushTouch(InputEvent::Kind::TouchUp, finger, at); }
+
+void InputFeed::PadConnect(int pad, std::string name) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::PadConnect;
+    e.code = pad;
+    e.text = std::move(name);
+    Push(std::move(e));
+}
+
+void InputFeed::PadDisconnect(int pad) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::PadDisconnect;
+    e.code = pad;
+    Push(std::move(e));
+}
+
+void InputFeed::PadButtonEvent(int pad, PadButton b, bool down) {
+    InputEvent e;
+    e.kind = down ? InputEvent::Kind::PadButtonDown : InputEvent::Kind::PadButtonUp;
+    e.code = pad;
+    e.index = static_cast<int>(b);
+    Push(std::move(e));
+}
+
+void InputFeed::PadAxisEvent(int pad, PadAxis a, float value) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::PadAxisMove;
+    e.code = pad;
+    e.index = static_cast<int>(a);
+    e.value = value;
+    Push(std::move(e));
+}
+
+void InputFeed::TextTyped(std::string utf8) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Text;
+    e.text = std::move(utf8);
+    Push(std::move(e));
+}
+
+int InputFeed::AddObserver(std::function<void(const InputEvent&, long)> fn) {
+    Observers().push_back({gNextObserver, std::move(fn)});
+    return gNextObserver++;
+}
+
+void InputFeed::RemoveObserver(int id) {
+    std::erase_if(Observers(), [id](const Observer& o) { return o.id == id; });
+}
+
+long InputFeed::frame() { return S().frame; }
+
+void InputFeed::BeginFrame() {
+    State& s = S();
+    ++s.frame;
+    InputScriptPlayer::Step();
+    std::erase_if(s.fingers, [](const Finger& f) { return !f.down; });
+    for (auto& f : s.fingers) f.frameStart = f.position;
+    s.mouseAtFrameStart = s.mouse;
+    s.scroll = {};
+    s.typed.clear();
+    // Events pushed while applying (none today) wait for the next frame.
+    auto queue = std::move(s.queue);
+    s.queue.clear();
+    for (auto& e : queue) {
+        Apply(e);
+        auto observers = Observers();
+        for (auto& o : observers) o.fn(e, s.frame);
+    }
+    UpdateAxes(Time::unscaledDeltaTime);
+
+    PointerFrame p;
+    p.position = s.mouse;
+    p.delta = s.mouse - s.mouseAtFrameStart;
+    p.present = s.mouseSeen || s.primaryFinger >= 0;
+    p.held = Input::GetMouseButton(0);
+    p.pressed = Input::GetMouseButtonDown(0);
+    p.released = Input::GetMouseButtonUp(0);
+    Pointer::Set(p);
+}
+
+void input_detail::ResetFeedWarnings() { gWarnedNoCamera = false; }
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#pragma once
+// Input module internals shared by its source files; not for game code.
+#include <array>
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/input/input_feed.h"
+
+namespace eng::input_detail {
+
+struct PadState {
+    bool connected = false;
+    std::string name;
+    std::array<bool, static_cast<int>(PadButton::Count)> buttons{};
+    std::array<float, static_cast<int>(PadAxis::Count)> axes{};
+};
+
+struct Finger {
+    int id = 0;
+    Vec2 position, frameStart;  // frameStart: where it was when the frame began
+    long downFrame = 0, upFrame = 0;
+    bool down = true;
+};
+
+struct State {
+    long frame = 0;
+    // Per key code: how many sources hold it, and the frames of its last edges.
+    std::array<int, kKeyCodeCount> count{};
+    std::array<long, kKeyCodeCount> downFrame{}, upFrame{};
+    Vec2 mouse, mouseAtFrameStart, scroll;
+    bool mouseSeen = false;
+    int primaryFinger = -1;  // the finger that acts as mouse button 0
+    std::vector<Finger> fingers;
+    std::array<PadState, kMaxPads> pads;
+    bool textInput = false;
+    std::string typed, composition;
+    std::deque<InputEvent> queue;
+};
+
+State& S();
+
+// Axis settings and smoothing (input_axes.cpp).
+void UpdateAxes(float dt);
+void ResetAxes();
+
+void ResetFeedWarnings();
+
+// The SDL side (sdl_input.cpp): text input on or off when video is up, and
+// the pixel size of the focused window.
+void DeviceTextInput(bool on);
+bool DeviceScreenSize(Vec2& out);
+
+// The active pad button table: engine button number -> pad control (-1: none).
+const std::array<int, 16>& PadButtonMap();
+
+}  // namespace eng::input_detail
