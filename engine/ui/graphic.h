@@ -63,6 +63,7 @@ public:
     static void Describe(B& b) {
         Graphic::Describe(b);
         b.field("text", &Text::text)
+            .field("font", &Text::font)
             .field("fontSize", &Text::fontSize)
             .field("alignment", &Text::alignment)
             .field("richText", &Text::richText)
@@ -76,7 +77,7 @@ private:
     mutable bool shapedRich_ = true;
     mutable float shapedSpacing_ = 0;
     mutable const Font* shapedFont_ = nullptr;
-    mutable Color shapedColor_;
+    mutable TextAnchor shapedAnchor_ = TextAnchor::UpperLeft;
 };
 
 }  // namespace eng

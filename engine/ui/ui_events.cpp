@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/objects/world.h"
 #include "engine/ui/canvas.h"
@@ -179,7 +180,10 @@ void UiEvents::Process() {
 void UiEvents::Install() {
     if (S().installed) return;
     S().installed = true;
-    World::Get().AddHook(FramePhase::BeginFrame, [] { Process(); });
+    World::Get().AddHook(FramePhase::BeginFrame, [] {
+        AddScroll(Input::mouseScrollDelta());
+        Process();
+    });
     Pointer::interfaceHit = [](Vec2 screen) { return Raycast(screen) != nullptr; };
 }
 
