@@ -1,0 +1,83 @@
+#pragma once
+// Drawn interface elements. A Graphic fills its RectTransform; with
+// raycastTarget it also catches the pointer there.
+#include <memory>
+#include <string>
+
+#include "engine/objects/registry.h"
+#include "engine/render/texture.h"
+#include "engine/text/text_layout.h"
+
+namespace eng {
+
+class Graphic : public Component {
+public:
+    Color color;  // alpha included
+    bool raycastTarget = true;
+
+    // Set by buttons and toggles for their pressed and hover looks;
+    // multiplies `color` when drawn.
+    Color stateTint;
+    // The colour drawn: color x stateTint x the canvas groups' alpha.
+    Color drawColor() const;
+
+    template <class B>
+    static void Describe(B& b) {
+        b.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
+    }
+};
+
+// A sprite stretched over the rectangle, or a plain colour without one.
+// Scene files name it "Image" (the pixel buffer type holds the C++ name).
+class UiImage : public Graphic {
+public:
+    std::shared_ptr<Sprite> sprite;
+    bool preserveAspect = false;  // fit the sprite inside, centred
+
+    // Where the sprite lands within a rectangle.
+    Rect DrawRect(const Rect& r) const;
+
+    template <class B>
+    static void Describe(B& b) {
+        Graphic::Describe(b);
+        b.field("sprite", &UiImage::sprite).field("preserveAspect", &UiImage::preserveAspect);
+    }
+};
+
+// Text laid out inside the rectangle. The font size is in canvas units;
+// the text is shaped at the canvas's pixel scale so it stays sharp.
+class Text : public Graphic {
+public:
+    std::string text;
+    std::shared_ptr<Font> font;  // nullptr: the default CJK font
+    int fontSize = 28;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = true;
+    float lineSpacing = 1;
+
+    Text() { raycastTarget = false; }
+    // The shaped text at a pixel scale (re-shaped when anything changed).
+    const TextLayout& LayoutAt(float scale) const;
+
+    template <class B>
+    static void Describe(B& b) {
+        Graphic::Describe(b);
+        b.field("text", &Text::text)
+            .field("font", &Text::font)
+            .field("fontSize", &Text::fontSize)
+            .field("alignment", &Text::alignment)
+            .field("richText", &Text::richText)
+            .field("lineSpacing", &Text::lineSpacing);
+    }
+
+private:
+    mutable TextLayout layout_;
+    mutable std::string shapedText_;
+    mutable int shapedSize_ = -1;
+    mutable bool shapedRich_ = true;
+    mutable float shapedSpacing_ = 0;
+    mutable const Font* shapedFont_ = nullptr;
+    mutable TextAnchor shapedAnchor_ = TextAnchor::UpperLeft;
+};
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#include "engine/ui/ui_call.h"
+
+#include "engine/objects/registry.h"
+#include "engine/platform/log.h"
+
+namespace eng::ui {
+
+void CallAuthored(const std::vector<EventCall>& calls, const MethodArg* value, const Component& owner,
+                  const char* eventName, std::unordered_set<std::string>& warned) {
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const EventCall& call = calls[i];
+        GameObject* go = call.target.get();
+        Component* target = nullptr;
+        if (go)
+            for (auto& c : go->components())
+                if (!c->destroyed() && (call.component.empty() || c->TypeName() == call.component) && c->type() &&
+                    c->type()->FindMethod(call.method)) {
+                    target = c.get();
+                    break;
+                }
+        if (!target) {
+            std::string key = std::to_string(i) + ":" + call.method;
+            if (warned.insert(key).second)
+                Log::Error(std::string(eventName) + " of '" + owner.gameObject()->Path() + "': no method '" + call.method +
+                           "' on " + (go ? "'" + go->Path() + "'" : std::string("a missing target object")));
+            continue;
+        }
+        bool noArg = std::holds_alternative<std::monostate>(call.arg.value);
+        target->CallMethod(call.method, noArg && value ? *value : call.arg);
+    }
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,103 @@
+// Draws the canvases in one screen pass after the world: root canvases by
+// sortingOrder, each element's graphics before its children, clipped by
+// masks (scroll viewports), faded by canvas groups.
+#include <cmath>
+#include <optional>
+
+#include "engine/platform/app.h"
+#include "engine/render/screen.h"
+#include "engine/render/screen_draw.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+namespace eng {
+
+namespace {
+
+TextAlignment AlignmentOf(TextAnchor a) {
+    switch (a) {
+    case TextAnchor::UpperCenter:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::LowerCenter: return TextAlignment::Center;
+    case TextAnchor::UpperRight:
+    case TextAnchor::MiddleRight:
+    case TextAnchor::LowerRight: return TextAlignment::Right;
+    default: return TextAlignment::Left;
+    }
+}
+
+void DrawText(const Text& t, const Rect& r, float scale, const std::optional<Rect>& clip) {
+    if (t.text.empty()) return;
+    Color c = t.drawColor();
+    if (c.a <= 0) return;
+    const TextLayout& layout = t.LayoutAt(scale);
+    Vec2 f = AnchorFraction(t.alignment);
+    Vec2 at{r.x + r.width * f.x, r.y + r.height * f.y};
+    Vec2 topLeft = layout.TopLeftFor(at, t.alignment);
+    // Whole pixels keep glyphs crisp.
+    ScreenDraw::Text(layout, {std::round(topLeft.x), std::round(topLeft.y)}, c, clip);
+}
+
+void DrawTree(const GameObject* go, const Rect& parentRect, float scale, std::optional<Rect> clip) {
+    if (!go->activeInHierarchy()) return;
+    Rect r = parentRect;
+    if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) r = c->pixelRect();
+    else if (auto* rt = go->GetComponent<RectTransform>()) r = rt->screenRect();
+    if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) {
+        clip = clip ? ui::Overlap(*clip, r) : r;
+        if (clip->width <= 0 || clip->height <= 0) return;  // nothing inside shows
+    }
+    for (auto& comp : go->components()) {
+        if (comp->destroyed() || !comp->enabled()) continue;
+        if (auto* img = dynamic_cast<const UiImage*>(comp.get())) {
+            Color c = img->drawColor();
+            if (c.a <= 0) continue;
+            if (img->sprite) ScreenDraw::SpriteQuad(*img->sprite, img->DrawRect(r), c, clip);
+            else ScreenDraw::Rectangle(r, c, clip);
+        } else if (auto* text = dynamic_cast<const Text*>(comp.get())) {
+            DrawText(*text, r, scale, clip);
+        }
+    }
+    for (auto& child : go->children()) DrawTree(child.get(), r, scale, clip);
+}
+
+void DrawCanvases() {
+    for (Canvas* c : Canvas::RootCanvases()) DrawTree(c->gameObject(), c->pixelRect(), c->scaleFactor(), std::nullopt);
+}
+
+void Open(bool) {
+    Canvas::screenSizeSource = [] { return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); };
+    static int pass = 0;
+    if (!pass) pass = ScreenDraw::AddPass(0, DrawCanvases);
+}
+
+}  // namespace
+
+const TextLayout& Text::LayoutAt(float scale) const {
+    int px = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    if (px != shapedSize_ || text != shapedText_ || richText != shapedRich_ || lineSpacing != shapedSpacing_ ||
+        font.get() != shapedFont_ || alignment != shapedAnchor_) {
+        TextStyle style;
+        style.font = font;
+        style.fontSize = px;
+        style.richText = richText;
+        style.lineSpacing = lineSpacing;
+        style.alignment = AlignmentOf(alignment);
+        // White, so the drawn colour (and fades) tint it without re-shaping.
+        style.color = {1, 1, 1, 1};
+        layout_ = TextLayout::Shape(text, style);
+        shapedSize_ = px;
+        shapedText_ = text;
+        shapedRich_ = richText;
+        shapedSpacing_ = lineSpacing;
+        shapedFont_ = font.get();
+        shapedAnchor_ = alignment;
+    }
+    return layout_;
+}
+
+// After the video service, whose screen size it reads.
+ENG_SERVICE({"interface", 30, Open, nullptr});
+
+}  // namespace eng
