@@ -67,6 +67,15 @@ void BaseSaveData::SaveSlot(const std::string& slotName, const SlotSaveParam* sa
 void BaseSaveData::SaveDataNow(const std::string& slotName, const SlotSaveParam* saveParam) {
     if (IsBusy()) return;
     Saving(slotName);
+    // Until a load succeeded the table does not hold what is on disk, and
+    // writing it would replace the player's save (after a failed or broken
+    // read, say) with nearly nothing.
+    if (!_hasDataPrepared) {
+        const std::string reason = "save data not loaded yet: the save is left as it is";
+        eng::Log::Error(reason);
+        SaveFail(reason, slotName);
+        return;
+    }
     // Copies: a sub-record may register or unregister others while we run.
     auto subs = _subSaveDatas;
     for (auto& sub : subs) sub->Internal_SaveDataBefore(slotName);

@@ -98,7 +98,8 @@ public:
     // Never refused while busy; the callbacks are one-shot.
     void LoadData(SuccessHandle successHandle, ErrorHandle failHandle);
     void LoadSlot(const std::string& slotName, SuccessHandle successHandle, ErrorHandle failHandle);
-    // Dropped without a callback while loading or saving.
+    // Dropped without a callback while loading or saving; fails before the
+    // first successful load.
     void SaveDataNow();
     void SaveSlot(const std::string& slotName, const SlotSaveParam* saveParam, SuccessHandle successHandle,
                   ErrorHandle failHandle);
