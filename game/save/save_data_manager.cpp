@@ -52,6 +52,8 @@ void SaveDataManager::Internal_Reset() {
     auto& s = S();
     s.defaultEvent.Internal_Register(nullptr);
     s.globalEvent.Internal_Register(nullptr);
+    s.defaultEvent.Internal_ClearEvents();
+    s.globalEvent.Internal_ClearEvents();
     if (s.m_defalut) s.m_defalut->Dispose();
     if (s.m_global) s.m_global->Dispose();
     s.m_defalut.reset();
