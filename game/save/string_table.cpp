@@ -179,7 +179,8 @@ std::string StringTable::ToJson() const {
 bool StringTable::FromJson(std::string_view json, StringTable* out, std::string* error, bool allowNull) {
     StringTable table;
     TableReader reader(&table);
-    bool ok = nlohmann::json::sax_parse(json.begin(), json.end(), &reader, nlohmann::json::input_format_t::json,
+    bool ok = nlohmann::json::sax_parse(json.data(), json.data() + json.size(), &reader,
+                                        nlohmann::json::input_format_t::json,
                                         true, false);
     if (ok && reader.sawNull && !allowNull) {
         ok = false;
