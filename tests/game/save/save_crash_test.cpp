@@ -52,7 +52,7 @@ TEST_F(SaveCrash, KilledMidSaveLeavesThePreviousOrTheNewSave) {
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own";
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended on its own";
 
         std::string bytes = Read(MainPath());
         StringTable got;
