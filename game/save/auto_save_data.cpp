@@ -1,0 +1,49 @@
+#include "game/save/auto_save_data.h"
+
+#include "engine/routines/time.h"
+#include "game/core/kiv_frame_manager.h"
+
+BaseAutoSaveData::~BaseAutoSaveData() { Unregister(); }
+
+void BaseAutoSaveData::OnInitHandle() {
+    KivFrameManager::AddFrameUpdate(Bind(this, &BaseAutoSaveData::UpdateHandle));
+    registered_ = true;
+}
+
+void BaseAutoSaveData::OnDestroyHandle() { Unregister(); }
+
+void BaseAutoSaveData::Unregister() {
+    if (!registered_) return;
+    registered_ = false;
+    KivFrameManager::RemoveFrameUpdate(Bind(this, &BaseAutoSaveData::UpdateHandle));
+}
+
+void BaseAutoSaveData::SetNextTime() { nextSaveTime = eng::Time::time + Setting().saveInterval; }
+
+bool BaseAutoSaveData::IsDirty() const {
+    if (isDirty) return true;
+    for (auto& sub : SubSaveDatas())
+        if (sub->IsDirty()) return true;
+    return false;
+}
+
+void BaseAutoSaveData::UpdateHandle() {
+    if (HasDataPrepared() && IsDirty() && !IsBusy() && eng::Time::time >= nextSaveTime) SaveDataNow();
+    OnUpdateHandle();
+}
+
+void BaseAutoSaveData::OnSaveDataNowHandle(const std::string& slotName, const SlotSaveParam* saveParam) {
+    isDirty = false;
+    SetNextTime();
+    OnSaveDataHandle(slotName, saveParam);
+}
+
+void BaseAutoSaveData::OnLoadDataSuccessHandle() {
+    isDirty = false;
+    SetNextTime();
+    SaveDataNow();
+}
+
+void BaseAutoSaveData::OnSaveFailedHandle(const std::string& slotName) {
+    if (slotName.empty()) isDirty = true;
+}

@@ -1,0 +1,258 @@
+#include "game/save/file_save_data.h"
+
+#include <ctime>
+
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+#include "game/core/ng_class_extend.h"
+
+// ---- the string table -------------------------------------------------------
+
+void BaseFileSaveData::SetData(const std::string& key, const std::string& value) {
+    cacheData.Set(key, value);
+    AutoSave();
+}
+void BaseFileSaveData::SetData(const std::string& key, float value) { SetData(key, NgClassExtend::FloatToText(value)); }
+void BaseFileSaveData::SetData(const std::string& key, int value) { SetData(key, std::to_string(value)); }
+
+std::string BaseFileSaveData::GetData(const std::string& key, const std::string& defaultValue) {
+    const std::string* v = cacheData.Find(key);
+    return v ? *v : defaultValue;
+}
+
+float BaseFileSaveData::GetData(const std::string& key, float defaultValue) {
+    const std::string* v = cacheData.Find(key);
+    return v ? NgClassExtend::ToFloat(*v) : defaultValue;
+}
+
+int BaseFileSaveData::GetData(const std::string& key, int defaultValue) {
+    const std::string* v = cacheData.Find(key);
+    return v ? NgClassExtend::ToInt(*v) : defaultValue;
+}
+
+bool BaseFileSaveData::HasData(const std::string& key) { return cacheData.Contains(key); }
+
+void BaseFileSaveData::DeleteData(const std::string& key) {
+    if (cacheData.Remove(key)) AutoSave();
+}
+
+void BaseFileSaveData::DeleteAllData() {
+    cacheData.Clear();
+    AutoSave();
+}
+
+void BaseFileSaveData::SetJsonData(const std::string& json) {
+    if (json.empty()) {
+        cacheData.Clear();
+        return;
+    }
+    StringTable table;
+    std::string error;
+    if (!StringTable::FromJson(json, &table, &error, true)) {
+        eng::Log::Error("save data broken: " + error);
+        return;
+    }
+    cacheData = std::move(table);
+}
+
+bool BaseFileSaveData::ParseSaveBytes(std::string_view bytes, StringTable* out, std::string* error,
+                                      std::string* text) {
+    size_t brace = bytes.find('{');
+    if (brace == std::string_view::npos) {
+        if (error) *error = "no JSON object in the save data";
+        if (text) text->assign(bytes);
+        return false;
+    }
+    std::string_view json = bytes.substr(brace);
+    if (text) text->assign(json);
+    return StringTable::FromJson(json, out, error);
+}
+
+bool BaseFileSaveData::LoadSaveData(std::string_view jsonBytes, const std::string& slotName) {
+    StringTable table;
+    std::string error, text;
+    bool ok = ParseSaveBytes(jsonBytes, &table, &error, &text);
+    eng::Log::Message(text);
+    if (!ok) {
+        LoadDataFail("save data broken: " + error, slotName);
+        return false;
+    }
+    parsed_ = std::move(table);
+    LoadDataSuccess(text, slotName);
+    return true;
+}
+
+void BaseFileSaveData::OnDataLoadedHandle(const std::string& data, const std::string& slotName) {
+    if (parsed_) {
+        cacheData = std::move(*parsed_);
+        parsed_.reset();
+        return;
+    }
+    SetJsonData(data);
+}
+
+// ---- files ----------------------------------------------------------------
+
+SaveDataForFile::SaveDataForFile(std::string userId, std::string savePath, std::string fileName,
+                                 std::unique_ptr<BaseSaveSetting> setting)
+    : BaseFileSaveData(std::move(userId), std::move(setting)),
+      _savePath(std::move(savePath)),
+      _fileName(std::move(fileName)) {}
+
+std::string SaveDataForFile::FileName() const {
+    return UserId().empty() ? _fileName : _fileName + "_" + UserId();
+}
+
+std::string SaveDataForFile::SaveFilePath(const std::string& slotName) const {
+    return FolderPath() + "/" + FileName() + (slotName.empty() ? "" : "_" + slotName) + ".sav";
+}
+
+std::string SaveDataForFile::BackupStamp(const std::tm& t) {
+    return std::to_string(t.tm_year + 1900) + std::to_string(t.tm_mon + 1) + std::to_string(t.tm_mday) +
+           std::to_string(t.tm_hour) + std::to_string(t.tm_min);
+}
+
+std::string SaveDataForFile::CheckSlotName(const std::string& slotName) {
+    bool bad = slotName == "." || slotName.find("..") != std::string::npos;
+    for (unsigned char c : slotName)
+        if (c == '/' || c == '\\' || c == ':' || c < 0x20 || c == 0x7f) bad = true;
+    if (!bad) return {};
+    std::string shown;
+    for (unsigned char c : slotName) shown.push_back(c < 0x20 || c == 0x7f ? '?' : static_cast<char>(c));
+    return "invalid slot name \"" + shown + "\": it must not leave the save folder";
+}
+
+void SaveDataForFile::Backup(const std::string& path) {
+    auto* setting = dynamic_cast<SaveSettingForFile*>(&Setting());
+    if (!setting || !setting->autoBackup) return;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::string error;
+    if (!eng::Files::CreateFolder(BackupFolder()) || !eng::Files::Copy(path, BackupPath(BackupStamp(local)), &error))
+        eng::Log::Error("存档备份失败：" + path + ":" + (error.empty() ? "could not create " + BackupFolder() : error));
+}
+
+void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
+    if (std::string bad = CheckSlotName(slotName); !bad.empty()) {
+        eng::Log::Error(bad);
+        LoadDataFail(bad, slotName);
+        return;
+    }
+    const std::string path = SaveFilePath(slotName);
+    const bool exists = eng::Files::Exists(path);
+    if (exists) {
+        LogInfo("发现存档：" + path);
+        Backup(path);
+    } else {
+        LogInfo("未找到存档文件：" + path);
+    }
+    std::string bytes;
+    if (exists) {
+        std::string error;
+        auto data = eng::Files::ReadAll(path, &error);
+        if (!data) {
+            LoadDataFail(error, slotName);
+            LogInfo("存档读取失败：" + error + "===");
+            return;
+        }
+        bytes = std::move(*data);
+    }
+    if (bytes.empty()) {
+        LoadSaveJson("", slotName);
+        LogInfo("读取存档成功：" + path + "===数据量:0");
+        return;
+    }
+    if (LoadSaveData(bytes, slotName)) LogInfo("读取存档成功：" + path + "===数据量:" + std::to_string(bytes.size()));
+}
+
+std::optional<std::string> SaveDataForFile::Write(const std::string& path, std::string_view bytes) {
+    std::string error;
+    if (eng::Files::WriteAllAtomic(path, bytes, &error)) return std::nullopt;
+    eng::Log::Error("文件写入失败" + path + ":" + error);
+    return error;
+}
+
+void SaveDataForFile::OnSaveDataHandle(const std::string& slotName, const SlotSaveParam* saveParam) {
+    auto fail = [&](const std::string& reason) {
+        SaveFail(reason, slotName);
+        LogInfo("存档保存失败：" + reason);
+    };
+    if (std::string bad = CheckSlotName(slotName); !bad.empty()) {
+        eng::Log::Error(bad);
+        return fail(bad);
+    }
+    if (!eng::Files::CreateFolder(FolderPath())) return fail("could not create the save folder " + FolderPath());
+    const std::string json = JsonData();
+    if (auto error = Write(SaveFilePath(slotName), json)) return fail(*error);
+    if (saveParam && saveParam->icon) {
+        std::string png, error;
+        if (!ThumbnailCodec::Current().EncodePng(*saveParam->icon, &png, &error))
+            return fail("could not encode the thumbnail of slot " + slotName + ": " + error);
+        if (!eng::Files::CreateFolder(ThumbnailFolder()))
+            return fail("could not create the thumbnail folder " + ThumbnailFolder());
+        if (auto werror = Write(ThumbnailPath(slotName), png)) return fail(*werror);
+    }
+    SaveSuccess(slotName);
+    if (Setting().debugMode) LogInfo("存档保存成功：" + json);
+}
+
+bool SaveDataForFile::OnHasSlotHandle(const std::string& slotName) {
+    return CheckSlotName(slotName).empty() && eng::Files::Exists(SaveFilePath(slotName));
+}
+
+void SaveDataForFile::OnDeleteSlotHandle(const std::string& slotName) {
+    if (std::string bad = CheckSlotName(slotName); !bad.empty()) {
+        eng::Log::Error(bad);
+        DeleteFail(bad, slotName);
+        return;
+    }
+    const std::string path = SaveFilePath(slotName);
+    if (eng::Files::Exists(path) && !eng::Files::Delete(path)) {
+        DeleteFail("could not delete " + path, slotName);
+        return;
+    }
+    DeleteSuccess(slotName);
+}
+
+void SaveDataForFile::OnDeleteSaveFileHandle() {
+    ClearDeleteHandles();
+    OnDeleteSlotHandle(SaveConstant::AUTO_SAVE_SLOT_NAME);
+}
+
+void SaveDataForFile::OnLoadSlotSaveParamHandle(const std::string& slotName, SlotParamCallback loadSuccess) {
+    if (!loadSuccess) return;
+    auto param = std::make_shared<SlotSaveParam>();
+    if (std::string bad = CheckSlotName(slotName); !bad.empty()) {
+        eng::Log::Error(bad);
+    } else if (auto bytes = eng::Files::ReadAll(ThumbnailPath(slotName)); bytes && !bytes->empty()) {
+        auto image = std::make_shared<Thumbnail>();
+        std::string error;
+        if (ThumbnailCodec::Current().DecodePng(*bytes, image.get(), &error)) param->icon = std::move(image);
+        else eng::Log::Error("截图读取失败：" + slotName + "====" + error);
+    }
+    loadSuccess(std::move(param));
+}
+
+// ---- console (unavailable) ------------------------------------------------------
+
+void SaveDataForSwitch::OnSaveDataHandle(const std::string& slotName, const SlotSaveParam*) {
+    eng::Log::Error(kNotImplemented);
+    SaveFail(kNotImplemented, slotName);
+}
+bool SaveDataForSwitch::OnHasSlotHandle(const std::string&) {
+    eng::Log::Error(kNotImplemented);
+    return false;
+}
+bool SaveDataForSwitch::IsSupportSlot() {
+    eng::Log::Error(kNotImplemented);
+    return false;
+}
+void SaveDataForSwitch::OnDeleteSlotHandle(const std::string& slotName) {
+    eng::Log::Error(kNotImplemented);
+    DeleteFail(kNotImplemented, slotName);
+}
+void SaveDataForSwitch::OnDeleteSaveFileHandle() { eng::Log::Error(kNotImplemented); }
+void SaveDataForSwitch::OnLoadSlotSaveParamHandle(const std::string&, SlotParamCallback) {
+    eng::Log::Error(kNotImplemented);
+}

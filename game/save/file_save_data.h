@@ -1,0 +1,118 @@
+#pragma once
+// Containers whose content is a string table saved as one compact JSON
+// object of strings, and the back end that keeps it in files under the
+// persistent data folder:
+//
+//   <savePath>/savedatas/<file>[_<user>][_<slot>].sav    the saves
+//   <savePath>/savedatas/capture/<slot>.png              slot thumbnails
+//   <savePath>/savedatas_backup/<file>[_<user>]_<stamp>.sav
+//
+// Each container keeps its own table. Every write replaces its file
+// atomically, so a crash mid-save leaves the previous save whole.
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/save/auto_save_data.h"
+
+struct SaveSettingForFile : BaseSaveSetting {
+    bool autoBackup = false;  // copy the save aside each time it is loaded
+};
+
+class BaseFileSaveData : public BaseAutoSaveData {
+public:
+    using BaseAutoSaveData::BaseAutoSaveData;
+
+    void SetData(const std::string& key, const std::string& value) override;
+    void SetData(const std::string& key, float value) override;
+    void SetData(const std::string& key, int value) override;
+    std::string GetData(const std::string& key, const std::string& defaultValue) override;
+    float GetData(const std::string& key, float defaultValue) override;
+    int GetData(const std::string& key, int defaultValue) override;
+    bool HasData(const std::string& key) override;
+    void DeleteData(const std::string& key) override;
+    void DeleteAllData() override;
+
+    // Empty text empties the table, JSON null too. Text that is not an
+    // object of strings is logged and leaves the table as it was.
+    void SetJsonData(const std::string& json);
+
+    std::string JsonData() const { return cacheData.ToJson(); }
+    std::string JsonBytes() const { return JsonData(); }  // UTF-8 already
+    std::string StringData() const { return cacheData.ToFlatText(); }
+    std::string ByteData() const { return StringData(); }
+    const StringTable& Table() const { return cacheData; }
+
+    // The reader of save files: drops everything before the first "{" and
+    // parses the rest. False with `error` for anything but an object of
+    // strings (a broken save).
+    static bool ParseSaveBytes(std::string_view bytes, StringTable* out, std::string* error,
+                               std::string* text = nullptr);
+
+protected:
+    void OnDataLoadedHandle(const std::string& data, const std::string& slotName) override;
+    // Completes the load from a file's bytes, or fails it with a reason
+    // beginning "save data broken:" when they do not parse.
+    bool LoadSaveData(std::string_view jsonBytes, const std::string& slotName);
+    void LoadSaveJson(const std::string& json, const std::string& slotName) { LoadDataSuccess(json, slotName); }
+
+    StringTable cacheData;
+
+private:
+    std::optional<StringTable> parsed_;  // read by LoadSaveData, taken on completion
+};
+
+class SaveDataForFile : public BaseFileSaveData {
+public:
+    SaveDataForFile(std::string userId, std::string savePath, std::string fileName,
+                    std::unique_ptr<BaseSaveSetting> setting = nullptr);
+
+    std::string FolderPath() const { return _savePath + "/savedatas"; }
+    std::string FileName() const;
+    std::string SaveFilePath(const std::string& slotName) const;
+    std::string ThumbnailFolder() const { return FolderPath() + "/capture/"; }
+    std::string ThumbnailPath(const std::string& slotName) const { return ThumbnailFolder() + slotName + ".png"; }
+    std::string BackupFolder() const { return _savePath + "/savedatas_backup"; }
+    std::string BackupPath(const std::string& stamp) const { return BackupFolder() + "/" + FileName() + "_" + stamp + ".sav"; }
+
+    // Year, month, day, hour and minute run together without leading zeros.
+    static std::string BackupStamp(const std::tm& localTime);
+    // Empty for a name that stays inside the save folder, else the reason.
+    static std::string CheckSlotName(const std::string& slotName);
+
+protected:
+    void OnLoadDataHandle(const std::string& slotName) override;
+    void OnSaveDataHandle(const std::string& slotName, const SlotSaveParam* saveParam) override;
+    bool OnHasSlotHandle(const std::string& slotName) override;
+    bool IsSupportSlot() override { return true; }
+    void OnDeleteSlotHandle(const std::string& slotName) override;
+    void OnDeleteSaveFileHandle() override;
+    void OnLoadSlotSaveParamHandle(const std::string& slotName, SlotParamCallback loadSuccess) override;
+
+private:
+    void Backup(const std::string& path);
+    // Writes atomically; on failure logs and returns the reason.
+    std::optional<std::string> Write(const std::string& path, std::string_view bytes);
+
+    const std::string _savePath;
+    const std::string _fileName;
+};
+
+// A console's save service; not available on this platform. Every operation
+// of its own reports "not implemented".
+class SaveDataForSwitch : public BaseFileSaveData {
+public:
+    SaveDataForSwitch(std::string userId, std::unique_ptr<BaseSaveSetting> setting = nullptr)
+        : BaseFileSaveData(std::move(userId), std::move(setting)) {}
+
+    static inline const std::string kNotImplemented = "SaveDataForSwitch: not implemented";
+
+protected:
+    void OnSaveDataHandle(const std::string& slotName, const SlotSaveParam* saveParam) override;
+    bool OnHasSlotHandle(const std::string& slotName) override;
+    bool IsSupportSlot() override;
+    void OnDeleteSlotHandle(const std::string& slotName) override;
+    void OnDeleteSaveFileHandle() override;
+    void OnLoadSlotSaveParamHandle(const std::string& slotName, SlotParamCallback loadSuccess) override;
+};

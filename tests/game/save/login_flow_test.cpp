@@ -1,0 +1,124 @@
+// The load queue, the event dispatchers and the login flows.
+#include <gtest/gtest.h>
+
+#include "game/save/login_flow.h"
+#include "save_test_support.h"
+
+using namespace save_test;
+
+namespace {
+
+class Login : public SaveTest {};
+
+TEST_F(Login, QueueLoadsInOrderAndStopsAtTheFirstFailure) {
+    data.Write("savedatas/bad.sav", "{broken");
+    auto a = NewFile("a"), bad = NewFile("bad"), c = NewFile("c");
+    SaveDataQueue queue;
+    queue.Add(a);
+    queue.Add(bad);
+    queue.Add(c);
+    std::vector<std::string> got;
+    testing_support::LogCapture quiet;
+    queue.StartLoad([&] { got.push_back("ok"); }, [&](const std::string& r) { got.push_back(r); });
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].rfind("save data broken:", 0), 0u);
+    EXPECT_TRUE(a->HasDataPrepared());
+    EXPECT_FALSE(c->HasDataPrepared()) << "dropped without being loaded";
+    EXPECT_FALSE(queue.IsBusy());
+}
+
+TEST_F(Login, EmptyQueueSucceedsAtOnce) {
+    SaveDataQueue queue;
+    int ok = 0;
+    queue.StartLoad([&] { ++ok; }, nullptr);
+    EXPECT_EQ(ok, 1);
+}
+
+TEST_F(Login, DefaultFlowWithoutSlotsLoadsOnlyTheMainSave) {
+    auto flow = LoginFlow::CreateLoginFlow(false);
+    flow->Init(true);  // only the first call counts
+    EXPECT_FALSE(flow->IsEnableSlot());
+    int ok = 0;
+    flow->StartLogin([&] { ++ok; }, nullptr);
+    EXPECT_EQ(ok, 1);
+    EXPECT_TRUE(flow->IsSuccess());
+    EXPECT_NE(dynamic_cast<SaveDataForFile*>(&SaveDataManager::Default()), nullptr);
+    EXPECT_EQ(&SaveDataManager::Global(), &SaveDataManager::Default());
+    EXPECT_EQ(Read(MainPath()), "{}");
+    EXPECT_FALSE(SaveSlotManager::IsEnable());
+    EXPECT_FALSE(eng::Files::Exists(data.path() + "/savedatas/settings.sav"));
+}
+
+TEST_F(Login, LoginAgainReplacesDefaultAndTheOldOneStopsSaving) {
+    auto flow = LoginFlow::CreateLoginFlow(false);
+    flow->StartLogin(nullptr, nullptr);
+    auto first = SaveDataManager::DefaultShared();
+    int reloads = 0;
+    SaveDataManager::defaultEvent().OnReloadHandle += [&] { ++reloads; };
+    flow->StartLogin(nullptr, nullptr);
+    EXPECT_NE(SaveDataManager::DefaultShared(), first);
+    EXPECT_EQ(reloads, 1);
+    first->SetInt("stale", 1);
+    SaveDataManager::Default().SetInt("fresh", 1);
+    Frames(6 * 60);
+    EXPECT_EQ(Read(MainPath()), R"({"fresh":"1"})");
+}
+
+TEST_F(Login, BrokenMainSaveFailsTheLoginWithTheReasonAndARetryFailsAgain) {
+    data.Write("savedatas/savedata.sav", "\xff\xfe{\"a\":");
+    auto flow = LoginFlow::CreateLoginFlow(false);
+    std::vector<std::string> reasons;
+    testing_support::LogCapture quiet;
+    // The boot component retries from the failure callback.
+    flow->StartLogin(nullptr, [&](const std::string& r) {
+        reasons.push_back(r);
+        if (reasons.size() < 3) flow->StartLogin(nullptr, [&](const std::string& r2) { reasons.push_back(r2); });
+    });
+    ASSERT_EQ(reasons.size(), 2u);
+    EXPECT_EQ(reasons[0].rfind("save data broken:", 0), 0u);
+    EXPECT_FALSE(flow->IsSuccess());
+    EXPECT_EQ(Read(MainPath()), "\xff\xfe{\"a\":");
+}
+
+TEST_F(Login, FlowWithSlotsLoadsSettingsAndDescriptionsToo) {
+    auto flow = LoginFlow::CreateLoginFlow(true);
+    int ok = 0;
+    flow->StartLogin([&] { ++ok; }, nullptr);
+    EXPECT_EQ(ok, 1);
+    EXPECT_NE(&SaveDataManager::Global(), &SaveDataManager::Default());
+    EXPECT_TRUE(SaveSlotManager::IsEnable());
+    for (const char* f : {"savedata", "settings", "slotDescription"})
+        EXPECT_TRUE(eng::Files::Exists(data.path() + "/savedatas/" + f + ".sav")) << f;
+}
+
+TEST_F(Login, OtherFlows) {
+    SwitchLoginFlow sw;
+    int ok = 0;
+    sw.StartLogin([&] { ++ok; }, nullptr);
+    EXPECT_EQ(ok, 1);
+    SteamLoginFlow steam;
+    steam.StartLogin([&] { ++ok; }, nullptr);
+    EXPECT_TRUE(steam.IsBusy());
+    steam.StartLogin([&] { ++ok; }, nullptr);  // ignored while busy
+    EXPECT_EQ(ok, 1);
+    PS4LoginFlow ps4;
+    ps4.StartLogin([&] { ++ok; }, nullptr);
+    EXPECT_EQ(ok, 2);
+}
+
+TEST_F(Login, AssigningAContainerEventDropsTheDispatchersForwarding) {
+    auto flow = LoginFlow::CreateLoginFlow(false);
+    flow->StartLogin(nullptr, nullptr);
+    int dispatched = 0, own = 0;
+    std::string failReason;
+    SaveDataManager::defaultEvent().OnSaveSuccessHandle += [&] { ++dispatched; };
+    SaveDataManager::defaultEvent().OnSaveFailHandle += [&](const std::string& r) { failReason = r; };
+    SaveDataManager::Save();
+    EXPECT_EQ(dispatched, 1);
+    SaveDataManager::Default().OnSaveSuccessHandle = [&](const std::string&) { ++own; };
+    SaveDataManager::Save();
+    EXPECT_EQ(dispatched, 1);
+    EXPECT_EQ(own, 1);
+}
+
+}  // namespace
