@@ -25,6 +25,7 @@ struct LayerState {
     std::string loadedFrom;  // the assets folder the list was read from
     bool overridden = false;
     uint64_t version = 1;
+    std::set<std::string> warned;  // unknown names already reported for this list
 };
 LayerState& L() {
     static LayerState s;
@@ -63,6 +64,7 @@ void SortingLayers::Set(std::vector<std::string> names) {
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
     s.names = std::move(names);
     s.overridden = true;
+    s.warned.clear();
     ++s.version;
 }
 
@@ -82,6 +84,7 @@ void SortingLayers::Reload() {
     }
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
     s.names = std::move(names);
+    s.warned.clear();
     ++s.version;
 }
 
@@ -93,8 +96,7 @@ int Renderer::sortingLayerIndex() const {
     if (!resolved_ || resolvedName_ != sortingLayerName || resolvedVersion_ != s.version) {
         int i = SortingLayers::IndexOf(sortingLayerName);
         if (i < 0) {
-            static std::set<std::string> warned;
-            if (warned.insert(sortingLayerName).second)
+            if (s.warned.insert(sortingLayerName).second)
                 Log::Warning("SortingLayers: unknown sorting layer '" + sortingLayerName + "' on " +
                              (gameObject() ? gameObject()->Path() : std::string("?")) + "; drawing it on Default");
             i = SortingLayers::IndexOf("Default");

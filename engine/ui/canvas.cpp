@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/ui_events.h"
 
 namespace eng {
 
@@ -46,7 +45,6 @@ bool Canvas::isRootCanvas() const {
 }
 
 void Canvas::OnEnable() {
-    UiEvents::Install();
     Enabled().emplace_back(this);
 }
 

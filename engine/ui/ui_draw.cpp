@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_events.h"
 
 namespace eng {
 
@@ -70,6 +71,7 @@ void Open(bool) {
     Canvas::screenSizeSource = [] { return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); };
     static int pass = 0;
     if (!pass) pass = ScreenDraw::AddPass(0, DrawCanvases);
+    UiEvents::Install();
 }
 
 }  // namespace
@@ -97,7 +99,8 @@ const TextLayout& Text::LayoutAt(float scale) const {
     return layout_;
 }
 
-// After the video service, whose screen size it reads.
+// After the video service, whose screen size it reads, and after the input
+// service, whose frame hook must read the devices before the interface reads the pointer.
 ENG_SERVICE({"interface", 30, Open, nullptr});
 
 }  // namespace eng

@@ -178,12 +178,13 @@ void UiEvents::Process() {
 }
 
 void UiEvents::Install() {
-    if (S().installed) return;
-    S().installed = true;
-    World::Get().AddHook(FramePhase::BeginFrame, [] {
-        AddScroll(Input::mouseScrollDelta());
-        Process();
-    });
+    if (!S().installed) {
+        S().installed = true;
+        World::Get().AddHook(FramePhase::BeginFrame, [] {
+            AddScroll(Input::mouseScrollDelta());
+            Process();
+        });
+    }
     Pointer::interfaceHit = [](Vec2 screen) { return Raycast(screen) != nullptr; };
 }
 

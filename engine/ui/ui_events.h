@@ -2,7 +2,7 @@
 // Routes the primary pointer to interface elements (see pointer_events.h)
 // and tells the world which screen points the interface covers
 // (Pointer::interfaceHit). It reads the pointer in a BeginFrame hook, added
-// when the first canvas is enabled, so after the input pump's own hook:
+// when the interface service opens, after the input service's own hook:
 // the interface sees this frame's pointer before any Update runs.
 #include "engine/objects/math.h"
 
@@ -28,7 +28,7 @@ public:
     // Pixels the held pointer must move before a drag begins.
     static inline float dragThreshold = 10;
 
-    // Adds the frame hook and the world's interface test (idempotent).
+    // Adds the frame hook (once) and sets the world's interface test.
     static void Install();
     // Forgets the press, drag and hover state (between tests).
     static void Reset();

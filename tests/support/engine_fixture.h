@@ -5,10 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/input/pointer.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
 #include "engine/platform/app.h"
@@ -61,6 +64,28 @@ private:
     int id_;
 };
 
+// Tests may replace the pointer seams (camera conversion, interface hit,
+// sort key); the services' own ones come back afterwards.
+class PointerSeams {
+public:
+    PointerSeams()
+        : toWorld_(eng::Pointer::screenToWorld), toScreen_(eng::Pointer::worldToScreen),
+          hit_(eng::Pointer::interfaceHit), sortKey_(eng::Pointer::sortKey) {}
+    ~PointerSeams() {
+        eng::Pointer::Reset();
+        eng::Pointer::screenToWorld = toWorld_;
+        eng::Pointer::worldToScreen = toScreen_;
+        eng::Pointer::interfaceHit = hit_;
+        eng::Pointer::sortKey = sortKey_;
+    }
+
+private:
+    std::function<eng::Vec3(eng::Vec2)> toWorld_;
+    std::function<eng::Vec2(eng::Vec3)> toScreen_;
+    std::function<bool(eng::Vec2)> hit_;
+    std::function<int(const eng::GameObject*)> sortKey_;
+};
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,10 +93,12 @@ protected:
         eng::Input::Reset();
         assets.Write("settings/scenes.yaml", "scenes: []\n");
         eng::App::InitHeadless(assets.path(), data.path());
+        seams_.emplace();  // after the services opened and set theirs
     }
     void TearDown() override {
         eng::App::Reset();
         eng::Input::Reset();
+        seams_.reset();
     }
 
     // Writes a scene file and makes the catalogue list the given scenes.
@@ -84,6 +111,9 @@ protected:
 
     TempDir assets, data;
     std::vector<std::string> catalogue;
+
+private:
+    std::optional<PointerSeams> seams_;
 };
 
 }  // namespace testing_support

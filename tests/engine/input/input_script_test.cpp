@@ -113,7 +113,6 @@ TEST_F(InputScriptTest, PointerLinesAtWorldPositionsUseTheCamera) {
     EXPECT_EQ(Pointer::Current().position, Vec2(990, 260));
     Frames(1);
     EXPECT_TRUE(Pointer::Current().released);
-    Pointer::worldToScreen = nullptr;
 }
 
 TEST_F(InputScriptTest, QuitLineEndsTheRun) {

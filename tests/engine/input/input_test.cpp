@@ -251,7 +251,6 @@ TEST_F(InputTest, WorldPositionsGoThroughTheCamera) {
     InputFeed::Push(e);
     Frames(1);
     EXPECT_EQ(Input::mousePosition(), Vec2(790, 160));
-    Pointer::worldToScreen = nullptr;
 }
 
 TEST_F(InputTest, TypedTextLastsOneFrameWhileTextInputIsOn) {

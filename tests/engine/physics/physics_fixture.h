@@ -35,24 +35,11 @@ struct EventLog : eng::Component {
 
 class PhysicsTest : public EngineTest {
 protected:
-    // Tests replace the pointer seams; the services' own ones come back after.
+    // The interface of other tests' canvases must not take these presses.
     void SetUp() override {
         EngineTest::SetUp();
-        savedToWorld_ = eng::Pointer::screenToWorld;
-        savedHit_ = eng::Pointer::interfaceHit;
-        savedSortKey_ = eng::Pointer::sortKey;
         eng::Pointer::interfaceHit = nullptr;
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        eng::Pointer::Reset();
-        eng::Pointer::screenToWorld = savedToWorld_;
-        eng::Pointer::interfaceHit = savedHit_;
-        eng::Pointer::sortKey = savedSortKey_;
-    }
-    std::function<eng::Vec3(eng::Vec2)> savedToWorld_;
-    std::function<bool(eng::Vec2)> savedHit_;
-    std::function<int(const eng::GameObject*)> savedSortKey_;
 
     static eng::GameObject* Make(const std::string& name, eng::Vec3 pos, eng::GameObject* parent = nullptr) {
         auto* go = eng::GameObject::Create(name, parent);
