@@ -10,6 +10,7 @@ namespace {
 
 struct PointerState {
     Handle<GameObject> hovered, pressed;
+    bool interfaceHeld = false;  // the held press began on the interface
 };
 PointerState& P() {
     static PointerState p;
@@ -47,9 +48,13 @@ void PointerEvents::Frame() {
     const PointerFrame& f = Pointer::Current();
     PointerState& s = P();
     GameObject* hit = nullptr;
-    // The interface gets first pick; over it the world sees no pointer.
-    if (f.present && Pointer::screenToWorld && !Pointer::OverInterface(f.position))
+    // The interface gets first pick; over it the world sees no pointer, nor
+    // while a press that began on it is held (a drag out of a panel).
+    bool overInterface = f.present && Pointer::OverInterface(f.position);
+    if (f.pressed) s.interfaceHeld = overInterface;
+    if (f.present && Pointer::screenToWorld && !overInterface && !s.interfaceHeld)
         hit = Pick(Pointer::screenToWorld(f.position).xy());
+    if (f.released || !f.held) s.interfaceHeld = false;
 
     GameObject* was = s.hovered.get();
     if (was != hit) {
