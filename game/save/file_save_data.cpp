@@ -186,9 +186,8 @@ void SaveDataForFile::OnSaveDataHandle(const std::string& slotName, const SlotSa
     const std::string json = JsonData();
     if (auto error = Write(SaveFilePath(slotName), json)) return fail(*error);
     if (saveParam && saveParam->icon) {
-        std::string png, error;
-        if (!ThumbnailCodec::Current().EncodePng(*saveParam->icon, &png, &error))
-            return fail("could not encode the thumbnail of slot " + slotName + ": " + error);
+        std::string png = saveParam->icon->EncodePNG();
+        if (png.empty()) return fail("could not encode the thumbnail of slot " + slotName);
         if (!eng::Files::CreateFolder(ThumbnailFolder()))
             return fail("could not create the thumbnail folder " + ThumbnailFolder());
         if (auto werror = Write(ThumbnailPath(slotName), png)) return fail(*werror);
@@ -226,9 +225,8 @@ void SaveDataForFile::OnLoadSlotSaveParamHandle(const std::string& slotName, Slo
     if (std::string bad = CheckSlotName(slotName); !bad.empty()) {
         eng::Log::Error(bad);
     } else if (auto bytes = eng::Files::ReadAll(ThumbnailPath(slotName)); bytes && !bytes->empty()) {
-        auto image = std::make_shared<Thumbnail>();
         std::string error;
-        if (ThumbnailCodec::Current().DecodePng(*bytes, image.get(), &error)) param->icon = std::move(image);
+        if (auto image = Thumbnail::Decode(*bytes, &error)) param->icon = std::make_shared<Thumbnail>(std::move(*image));
         else eng::Log::Error("截图读取失败：" + slotName + "====" + error);
     }
     loadSuccess(std::move(param));

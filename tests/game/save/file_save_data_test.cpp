@@ -10,22 +10,6 @@ namespace {
 
 class FileSave : public SaveTest {};
 
-// Stands in for the engine's PNG codec: tags the raw pixels.
-struct FakeCodec : ThumbnailCodec {
-    bool EncodePng(const Thumbnail& image, std::string* png, std::string*) override {
-        *png = "PNG" + std::string(image.rgba.begin(), image.rgba.end());
-        return true;
-    }
-    bool DecodePng(std::string_view png, Thumbnail* image, std::string* error) override {
-        if (png.substr(0, 3) != "PNG") {
-            *error = "not a picture";
-            return false;
-        }
-        image->rgba.assign(png.begin() + 3, png.end());
-        return true;
-    }
-};
-
 TEST_F(FileSave, FirstStartWritesAnEmptyObjectAndNoBackup) {
     auto d = NewFile("savedata", true);
     d->LoadData(nullptr, nullptr);
@@ -162,24 +146,24 @@ TEST_F(FileSave, AutosaveWaitsForTheIntervalOfGameTime) {
 }
 
 TEST_F(FileSave, SlotSaveWritesFileAndThumbnailAndDeleteRemovesOnlyTheFile) {
-    ThumbnailCodec::Install(std::make_shared<FakeCodec>());
     auto d = NewFile();
     d->LoadData(nullptr, nullptr);
     d->SetString("sceneNum", "12");
-    auto icon = std::make_shared<Thumbnail>();
-    icon->rgba = {1, 2, 3, 4};
+    auto icon = std::make_shared<Thumbnail>(2, 1);
+    icon->SetPixel(0, 0, {1, 0, 0, 1});
+    icon->SetPixel(1, 0, {0, 0, 1, 0.5f});
     SlotSaveParam param{icon};
     Recorder r;
     d->SaveSlot("3", &param, r.Ok("slotOk"), r.Err("slotFail"));
     EXPECT_EQ(r.events, (std::vector<std::string>{"slotOk:3"}));
     EXPECT_EQ(Read(d->SaveFilePath("3")), R"({"sceneNum":"12"})");
-    EXPECT_EQ(Read(d->ThumbnailPath("3")), std::string("PNG\x01\x02\x03\x04", 7));
+    EXPECT_EQ(Read(d->ThumbnailPath("3")).substr(1, 3), "PNG");
     EXPECT_TRUE(d->HasSlot("3"));
 
     std::shared_ptr<SlotSaveParam> loaded;
     d->Internal_LoadSlotSaveParam("3", [&](std::shared_ptr<SlotSaveParam> p) { loaded = p; });
     ASSERT_TRUE(loaded && loaded->icon);
-    EXPECT_EQ(loaded->icon->rgba, icon->rgba);
+    EXPECT_EQ(loaded->icon->pixels, icon->pixels);
 
     d->SaveDataNow();  // a main save: slot callbacks stay attached but do not fire
     EXPECT_EQ(r.events.size(), 1u);
@@ -201,7 +185,6 @@ TEST_F(FileSave, LoadingASlotMakesItTheMainSave) {
 }
 
 TEST_F(FileSave, UndecodableThumbnailIsLoggedAndGivesNoImage) {
-    ThumbnailCodec::Install(std::make_shared<FakeCodec>());
     data.Write("savedatas/capture/5.png", "garbage");
     auto d = NewFile();
     testing_support::LogCapture log;
@@ -209,7 +192,7 @@ TEST_F(FileSave, UndecodableThumbnailIsLoggedAndGivesNoImage) {
     d->Internal_LoadSlotSaveParam("5", [&](std::shared_ptr<SlotSaveParam> p) { loaded = p; });
     ASSERT_TRUE(loaded);
     EXPECT_FALSE(loaded->icon);
-    EXPECT_TRUE(log.Contains("截图读取失败：5====not a picture"));
+    EXPECT_TRUE(log.Contains("截图读取失败：5===="));
 }
 
 TEST_F(FileSave, SlotNamesThatLeaveTheFolderAreRefusedWithoutTouchingFiles) {

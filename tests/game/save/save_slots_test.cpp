@@ -8,22 +8,10 @@ using namespace save_test;
 
 namespace {
 
-struct TagCodec : ThumbnailCodec {
-    bool EncodePng(const Thumbnail& image, std::string* png, std::string*) override {
-        *png = "PNG" + std::to_string(image.width);
-        return true;
-    }
-    bool DecodePng(std::string_view png, Thumbnail* image, std::string*) override {
-        image->width = std::stoi(std::string(png.substr(3)));
-        return true;
-    }
-};
-
 class Slots : public SaveTest {
 protected:
     void SetUp() override {
         SaveTest::SetUp();
-        ThumbnailCodec::Install(std::make_shared<TagCodec>());
         LoginFlow::CreateLoginFlow(true)->StartLogin(nullptr, nullptr);
     }
 };
@@ -32,8 +20,7 @@ TEST_F(Slots, SaveWritesFileThumbnailAndDescriptionAndRaisesChangedFirst) {
     std::vector<std::string> order;
     SaveSlotManager::OnSlotChangedHandle += [&](const std::string& s) { order.push_back("changed:" + s); };
     SaveSlotManager::OnSlotSaveSuccessHandle += [&](const std::string& s) { order.push_back("saved:" + s); };
-    auto icon = std::make_shared<Thumbnail>();
-    icon->width = 64;
+    auto icon = std::make_shared<Thumbnail>(64, 36);
     SlotParamData param{icon, "Chapter 2, the attic"};
     SaveDataManager::Default().SetString("sceneNum", "20");
     auto* desc = SaveSlotManager::GetSlotDescriptionData();
@@ -44,7 +31,7 @@ TEST_F(Slots, SaveWritesFileThumbnailAndDescriptionAndRaisesChangedFirst) {
     EXPECT_EQ(order, (std::vector<std::string>{"changed:s1", "saved:s1", "mine:s1"}));
     EXPECT_TRUE(SaveSlotManager::HasSlot("s1"));
     EXPECT_EQ(Read(data.path() + "/savedatas/savedata_s1.sav"), R"({"sceneNum":"20"})");
-    EXPECT_EQ(Read(data.path() + "/savedatas/capture/s1.png"), "PNG64");
+    EXPECT_EQ(Read(data.path() + "/savedatas/capture/s1.png").substr(1, 3), "PNG");
     EXPECT_EQ(desc->ExistSlotCount(), 1);
     auto got = desc->GetSlotParamData("s1");
     ASSERT_TRUE(got && got->icon);

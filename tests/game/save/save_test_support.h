@@ -17,7 +17,6 @@ protected:
     void TearDown() override {
         SaveSlotManager::Internal_Reset();
         SaveDataManager::Internal_Reset();
-        ThumbnailCodec::Install(nullptr);
         EngineTest::TearDown();
     }
 
