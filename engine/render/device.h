@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/render/image.h"
 
@@ -29,6 +31,9 @@ SDL_Color ToSdl(Color c);
 // texture at full alpha is copied without blending, which is much cheaper
 // on the software renderer.
 void PrepareCopy(SDL_Texture* tex, bool opaque, SDL_Color tint);
+// Converts a decoded surface (which it frees) into an RGBA image; nullptr
+// or a failed conversion gives nothing and the reason.
+std::optional<Image> ImageFromSurface(SDL_Surface* s, std::string& error);
 
 
 }  // namespace eng::render

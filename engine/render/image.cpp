@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/platform/log.h"
+#include "engine/render/device.h"
 
 namespace eng {
 
@@ -92,21 +93,17 @@ std::string Image::EncodeJPG(int quality) const {
     return out;
 }
 
-std::optional<Image> Image::Decode(std::string_view bytes, std::string* error) {
-    auto fail = [&](const char* what) -> std::optional<Image> {
-        if (error) *error = std::string(what) + ": " + SDL_GetError();
-        return std::nullopt;
-    };
-    if (bytes.empty()) {
-        if (error) *error = "no bytes";
+std::optional<Image> render::ImageFromSurface(SDL_Surface* s, std::string& error) {
+    if (!s) {
+        error = std::string("not a readable image: ") + SDL_GetError();
         return std::nullopt;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!s) return fail("not a readable image");
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
-    if (!rgba) return fail("pixel conversion failed");
+    if (!rgba) {
+        error = std::string("pixel conversion failed: ") + SDL_GetError();
+        return std::nullopt;
+    }
     Image img(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
@@ -114,6 +111,17 @@ std::optional<Image> Image::Decode(std::string_view bytes, std::string* error) {
                     static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, img.width * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    return img;
+}
+
+std::optional<Image> Image::Decode(std::string_view bytes, std::string* error) {
+    std::string why = "no bytes";
+    std::optional<Image> img;
+    if (!bytes.empty()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        img = render::ImageFromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, why);
+    }
+    if (!img && error) *error = why;
     return img;
 }
 

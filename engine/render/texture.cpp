@@ -104,26 +104,6 @@ bool IsSvg(const std::string& path) {
     return ext == ".svg";
 }
 
-std::optional<Image> FromSurface(SDL_Surface* s, std::string& error) {
-    if (!s) {
-        error = std::string("not a readable image: ") + SDL_GetError();
-        return std::nullopt;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!rgba) {
-        error = std::string("pixel conversion failed: ") + SDL_GetError();
-        return std::nullopt;
-    }
-    Image img(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&img.pixels[static_cast<size_t>(y) * img.width * 4],
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, img.width * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return img;
-}
 
 std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& error) {
     auto bytes = Files::ReadAll(fullPath);
@@ -149,9 +129,9 @@ std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& e
             natural = IMG_LoadSizedSVG_RW(open(), static_cast<int>(std::lround(w * scale)),
                                           static_cast<int>(std::lround(h * scale)));
         }
-        img = FromSurface(natural, error);
+        img = render::ImageFromSurface(natural, error);
     } else {
-        img = FromSurface(IMG_Load_RW(open(), 1), error);
+        img = render::ImageFromSurface(IMG_Load_RW(open(), 1), error);
     }
     if (!img) return nullptr;
     return std::make_shared<Texture>(std::move(*img), scale);
