@@ -1,6 +1,8 @@
 // Frame cost of a synthetic scene and load time of a large scene file.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -70,21 +72,14 @@ std::string SceneText() {
 }
 
 struct Fixture {
-    std::string dir;
+    BenchFolder folder;
     Fixture() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "pawprints-bench-XXXXXX").string();
-        dir = mkdtemp(tmpl.data());
-        std::filesystem::create_directories(dir + "/scenes");
-        std::filesystem::create_directories(dir + "/settings");
-        std::ofstream(dir + "/settings/scenes.yaml") << "scenes: [big]\n";
-        std::ofstream(dir + "/scenes/big.yaml") << SceneText();
+        folder.Write("settings/scenes.yaml", "scenes: [big]\n");
+        folder.Write("scenes/big.yaml", SceneText());
         App::Reset();
-        App::InitHeadless(dir, dir + "/data");
+        App::InitHeadless(folder.path(), folder.path() + "/data");
     }
-    ~Fixture() {
-        App::Reset();
-        std::filesystem::remove_all(dir);
-    }
+    ~Fixture() { App::Reset(); }
 };
 
 void BM_Frame2000Objects(benchmark::State& state) {

@@ -2,6 +2,8 @@
 // scene of many click areas.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
+
 #include <filesystem>
 
 #include "engine/input/pointer.h"
@@ -28,9 +30,9 @@ void Init() {
     if (done) return;
     done = true;
     Log::SetConsoleEcho(false);
-    auto dir = std::filesystem::temp_directory_path() / "pawprints-physics-bench";
-    std::filesystem::create_directories(dir / "settings");
-    App::InitHeadless(dir.string(), dir.string());
+    static BenchFolder folder;  // removed at exit
+    folder.Write("settings/scenes.yaml", "scenes: []\n");
+    App::InitHeadless(folder.path(), folder.path() + "/data");
 }
 
 // 500 falling balls bouncing in a box, through 500 trigger zones.

@@ -3,6 +3,8 @@
 // second.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
+
 #include <sys/resource.h>
 
 #include <chrono>
@@ -19,11 +21,6 @@ using namespace eng;
 
 namespace {
 
-std::string TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "pawprints-bench-XXXXXX").string();
-    return mkdtemp(tmpl.data());
-}
-
 std::shared_ptr<Sprite> Solid(Color c) {
     Image img(32, 32);
     for (int y = 0; y < 32; ++y)
@@ -32,9 +29,9 @@ std::shared_ptr<Sprite> Solid(Color c) {
 }
 
 void BM_Draw2000Sprites(benchmark::State& state) {
-    std::string dir = TempDir();
-    std::filesystem::create_directories(dir + "/settings");
-    std::ofstream(dir + "/settings/scenes.yaml") << "scenes: []\n";
+    BenchFolder folder;
+    const std::string& dir = folder.path();
+    folder.Write("settings/scenes.yaml", "scenes: []\n");
     App::Reset();
     App::InitHeadless(dir, dir + "/data");
     auto* cam = GameObject::Create("Main Camera");
@@ -56,7 +53,6 @@ void BM_Draw2000Sprites(benchmark::State& state) {
     App::RunFrames(3);
     for (auto _ : state) App::RunFrames(1);
     App::Reset();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Draw2000Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -71,7 +67,8 @@ double CpuSeconds() {
 // is the game's own work rather than a software GL driver's (which is what
 // a machine without a GPU would otherwise pick for a window).
 void BM_IdleLoopCpuShare(benchmark::State& state) {
-    std::string data = TempDir();
+    BenchFolder folder;
+    const std::string& data = folder.path();
     std::string assets = PAWPRINTS_ASSETS;
     const char* argv[] = {"pawprints", "--assets", assets.c_str(), "--data-dir", data.c_str(), "--frames", "180"};
     double share = 0;
@@ -86,7 +83,6 @@ void BM_IdleLoopCpuShare(benchmark::State& state) {
         state.SetIterationTime(wall);
     }
     state.counters["core_share"] = share;
-    std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_IdleLoopCpuShare)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

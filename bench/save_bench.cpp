@@ -2,6 +2,8 @@
 // automatic save (serialise, atomic write, flush to disk).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
+
 #include <filesystem>
 #include <stdlib.h>
 
@@ -47,9 +49,8 @@ BENCHMARK(BM_SaveParse)->Unit(benchmark::kMicrosecond);
 // serialised and written through the atomic, synced file write.
 void BM_AutoSaveToDisk(benchmark::State& state) {
     eng::Log::SetConsoleEcho(false);
-    char tmpl[] = "/tmp/pawprints-bench-XXXXXX";
-    const std::string folder = mkdtemp(tmpl);
-    auto d = BaseSaveData::New<SaveDataForFile>("", folder, "savedata");
+    BenchFolder folder;
+    auto d = BaseSaveData::New<SaveDataForFile>("", folder.path(), "savedata");
     d->LoadData(nullptr, nullptr);
     const StringTable save = GameSave();
     for (auto& [k, v] : save.entries()) d->SetString(k, v);
@@ -59,7 +60,6 @@ void BM_AutoSaveToDisk(benchmark::State& state) {
         d->SaveDataNow();
     }
     d->Dispose();
-    std::filesystem::remove_all(folder);
     eng::Log::SetConsoleEcho(true);
 }
 BENCHMARK(BM_AutoSaveToDisk)->Unit(benchmark::kMicrosecond);
