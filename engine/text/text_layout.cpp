@@ -103,6 +103,67 @@ std::vector<Span> Parse(std::string_view text, const TextStyle& st) {
     return out;
 }
 
+// Decodes the UTF-8 code point at s[i] and advances i (bad bytes count as one).
+uint32_t NextCodePoint(std::string_view s, size_t& i) {
+    unsigned char c = s[i];
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 0;
+    uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    size_t start = i++;
+    for (int k = 0; k < extra && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80; ++k, ++i)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    if (i - start != static_cast<size_t>(extra) + 1) cp = c;  // truncated sequence
+    return cp;
+}
+
+// Scripts written without spaces: a line may break before or after any of
+// their characters.
+bool BreaksAnywhere(uint32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
+}
+
+// Punctuation that must not start a line (it stays with what it closes).
+bool ClosesSomething(uint32_t cp) {
+    switch (cp) {
+    case ',': case '.': case '!': case '?': case ';': case ':': case ')': case ']': case '}':
+    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F: case 0xFF1B: case 0xFF1A:
+    case 0xFF09: case 0x300D: case 0x300F: case 0x3011: case 0x300B: case 0x3009: case 0x2019: case 0x201D:
+    case 0x2026: case 0x30FC: case 0x3005: case 0x309D: case 0x30FD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text cut where a line may break; each piece keeps its trailing spaces.
+std::vector<std::string_view> BreakPieces(std::string_view text) {
+    std::vector<std::string_view> out;
+    size_t start = 0, i = 0;
+    uint32_t prev = 0;
+    while (i < text.size()) {
+        size_t at = i;
+        uint32_t cp = NextCodePoint(text, i);
+        bool breakBefore = at > start && !ClosesSomething(cp) &&
+                           ((prev == ' ' && cp != ' ') || BreaksAnywhere(cp) || BreaksAnywhere(prev));
+        if (breakBefore) {
+            out.push_back(text.substr(start, at - start));
+            start = at;
+        }
+        prev = cp;
+    }
+    if (start < text.size()) out.push_back(text.substr(start));
+    return out;
+}
+
+std::string_view TrimSpaces(std::string_view s, bool leading) {
+    if (leading) {
+        size_t n = s.find_first_not_of(' ');
+        return n == std::string_view::npos ? std::string_view() : s.substr(n);
+    }
+    size_t n = s.find_last_not_of(' ');
+    return n == std::string_view::npos ? std::string_view() : s.substr(0, n + 1);
+}
+
 uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
 uint64_t HashBytes(uint64_t h, std::string_view s) {
     for (unsigned char c : s) h = Mix(h, c);
@@ -125,12 +186,19 @@ TextLayout TextLayout::Shape(std::string_view text, const TextStyle& style) {
     h = Mix(h, reinterpret_cast<uintptr_t>(font));
     h = Mix(h, style.fontSize), h = Mix(h, style.bold), h = Mix(h, static_cast<int>(style.alignment));
     h = Mix(h, style.richText);
-    for (float f : {style.color.r, style.color.g, style.color.b, style.color.a, style.lineSpacing, style.scale})
+    for (float f : {style.color.r, style.color.g, style.color.b, style.color.a, style.lineSpacing, style.scale,
+                    style.wrapWidth})
         h = HashFloat(h, f);
     L.key_ = h;
     if (!font || style.fontSize <= 0) return L;
 
     TextLine line;
+    const float wrap = style.wrapWidth;
+    auto measure = [](TTF_Font* f, std::string_view text) {
+        int w = 0, hh = 0;
+        TTF_SizeUTF8(f, std::string(text).c_str(), &w, &hh);
+        return static_cast<float>(w);
+    };
     auto endLine = [&] {
         if (line.height == 0) {  // an empty line keeps the base line height
             int base = std::clamp(static_cast<int>(std::lround(style.fontSize * style.scale)), 1, 512);
@@ -139,24 +207,62 @@ TextLayout TextLayout::Shape(std::string_view text, const TextStyle& style) {
                 line.ascent = static_cast<float>(TTF_FontAscent(f));
             }
         }
+        // A wrapped line does not count the spaces it broke at.
+        if (wrap > 0 && !line.runs.empty()) {
+            GlyphRun& last = line.runs.back();
+            std::string_view kept = TrimSpaces(last.text, false);
+            if (kept.size() != last.text.size()) {
+                last.glyphs -= CodePoints(std::string_view(last.text).substr(kept.size()));
+                L.glyphs_ -= CodePoints(std::string_view(last.text).substr(kept.size()));
+                last.text.resize(kept.size());
+                if (auto* f = static_cast<TTF_Font*>(font->Native(last.fontSize, last.bold))) last.width = measure(f, last.text);
+                line.width = last.x + last.width;
+            }
+        }
         line.y = L.height_;
         L.height_ += line.height;
         L.width_ = std::max(L.width_, line.width);
         L.lines_.push_back(std::move(line));
         line = TextLine{};
     };
+    // Adds text of one style to the line, joining the previous run when the
+    // style matches so kerning stays whole.
+    auto add = [&](const Span& s, TTF_Font* f, std::string_view text) {
+        if (text.empty()) return;
+        bool join = !line.runs.empty() && line.runs.back().color == s.color && line.runs.back().fontSize == s.size &&
+                    line.runs.back().bold == s.bold;
+        if (!join) line.runs.push_back(GlyphRun{"", s.color, s.size, s.bold, line.width, 0, 0});
+        GlyphRun& run = line.runs.back();
+        run.text += text;
+        run.width = measure(f, run.text);
+        int glyphs = CodePoints(text);
+        run.glyphs += glyphs;
+        L.glyphs_ += glyphs;
+        line.width = run.x + run.width;
+        line.height = std::max(line.height, TTF_FontLineSkip(f) * style.lineSpacing);
+        line.ascent = std::max(line.ascent, static_cast<float>(TTF_FontAscent(f)));
+    };
     for (Span& s : Parse(text, L.style_)) {
-        if (!s.text.empty()) {
-            auto* f = static_cast<TTF_Font*>(font->Native(s.size, s.bold));
-            if (f) {
-                int w = 0, hh = 0;
-                TTF_SizeUTF8(f, s.text.c_str(), &w, &hh);
-                GlyphRun run{s.text, s.color, s.size, s.bold, line.width, static_cast<float>(w), CodePoints(s.text)};
-                line.width += w;
-                line.height = std::max(line.height, TTF_FontLineSkip(f) * style.lineSpacing);
-                line.ascent = std::max(line.ascent, static_cast<float>(TTF_FontAscent(f)));
-                L.glyphs_ += run.glyphs;
-                line.runs.push_back(std::move(run));
+        auto* f = s.text.empty() ? nullptr : static_cast<TTF_Font*>(font->Native(s.size, s.bold));
+        if (f && wrap <= 0) add(s, f, s.text);
+        if (f && wrap > 0) {
+            for (std::string_view piece : BreakPieces(s.text)) {
+                if (line.width > 0 && line.width + measure(f, TrimSpaces(piece, false)) > wrap) {
+                    endLine();
+                    piece = TrimSpaces(piece, true);
+                }
+                if (line.width == 0 && measure(f, TrimSpaces(piece, false)) > wrap) {
+                    // A word wider than the whole line breaks between letters.
+                    for (size_t i = 0; i < piece.size();) {
+                        size_t at = i;
+                        NextCodePoint(piece, i);
+                        std::string_view ch = piece.substr(at, i - at);
+                        if (line.width > 0 && ch != " " && line.width + measure(f, ch) > wrap) endLine();
+                        add(s, f, ch);
+                    }
+                    continue;
+                }
+                add(s, f, piece);
             }
         }
         if (s.lineBreak) endLine();

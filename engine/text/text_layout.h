@@ -5,7 +5,11 @@
 //
 // Rich text: <color=#rrggbb> or <color=#rrggbbaa> ... </color>, <b> ... </b>,
 // <size=N> ... </size>. Tags nest; an unknown or malformed tag is shown as
-// text. "\n" breaks lines; nothing else does (line breaking is the caller's).
+// text. "\n" breaks lines. With a wrap width, lines also break to fit it:
+// after spaces, around Chinese, Japanese and Korean characters (never
+// before closing punctuation), and inside a word only when the word alone
+// is too wide. Without one (world text meshes, whose callers break lines
+// themselves), nothing else breaks.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +44,7 @@ struct TextStyle {
     float lineSpacing = 1;       // multiple of the font's line height
     bool richText = true;
     float scale = 1;             // multiplies every size, tags included
+    float wrapWidth = 0;         // pixels (after scale); 0: no wrapping
 };
 
 struct GlyphRun {

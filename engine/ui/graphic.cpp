@@ -8,6 +8,8 @@
 namespace eng {
 
 static const bool kImageType = Registry::Add<UiImage>("Image");
+static const bool kWrapModes =
+    RegisterEnum<HorizontalWrapMode>({{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
 ENG_COMPONENT(Text)
 
 Color Graphic::drawColor() const {

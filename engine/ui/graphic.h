@@ -44,8 +44,11 @@ public:
     }
 };
 
+enum class HorizontalWrapMode { Wrap, Overflow };
+
 // Text laid out inside the rectangle. The font size is in canvas units;
-// the text is shaped at the canvas's pixel scale so it stays sharp.
+// the text is shaped at the canvas's pixel scale so it stays sharp. Lines
+// wrap at the rectangle's width unless horizontalOverflow is Overflow.
 class Text : public Graphic {
 public:
     std::string text;
@@ -54,10 +57,12 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
     float lineSpacing = 1;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
 
     Text() { raycastTarget = false; }
-    // The shaped text at a pixel scale (re-shaped when anything changed).
-    const TextLayout& LayoutAt(float scale) const;
+    // The shaped text at a pixel scale, wrapped to `widthPixels` when it
+    // wraps (re-shaped when anything changed).
+    const TextLayout& LayoutAt(float scale, float widthPixels) const;
 
     template <class B>
     static void Describe(B& b) {
@@ -67,7 +72,8 @@ public:
             .field("fontSize", &Text::fontSize)
             .field("alignment", &Text::alignment)
             .field("richText", &Text::richText)
-            .field("lineSpacing", &Text::lineSpacing);
+            .field("lineSpacing", &Text::lineSpacing)
+            .field("horizontalOverflow", &Text::horizontalOverflow);
     }
 
 private:
@@ -78,6 +84,7 @@ private:
     mutable float shapedSpacing_ = 0;
     mutable const Font* shapedFont_ = nullptr;
     mutable TextAnchor shapedAnchor_ = TextAnchor::UpperLeft;
+    mutable float shapedWrap_ = -1;
 };
 
 }  // namespace eng

@@ -32,7 +32,7 @@ void DrawText(const Text& t, const Rect& r, float scale, const std::optional<Rec
     if (t.text.empty()) return;
     Color c = t.drawColor();
     if (c.a <= 0) return;
-    const TextLayout& layout = t.LayoutAt(scale);
+    const TextLayout& layout = t.LayoutAt(scale, r.width);
     Vec2 f = AnchorFraction(t.alignment);
     Vec2 at{r.x + r.width * f.x, r.y + r.height * f.y};
     Vec2 topLeft = layout.TopLeftFor(at, t.alignment);
@@ -76,10 +76,11 @@ void Open(bool) {
 
 }  // namespace
 
-const TextLayout& Text::LayoutAt(float scale) const {
+const TextLayout& Text::LayoutAt(float scale, float widthPixels) const {
     int px = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(1.0f, widthPixels) : 0;
     if (px != shapedSize_ || text != shapedText_ || richText != shapedRich_ || lineSpacing != shapedSpacing_ ||
-        font.get() != shapedFont_ || alignment != shapedAnchor_) {
+        font.get() != shapedFont_ || alignment != shapedAnchor_ || wrap != shapedWrap_) {
         TextStyle style;
         style.font = font;
         style.fontSize = px;
@@ -88,6 +89,7 @@ const TextLayout& Text::LayoutAt(float scale) const {
         style.alignment = AlignmentOf(alignment);
         // White, so the drawn colour (and fades) tint it without re-shaping.
         style.color = {1, 1, 1, 1};
+        style.wrapWidth = wrap;
         layout_ = TextLayout::Shape(text, style);
         shapedSize_ = px;
         shapedText_ = text;
@@ -95,6 +97,7 @@ const TextLayout& Text::LayoutAt(float scale) const {
         shapedSpacing_ = lineSpacing;
         shapedFont_ = font.get();
         shapedAnchor_ = alignment;
+        shapedWrap_ = wrap;
     }
     return layout_;
 }

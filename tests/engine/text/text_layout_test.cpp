@@ -51,6 +51,40 @@ TEST(TextLayout, LineBreaksMakeLines) {
     EXPECT_EQ(two.plainText(), "first line\nsecond");
 }
 
+// Line texts of a layout wrapped to `width` pixels.
+std::vector<std::string> Wrapped(std::string_view s, float width) {
+    TextStyle st;
+    st.fontSize = 32;
+    st.wrapWidth = width;
+    TextLayout l = TextLayout::Shape(s, st);
+    std::vector<std::string> lines;
+    for (auto& ln : l.lines()) {
+        std::string t;
+        for (auto& r : ln.runs) t += r.text;
+        lines.push_back(t);
+        EXPECT_LE(ln.width, width + 0.5f) << t;
+    }
+    return lines;
+}
+
+TEST(TextLayout, WrappingBreaksAtSpacesAroundIdeographsAndInsideOverlongWords) {
+    using L = std::vector<std::string>;
+    const float twoIdeographs = Shape("猫猫").width() + 1;
+    // Latin breaks after spaces, and the spaces it broke at are not kept.
+    EXPECT_EQ(Wrapped("the cat sat", Shape("the cat").width() + 1), (L{"the cat", "sat"}));
+    // Chinese breaks between any two characters, never before closing punctuation.
+    EXPECT_EQ(Wrapped("猫咪回家", twoIdeographs), (L{"猫咪", "回家"}));
+    EXPECT_EQ(Wrapped("猫，回家", twoIdeographs).front(), "猫，");
+    // Mixed text may break where the script changes.
+    EXPECT_EQ(Wrapped("cat猫", Shape("cat").width() + 1), (L{"cat", "猫"}));
+    // A word wider than the line breaks between letters rather than overflowing.
+    auto longWord = Wrapped("pawpawpawpaw", Shape("pawpaw").width() + 1);
+    EXPECT_EQ(longWord, (L{"pawpaw", "pawpaw"}));
+    // Explicit breaks still count; without a width nothing wraps.
+    EXPECT_EQ(Wrapped("a b\nc", 1000), (L{"a b", "c"}));
+    EXPECT_EQ(Shape("the cat sat on the mat").lines().size(), 1u);
+}
+
 struct TagCase {
     const char* rich;
     const char* plain;

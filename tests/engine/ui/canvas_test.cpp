@@ -1,6 +1,7 @@
-// Canvas scaling and element rectangles.
+// Canvas scaling, element rectangles and text wrapping inside them.
 #include <gtest/gtest.h>
 
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "support/ui_fixture.h"
 
@@ -59,6 +60,30 @@ objects:
     EXPECT_NEAR(fill.x, corner.x + 8, 1e-3f);
     EXPECT_NEAR(fill.width, 64, 1e-3f);
     EXPECT_NEAR(fill.height, 24, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CanvasLayout, TextsWrapAtTheirWidthUnlessTheyOverflow) {
+    Load(R"(
+objects:
+  - name: Canvas
+    components: [ Canvas: {}, CanvasScaler: { referenceResolution: [1280, 720] } ]
+    children:
+      - name: note
+        components:
+          - RectTransform: { sizeDelta: [200, 300] }
+          - Text: { text: "Follow the pawprints all the way home", fontSize: 28 }
+)");
+    auto* text = Get<Text>("Canvas/note");
+    const float width = Get<RectTransform>("Canvas/note")->screenRect().width;
+    const TextLayout& wrapped = text->LayoutAt(1, width);
+    EXPECT_GT(wrapped.lines().size(), 1u);
+    EXPECT_LE(wrapped.width(), width);
+    text->horizontalOverflow = HorizontalWrapMode::Overflow;
+    EXPECT_EQ(text->LayoutAt(1, width).lines().size(), 1u);
 }
 
 }  // namespace
