@@ -26,7 +26,8 @@ StringTable Content(char tag) {
     return t;
 }
 
-[[noreturn]] void SaveForever(const std::string& folder) {
+// Saves A, B, A, ... for ever, telling the parent after each whole save.
+[[noreturn]] void SaveForever(const std::string& folder, int done) {
     eng::Log::SetConsoleEcho(false);
     auto d = BaseSaveData::New<SaveDataForFile>("", folder, "savedata");
     d->LoadData(nullptr, nullptr);
@@ -34,6 +35,8 @@ StringTable Content(char tag) {
         const StringTable t = Content(n % 2 ? 'B' : 'A');
         for (auto& [k, v] : t.entries()) d->SetString(k, v);
         d->SaveDataNow();
+        char tick = 1;
+        if (write(done, &tick, 1) != 1) _exit(1);
     }
 }
 
@@ -41,15 +44,28 @@ TEST_F(SaveCrash, KilledMidSaveLeavesThePreviousOrTheNewSave) {
     const StringTable a = Content('A'), b = Content('B');
     data.Write("savedatas/savedata.sav", a.ToJson());
     std::mt19937 rng(20240509);
-    std::uniform_int_distribution<int> delayUs(500, 12000);
+    // The kill lands after a chosen number of whole saves (so both contents
+    // turn up however fast the machine is), then somewhere inside the next.
+    std::uniform_int_distribution<int> savesFirst(1, 4), delayUs(0, 1500);
     int sawA = 0, sawB = 0;
     for (int kill = 0; kill < 50; ++kill) {
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
         fflush(nullptr);
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(data.path());
+        if (child == 0) {
+            close(pipeFds[0]);
+            SaveForever(data.path(), pipeFds[1]);
+        }
+        close(pipeFds[1]);
+        for (int n = savesFirst(rng); n > 0; --n) {
+            char tick;
+            ASSERT_EQ(read(pipeFds[0], &tick, 1), 1) << "the child stopped saving";
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         ::kill(child, SIGKILL);
+        close(pipeFds[0]);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended on its own";
