@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +56,7 @@ TEST_F(SaveCrash, KilledMidSaveLeavesThePreviousOrTheNewSave) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive a crashed test run
             close(pipeFds[0]);
             SaveForever(data.path(), pipeFds[1]);
         }
