@@ -146,6 +146,12 @@ void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
         Backup(path);
     } else {
         LogInfo("未找到存档文件：" + path);
+        // A named slot with no file holds nothing to load; taking it as empty
+        // would wipe the progress and then the main save with it.
+        if (!slotName.empty()) {
+            LoadDataFail("slot \"" + slotName + "\" has no save file", slotName);
+            return;
+        }
     }
     std::string bytes;
     if (exists) {

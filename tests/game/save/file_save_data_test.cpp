@@ -184,6 +184,20 @@ TEST_F(FileSave, LoadingASlotMakesItTheMainSave) {
     EXPECT_EQ(Read(MainPath()), R"({"sceneNum":"41"})");
 }
 
+TEST_F(FileSave, LoadingAMissingSlotFailsAndKeepsTheProgress) {
+    auto d = NewFile();
+    d->LoadData(nullptr, nullptr);
+    d->SetString("sceneNum", "30");
+    d->SaveDataNow();
+    Recorder r;
+    d->LoadSlot("7", r.Ok("ok"), r.Err("fail"));
+    ASSERT_EQ(r.events.size(), 1u);
+    EXPECT_EQ(r.events[0].rfind("fail:7:", 0), 0u) << r.events[0];
+    EXPECT_EQ(d->GetString("sceneNum"), "30");
+    EXPECT_EQ(Read(MainPath()), R"({"sceneNum":"30"})");
+    EXPECT_FALSE(d->IsBusy());
+}
+
 TEST_F(FileSave, UndecodableThumbnailIsLoggedAndGivesNoImage) {
     data.Write("savedatas/capture/5.png", "garbage");
     auto d = NewFile();
