@@ -198,6 +198,16 @@ TEST_F(FileSave, LoadingAMissingSlotFailsAndKeepsTheProgress) {
     EXPECT_FALSE(d->IsBusy());
 }
 
+TEST_F(FileSave, ASlotSaveLeavesTheMainSavePending) {
+    auto d = NewFile();
+    d->LoadData(nullptr, nullptr);
+    d->SetInt("k", 1);
+    d->SaveSlot("1", nullptr, nullptr, nullptr);
+    EXPECT_EQ(Read(d->SaveFilePath("1")), R"({"k":"1"})");
+    Frames(6 * 60);
+    EXPECT_EQ(Read(MainPath()), R"({"k":"1"})") << "the slot file is not the main save";
+}
+
 TEST_F(FileSave, UndecodableThumbnailIsLoggedAndGivesNoImage) {
     data.Write("savedatas/capture/5.png", "garbage");
     auto d = NewFile();
