@@ -208,6 +208,21 @@ TEST_F(FileSave, ASlotSaveLeavesTheMainSavePending) {
     EXPECT_EQ(Read(MainPath()), R"({"k":"1"})") << "the slot file is not the main save";
 }
 
+TEST_F(FileSave, LoadingASlotBacksUpTheMainSaveItReplaces) {
+    data.Write("savedatas/savedata.sav", R"({"sceneNum":"50"})");
+    data.Write("savedatas/savedata_2.sav", R"({"sceneNum":"41"})");
+    auto d = NewFile("savedata", true);
+    d->LoadData(nullptr, nullptr);
+    d->SetString("sceneNum", "51");
+    d->SaveDataNow();
+    std::filesystem::remove_all(d->BackupFolder());
+    d->LoadSlot("2", nullptr, nullptr);
+    std::vector<std::string> backups;
+    for (auto& e : std::filesystem::directory_iterator(d->BackupFolder())) backups.push_back(Read(e.path()));
+    EXPECT_EQ(backups, (std::vector<std::string>{R"({"sceneNum":"51"})"}));
+    EXPECT_EQ(Read(MainPath()), R"({"sceneNum":"41"})");
+}
+
 TEST_F(FileSave, UndecodableThumbnailIsLoggedAndGivesNoImage) {
     data.Write("savedatas/capture/5.png", "garbage");
     auto d = NewFile();
