@@ -33,8 +33,12 @@ void BaseAutoSaveData::UpdateHandle() {
 }
 
 void BaseAutoSaveData::OnSaveDataNowHandle(const std::string& slotName, const SlotSaveParam* saveParam) {
-    isDirty = false;
-    SetNextTime();
+    // A named slot's file is not the main save: changes still pending for
+    // the main save stay pending, or they would never reach it.
+    if (slotName.empty()) {
+        isDirty = false;
+        SetNextTime();
+    }
     OnSaveDataHandle(slotName, saveParam);
 }
 

@@ -32,8 +32,8 @@ protected:
     void OnInitHandle() override;
     void OnDestroyHandle() override;
     void OnLoadDataHandle(const std::string& slotName) override {}
-    // Back ends cannot replace this step: the dirty flag and the clock are
-    // reset before the write.
+    // Back ends cannot replace this step: before a main save the dirty flag
+    // and the clock are reset (a named slot's save leaves them alone).
     void OnSaveDataNowHandle(const std::string& slotName, const SlotSaveParam* saveParam) final;
     void OnLoadDataSuccessHandle() override;
     // A main save that failed leaves the data dirty, so it is tried again

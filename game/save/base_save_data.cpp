@@ -35,15 +35,19 @@ void BaseSaveData::UnRegisterSubData(const std::shared_ptr<ISubSaveData>& subDat
 }
 
 void BaseSaveData::LoadData(SuccessHandle successHandle, ErrorHandle failHandle) {
-    LoadSlot(SaveConstant::AUTO_SAVE_SLOT_NAME, std::move(successHandle), std::move(failHandle));
+    StartLoad(SaveConstant::AUTO_SAVE_SLOT_NAME, std::move(successHandle), std::move(failHandle));
 }
 
 void BaseSaveData::LoadSlot(const std::string& slotName, SuccessHandle successHandle, ErrorHandle failHandle) {
-    if (!slotName.empty() && !IsSupportSlot()) {
+    if (!IsSupportSlot()) {
         eng::Log::Error(kNoSlotSupport);
         failHandle(slotName, kNoSlotSupport);
         return;
     }
+    StartLoad(slotName, std::move(successHandle), std::move(failHandle));
+}
+
+void BaseSaveData::StartLoad(const std::string& slotName, SuccessHandle successHandle, ErrorHandle failHandle) {
     _successHandle = std::move(successHandle);
     _failHandle = std::move(failHandle);
     _isLoading = true;

@@ -186,6 +186,7 @@ protected:
     }
 
 private:
+    void StartLoad(const std::string& slotName, SuccessHandle successHandle, ErrorHandle failHandle);
     void SaveDataNow(const std::string& slotName, const SlotSaveParam* saveParam);
 
     std::unique_ptr<BaseSaveSetting> _saveSetting;

@@ -124,7 +124,7 @@ std::string SaveDataForFile::CheckSlotName(const std::string& slotName) {
 
 void SaveDataForFile::Backup(const std::string& path) {
     auto* setting = dynamic_cast<SaveSettingForFile*>(&Setting());
-    if (!setting || !setting->autoBackup) return;
+    if (!setting || !setting->autoBackup || !eng::Files::Exists(path)) return;
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -143,9 +143,17 @@ void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
     const bool exists = eng::Files::Exists(path);
     if (exists) {
         LogInfo("发现存档：" + path);
-        Backup(path);
+        // Loading a slot ends by overwriting the main save, so that is the
+        // file worth keeping; the slot file itself is left unchanged.
+        Backup(SaveFilePath(SaveConstant::AUTO_SAVE_SLOT_NAME));
     } else {
         LogInfo("未找到存档文件：" + path);
+        // A named slot with no file holds nothing to load; taking it as empty
+        // would wipe the progress and then the main save with it.
+        if (!slotName.empty()) {
+            LoadDataFail("slot \"" + slotName + "\" has no save file", slotName);
+            return;
+        }
     }
     std::string bytes;
     if (exists) {

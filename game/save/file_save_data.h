@@ -17,7 +17,7 @@
 #include "game/save/auto_save_data.h"
 
 struct SaveSettingForFile : BaseSaveSetting {
-    bool autoBackup = false;  // copy the save aside each time it is loaded
+    bool autoBackup = false;  // copy the main save aside before each load
 };
 
 class BaseFileSaveData : public BaseAutoSaveData {
@@ -91,6 +91,7 @@ protected:
     void OnLoadSlotSaveParamHandle(const std::string& slotName, SlotParamCallback loadSuccess) override;
 
 private:
+    // Copies the save file at `path`, when there is one, to this minute's backup.
     void Backup(const std::string& path);
     // Writes atomically; on failure logs and returns the reason.
     std::optional<std::string> Write(const std::string& path, std::string_view bytes);

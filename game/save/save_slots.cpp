@@ -72,6 +72,22 @@ bool SlotDescriptionData::HasSlotParam(const std::string& slotName) const {
 
 // ---- the manager ---------------------------------------------------------------
 
+namespace {
+
+// To the back ends the empty name is the main save: a named-slot call with
+// it would overwrite or delete the player's progress.
+bool RefuseUnnamed(const std::string& slotName, const SaveSlotManager::ErrorHandle& event,
+                   const BaseSaveData::ErrorHandle& failHandle) {
+    if (!slotName.empty()) return false;
+    const std::string reason = "a named slot needs a name";
+    eng::Log::Error(reason);
+    event(slotName, reason);
+    failHandle(slotName, reason);
+    return true;
+}
+
+}  // namespace
+
 void SaveSlotManager::Init(std::shared_ptr<BaseSaveData> slotDescriptionData) {
     if (_slotDescriptionFile && _slotDescriptionFile != slotDescriptionData) _slotDescriptionFile->Dispose();
     _slotDescriptionFile = std::move(slotDescriptionData);
@@ -87,6 +103,7 @@ bool SaveSlotManager::IsEnable() { return static_cast<bool>(_slotDescriptionFile
 
 void SaveSlotManager::SaveSlot(const std::string& slotName, const SlotParamData* slotParamData,
                                BaseSaveData::SuccessHandle successHandle, BaseSaveData::ErrorHandle failHandle) {
+    if (RefuseUnnamed(slotName, OnSlotSaveFailHandle, failHandle)) return;
     std::optional<SlotSaveParam> param;
     if (slotParamData && slotParamData->icon) param = SlotSaveParam{slotParamData->icon};
     std::optional<std::string> info;
@@ -107,6 +124,7 @@ void SaveSlotManager::SaveSlot(const std::string& slotName, const SlotParamData*
 
 void SaveSlotManager::LoadSlot(const std::string& slotName, BaseSaveData::SuccessHandle successHandle,
                                BaseSaveData::ErrorHandle failHandle) {
+    if (RefuseUnnamed(slotName, OnSlotLoadFailHandle, failHandle)) return;
     SaveDataManager::Default().LoadSlot(
         slotName,
         [successHandle](const std::string& slot) {
@@ -121,6 +139,7 @@ void SaveSlotManager::LoadSlot(const std::string& slotName, BaseSaveData::Succes
 
 void SaveSlotManager::DeleteSlot(const std::string& slotName, BaseSaveData::SuccessHandle successHandle,
                                  BaseSaveData::ErrorHandle failHandle) {
+    if (RefuseUnnamed(slotName, OnSlotDeleteFailHandle, failHandle)) return;
     SaveDataManager::Default().DeleteSlot(
         slotName,
         [successHandle](const std::string& slot) {

@@ -155,7 +155,9 @@ TEST_F(SaveCore, SlotOperationsOnABackEndWithoutSlotsFailWithTheReason) {
     testing_support::LogCapture log;
     prefs.SaveSlot("1", nullptr, r.Ok("ok"), r.Err("fail"));
     prefs.LoadSlot("1", r.Ok("ok"), r.Err("fail"));
-    EXPECT_EQ(r.events, (std::vector<std::string>{"fail:1:该存档模块不支持槽!", "fail:1:该存档模块不支持槽!"}));
+    prefs.LoadSlot("", r.Ok("ok"), r.Err("fail"));  // the support test comes first, whatever the name
+    EXPECT_EQ(r.events, (std::vector<std::string>{"fail:1:该存档模块不支持槽!", "fail:1:该存档模块不支持槽!",
+                                                  "fail::该存档模块不支持槽!"}));
     EXPECT_TRUE(log.Contains("该存档模块不支持槽!"));
 }
 

@@ -184,6 +184,45 @@ TEST_F(FileSave, LoadingASlotMakesItTheMainSave) {
     EXPECT_EQ(Read(MainPath()), R"({"sceneNum":"41"})");
 }
 
+TEST_F(FileSave, LoadingAMissingSlotFailsAndKeepsTheProgress) {
+    auto d = NewFile();
+    d->LoadData(nullptr, nullptr);
+    d->SetString("sceneNum", "30");
+    d->SaveDataNow();
+    Recorder r;
+    d->LoadSlot("7", r.Ok("ok"), r.Err("fail"));
+    ASSERT_EQ(r.events.size(), 1u);
+    EXPECT_EQ(r.events[0].rfind("fail:7:", 0), 0u) << r.events[0];
+    EXPECT_EQ(d->GetString("sceneNum"), "30");
+    EXPECT_EQ(Read(MainPath()), R"({"sceneNum":"30"})");
+    EXPECT_FALSE(d->IsBusy());
+}
+
+TEST_F(FileSave, ASlotSaveLeavesTheMainSavePending) {
+    auto d = NewFile();
+    d->LoadData(nullptr, nullptr);
+    d->SetInt("k", 1);
+    d->SaveSlot("1", nullptr, nullptr, nullptr);
+    EXPECT_EQ(Read(d->SaveFilePath("1")), R"({"k":"1"})");
+    Frames(6 * 60);
+    EXPECT_EQ(Read(MainPath()), R"({"k":"1"})") << "the slot file is not the main save";
+}
+
+TEST_F(FileSave, LoadingASlotBacksUpTheMainSaveItReplaces) {
+    data.Write("savedatas/savedata.sav", R"({"sceneNum":"50"})");
+    data.Write("savedatas/savedata_2.sav", R"({"sceneNum":"41"})");
+    auto d = NewFile("savedata", true);
+    d->LoadData(nullptr, nullptr);
+    d->SetString("sceneNum", "51");
+    d->SaveDataNow();
+    std::filesystem::remove_all(d->BackupFolder());
+    d->LoadSlot("2", nullptr, nullptr);
+    std::vector<std::string> backups;
+    for (auto& e : std::filesystem::directory_iterator(d->BackupFolder())) backups.push_back(Read(e.path()));
+    EXPECT_EQ(backups, (std::vector<std::string>{R"({"sceneNum":"51"})"}));
+    EXPECT_EQ(Read(MainPath()), R"({"sceneNum":"41"})");
+}
+
 TEST_F(FileSave, UndecodableThumbnailIsLoggedAndGivesNoImage) {
     data.Write("savedatas/capture/5.png", "garbage");
     auto d = NewFile();

@@ -69,6 +69,23 @@ TEST_F(Slots, LoadRaisesItsEventBeforeTheCallerAndFailuresReachBoth) {
     EXPECT_EQ(order, (std::vector<std::string>{"event:b", "mine:b", "saveFail:../x", "mineFail:../x"}));
 }
 
+TEST_F(Slots, AnEmptySlotNameIsRefusedAndTheMainSaveIsLeftAlone) {
+    SaveDataManager::Default().SetString("sceneNum", "9");
+    SaveDataManager::Save();
+    std::vector<std::string> got;
+    auto fail = [&](const std::string& s, const std::string& r) { got.push_back("fail:" + s + ":" + r); };
+    auto ok = [&](const std::string& s) { got.push_back("ok:" + s); };
+    SaveSlotManager::OnSlotDeleteFailHandle += [&](const std::string&, const std::string&) { got.push_back("event"); };
+    testing_support::LogCapture quiet;
+    SaveSlotManager::DeleteSlot("", ok, fail);
+    SaveSlotManager::SaveSlot("", nullptr, ok, fail);
+    SaveSlotManager::LoadSlot("", ok, fail);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0], "event");
+    for (size_t i = 1; i < got.size(); ++i) EXPECT_EQ(got[i].rfind("fail::", 0), 0u) << got[i];
+    EXPECT_EQ(Read(MainPath()), R"({"sceneNum":"9"})");
+}
+
 TEST_F(Slots, UnreadableDescriptionsAreLeftAsTheyAre) {
     data.Write("savedatas/slotDescription.sav", R"({"SlotDescription":"{not json"})");
     testing_support::LogCapture quiet;
