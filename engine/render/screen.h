@@ -12,6 +12,10 @@ public:
     static void SetFullScreen(bool on);
     // Resizes the window (ignored headless, where the target stays fixed).
     static void SetResolution(int width, int height, bool fullScreen);
+    // The system mouse cursor over the window (a game that draws its own
+    // hides it). Kept while no window is open and applied when one opens.
+    static bool cursorVisible();
+    static void SetCursorVisible(bool visible);
 
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 720;

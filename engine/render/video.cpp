@@ -149,6 +149,24 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     SetFullScreen(fullScreen);
 }
 
+namespace {
+bool& CursorShown() {
+    static bool shown = true;
+    return shown;
+}
+void ApplyCursor() {
+    auto& d = render::Dev();
+    if (d.window && !d.headless) SDL_ShowCursor(CursorShown() ? SDL_ENABLE : SDL_DISABLE);
+}
+}  // namespace
+
+bool Screen::cursorVisible() { return CursorShown(); }
+
+void Screen::SetCursorVisible(bool visible) {
+    CursorShown() = visible;
+    ApplyCursor();
+}
+
 Image ScreenCapture::CaptureScreenshotAsImage() {
     render::DrawFrame();  // no-op when asked from inside a drawing pass
     return render::ReadPixels();
@@ -228,6 +246,7 @@ bool OpenDevice(bool headless) {
     }
     ++d.generation;
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+    ApplyCursor();
     return true;
 }
 

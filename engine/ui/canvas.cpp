@@ -13,7 +13,9 @@ ENG_COMPONENT(RectMask2D)
 
 namespace {
 const bool kEnums = RegisterEnum<ScaleMode>(
-    {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+    {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}}) &&
+                    RegisterEnum<RenderMode>({{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                                              {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera}});
 
 // Enabled canvases in the order they were enabled.
 std::vector<Handle<Canvas>>& Enabled() {
@@ -37,6 +39,26 @@ Rect Canvas::pixelRect() const {
 }
 
 Vec2 Canvas::size() const { return screenSize() * (1.0f / scaleFactor()); }
+
+Camera* Canvas::ViewCamera() const {
+    if (renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+    if (Camera* c = worldCamera.get()) return c;
+    return Camera::main();
+}
+
+Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
+    Camera* cam = ViewCamera();
+    if (!cam) return {screen.x, screen.y, 0};
+    Vec2 s = screenSize();
+    return cam->ScreenToWorldPoint({screen.x, screen.y, planeDistance}, static_cast<int>(s.x), static_cast<int>(s.y));
+}
+
+Vec2 Canvas::WorldToScreen(Vec3 world) const {
+    Camera* cam = ViewCamera();
+    if (!cam) return world.xy();
+    Vec2 s = screenSize();
+    return cam->WorldToScreenPoint(world, static_cast<int>(s.x), static_cast<int>(s.y)).xy();
+}
 
 bool Canvas::isRootCanvas() const {
     for (GameObject* p = gameObject()->parent(); p; p = p->parent())

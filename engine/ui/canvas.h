@@ -6,13 +6,29 @@
 #include <vector>
 
 #include "engine/objects/registry.h"
+#include "engine/render/camera.h"
 #include "engine/render/rect.h"
 
 namespace eng {
 
+// Where a canvas's elements are in the world. On an overlay the world of
+// the interface is the screen itself, in pixels. A camera canvas stands
+// planeDistance in front of a camera, so its elements have world positions
+// in that camera's units (an item bar whose icons line up with the scene);
+// it is still drawn over the world, like an overlay.
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Handle<Camera> worldCamera;  // empty: the main camera
+    float planeDistance = 100;
+
+    // A screen point (pixels) in this canvas's world, and back. A camera
+    // canvas without any camera works like an overlay.
+    Vec3 ScreenToWorld(Vec2 screen) const;
+    Vec2 WorldToScreen(Vec3 world) const;
 
     // Pixels per canvas unit (from the scaler; 1 without one).
     float scaleFactor() const;
@@ -32,12 +48,18 @@ public:
 
     template <class B>
     static void Describe(B& b) {
-        b.field("sortingOrder", &Canvas::sortingOrder);
+        b.field("sortingOrder", &Canvas::sortingOrder)
+            .field("renderMode", &Canvas::renderMode)
+            .field("worldCamera", &Canvas::worldCamera)
+            .field("planeDistance", &Canvas::planeDistance);
     }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Camera* ViewCamera() const;  // nullptr on an overlay
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };

@@ -4,6 +4,7 @@
 
 #include "engine/anim/anim_bindings.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace eng {
 
@@ -22,6 +23,16 @@ Rect UiImage::DrawRect(const Rect& r) const {
     float s = std::min(r.width / sprite->rect.width, r.height / sprite->rect.height);
     float w = sprite->rect.width * s, h = sprite->rect.height * s;
     return {r.x + (r.width - w) * 0.5f, r.y + (r.height - h) * 0.5f, w, h};
+}
+
+void UiImage::SetNativeSize() {
+    auto* rt = GetComponent<RectTransform>();
+    if (!sprite || !rt || sprite->pixelsPerUnit <= 0) return;
+    // The pivot stays where it is while the anchors close up.
+    Vec3 at = rt->position();
+    rt->anchorMax = rt->anchorMin;
+    rt->sizeDelta = sprite->size() * 100.0f;
+    rt->SetPosition(at);
 }
 
 namespace {

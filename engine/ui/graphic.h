@@ -36,6 +36,10 @@ public:
 
     // Where the sprite lands within a rectangle.
     Rect DrawRect(const Rect& r) const;
+    // Sizes the rectangle to the sprite's authored size (100 canvas units
+    // per world unit of sprite), with the anchors drawn together so the
+    // size no longer follows the parent. Nothing without a sprite.
+    void SetNativeSize();
 
     template <class B>
     static void Describe(B& b) {

@@ -31,6 +31,16 @@ public:
     // Its size in canvas units.
     Vec2 size() const;
 
+    // The pivot in its canvas's world (Canvas::renderMode): screen pixels
+    // on an overlay, world units on a camera canvas. Setting it moves
+    // anchoredPosition, whatever the anchors; z is the canvas's own.
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    // The pivot relative to the parent's pivot, in the parent's units
+    // (canvas units, divided by the parents' scales).
+    Vec2 localPosition() const;
+    void SetLocalPosition(Vec2 local);
+
     template <class B>
     static void Describe(B& b) {
         b.field("anchorMin", &RectTransform::anchorMin)
@@ -48,6 +58,12 @@ namespace ui {
 Rect ScreenRectOf(const GameObject* go);
 // Pixels per canvas unit for the object's canvas (1 without one).
 float ScaleOf(const GameObject* go);
+// Screen pixels per unit of the object's own placement: the canvas's scale
+// times the local scales of its parents below the canvas.
+Vec2 PlacementScaleOf(const GameObject* go);
+// A screen point relative to the element's pivot, in its own units (a
+// pointer position turned into a place inside the rectangle).
+Vec2 ScreenPointToLocalPoint(const RectTransform& rt, Vec2 screen);
 // The overlap of two rectangles (zero size when apart).
 Rect Overlap(const Rect& a, const Rect& b);
 }  // namespace ui
