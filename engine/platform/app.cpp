@@ -9,6 +9,7 @@
 #include "engine/objects/random.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/options.h"
 #include "engine/platform/paths.h"
@@ -97,6 +98,7 @@ void App::Reset() {
     World::Get().Clear();
     Time::Reset();
     Random::InitState(Random::kDefaultSeed);
+    Clock::SetOverride(std::nullopt);
     A().quit = false;
     A().exitCode = 0;
     A().paused = false;
