@@ -175,6 +175,14 @@ void Translate(const SDL_Event& e) {
     }
     if (D().headless) return;
     switch (e.type) {
+        // A phone sending the game to the background, or a minimised
+        // window, pauses the application; coming back resumes it.
+        case SDL_APP_WILLENTERBACKGROUND: App::SetPaused(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: App::SetPaused(false); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) App::SetPaused(true);
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED) App::SetPaused(false);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) break;

@@ -1,20 +1,24 @@
 #pragma once
-// The game's random numbers: one generator for all scene components, so a
-// run seeded alike (tests, replays of an input script) draws alike.
+// One game-wide random sequence, so a headless run or an input-script
+// replay draws the same numbers every time. Headless runs and tests start
+// from a fixed seed, windowed play from the clock; --seed N picks one.
 #include <cstdint>
 
 namespace eng {
 
 class Random {
 public:
-    // Restarts the sequence.
-    static void InitState(uint32_t seed);
-    // An int in min..max-1 (max excluded); min when the range is empty.
-    static int Range(int min, int max);
-    // A float in min..max, both ends included.
-    static float Range(float min, float max);
-    // A float in 0..1, both ends included.
+    static void InitState(uint64_t seed);
+    static uint64_t seed();
+
+    // Uniform in [0, 1], both ends included.
     static float value();
+    // Uniform between min and max, both included (either order).
+    static float Range(float min, float max);
+    // Uniform in [min, max); min when max <= min.
+    static int Range(int min, int max);
+
+    static constexpr uint64_t kDefaultSeed = 20240601;
 };
 
 }  // namespace eng

@@ -19,6 +19,10 @@ public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
+    // True while a replacing load (or quit) tears this scene down: its
+    // objects' disable and destroy hooks run then and can ask this to tell
+    // leaving the scene from being switched off in play.
+    bool unloading() const { return unloading_; }
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     std::vector<GameObject*> GetRootGameObjects() const;
 
@@ -27,6 +31,7 @@ private:
     friend class GameObject;
     std::string name_;
     int buildIndex_;
+    bool unloading_ = false;
     std::vector<std::unique_ptr<GameObject>> roots_;
 };
 
@@ -40,7 +45,10 @@ public:
     static std::string ScenePath(const std::string& name);
 
     // Deferred to the end of this frame. A name outside the catalogue logs
-    // an error and leaves the current scene running.
+    // an error and leaves the current scene running. A load asked for by a
+    // scene that is being unloaded (from its objects' disable or destroy
+    // hooks) is dropped with a warning, so leaving a scene cannot start a
+    // second change.
     static void Load(const std::string& name, LoadMode mode = LoadMode::Single);
     static void Load(int buildIndex, LoadMode mode = LoadMode::Single);
     // Completes on a later frame; co_await it in a routine.
@@ -49,6 +57,8 @@ public:
     static bool LoadNow(const std::string& name, LoadMode mode = LoadMode::Single);
 
     static Scene* ActiveScene();
+    // Whether a replacing load or quit is tearing scenes down right now.
+    static bool isUnloading();
     static std::vector<Scene*> LoadedScenes();  // without the persistent one
     // Called after each load with the new scene and the mode.
     static int OnSceneLoaded(std::function<void(Scene&, LoadMode)> fn);

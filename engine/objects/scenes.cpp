@@ -86,6 +86,7 @@ AsyncOp Scenes::LoadAsync(const std::string& name, LoadMode mode) {
 bool Scenes::LoadNow(const std::string& name, LoadMode mode) { return World::Get().LoadSceneNow(name, mode); }
 
 Scene* Scenes::ActiveScene() { return World::Get().active(); }
+bool Scenes::isUnloading() { return World::Get().unloading(); }
 
 std::vector<Scene*> Scenes::LoadedScenes() {
     std::vector<Scene*> out;

@@ -328,11 +328,32 @@ void World::SendApplicationQuit() {
     }
 }
 
-void World::Clear() {
+void World::UnloadAll(bool persistentToo) {
+    unloading_ = true;
+    for (auto& s : scenes_) s->unloading_ = true;
+    if (persistentToo) persistent_->unloading_ = true;
     for (auto& s : scenes_)
         while (!s->roots_.empty()) DestroyNow(s->roots_.back().get());
-    while (!persistent_->roots_.empty()) DestroyNow(persistent_->roots_.back().get());
+    if (persistentToo)
+        while (!persistent_->roots_.empty()) DestroyNow(persistent_->roots_.back().get());
     ProcessDestroys();
+    persistent_->unloading_ = false;
+    unloading_ = false;
+}
+
+void World::RequestLoad(SceneRequest r) {
+    if (unloading_) {
+        Log::Warning("Scene '" + r.name + "' was asked for while scenes were being unloaded; the load is dropped");
+        if (r.op) r.op->Complete("scene '" + r.name + "' was asked for while scenes were being unloaded");
+        return;
+    }
+    // A request between frames belongs to the next frame.
+    if (!inFrame_) ++r.frame;
+    requests_.push_back(std::move(r));
+}
+
+void World::Clear() {
+    UnloadAll(true);
     scenes_.clear();
     active_ = nullptr;
     Touch();
@@ -393,6 +414,10 @@ void World::MoveToPersistent(GameObject* go) {
 }
 
 bool World::LoadSceneNow(const std::string& name, LoadMode mode) {
+    if (unloading_) {
+        Log::Warning("Scene '" + name + "' was asked for while scenes were being unloaded; the load is dropped");
+        return false;
+    }
     int index = Scenes::BuildIndexOf(name);
     if (index < 0) {
         Log::Error("Scene '" + name + "' couldn't be loaded because it is not in the scene catalogue");
@@ -407,9 +432,7 @@ bool World::LoadSceneNow(const std::string& name, LoadMode mode) {
         return false;
     }
     if (mode == LoadMode::Single) {
-        for (auto& s : scenes_)
-            while (!s->roots_.empty()) DestroyNow(s->roots_.back().get());
-        ProcessDestroys();
+        UnloadAll(false);
         scenes_.clear();
         active_ = nullptr;
     }

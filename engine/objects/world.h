@@ -80,11 +80,10 @@ public:
         AsyncOp op;  // set for asynchronous loads
         uint64_t frame;
     };
-    void RequestLoad(SceneRequest r) {
-        // A request between frames belongs to the next frame.
-        if (!inFrame_) ++r.frame;
-        requests_.push_back(std::move(r));
-    }
+    // Queues a load for the end of the frame; dropped (with a warning, and
+    // the operation failed) while scenes are being unloaded.
+    void RequestLoad(SceneRequest r);
+    bool unloading() const { return unloading_; }
     // Builds and switches now; false on error (logged).
     bool LoadSceneNow(const std::string& name, LoadMode mode);
     int AddSceneLoaded(std::function<void(Scene&, LoadMode)> fn);
@@ -129,6 +128,8 @@ private:
     std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> sceneLoaded_;
     int nextId_ = 1;
     bool inFrame_ = false;
+    bool unloading_ = false;  // tearing scenes down for a replacing load or Clear
+    void UnloadAll(bool persistentToo);
     uint64_t version_ = 1, snapshotVersion_ = 0;
 };
 

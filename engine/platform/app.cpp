@@ -6,8 +6,10 @@
 #include <vector>
 #include <algorithm>
 
+#include "engine/objects/random.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/options.h"
 #include "engine/platform/paths.h"
@@ -75,6 +77,7 @@ void App::InitHeadless(const std::string& assetsPath, const std::string& dataPat
     if (!assetsPath.empty()) Paths::SetAssetsPath(assetsPath);
     if (!dataPath.empty()) Paths::SetPersistentDataPath(dataPath);
     Prefs::Reload();
+    Random::InitState(Random::kDefaultSeed);
     OpenServices(true);
     Scenes::LoadCatalogue();
 }
@@ -94,6 +97,8 @@ bool App::RunUntil(const std::function<bool()>& done, int maxFrames) {
 void App::Reset() {
     World::Get().Clear();
     Time::Reset();
+    Random::InitState(Random::kDefaultSeed);
+    Clock::SetOverride(std::nullopt);
     A().quit = false;
     A().exitCode = 0;
     A().paused = false;
@@ -126,6 +131,9 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     if (opt.Has("data-dir")) Paths::SetPersistentDataPath(opt.Get("data-dir", ""));
     A().headless = opt.Has("headless");
     A().playing = true;
+    if (opt.Has("seed")) Random::InitState(static_cast<uint64_t>(opt.GetInt("seed", 0)));
+    else if (!A().headless)
+        Random::InitState(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     OpenServices(A().headless);
 
     Scenes::LoadCatalogue();

@@ -4,7 +4,8 @@
 // Options: --headless (no window, no sound, fixed 1/60 s frames as fast as
 // the CPU allows), --frames N (stop after N frames), --scene NAME (open this
 // scene instead of the first of the catalogue), --data-dir DIR (persistent
-// data folder), --assets DIR (assets folder).
+// data folder), --assets DIR (assets folder), --seed N (the random
+// sequence; headless runs otherwise use a fixed one, windowed play the clock).
 #include <functional>
 #include <string>
 

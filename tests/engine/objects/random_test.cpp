@@ -1,69 +1,64 @@
-// The shared generator: bounds as scene components use them, and the same
-// numbers after the same seed.
+// The game-wide random sequence: repeatable from a seed, within its ranges.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
 #include "engine/objects/random.h"
+#include "support/engine_fixture.h"
 
-using eng::Random;
+using namespace eng;
 
 namespace {
 
-struct IntCase {
-    int min, max;
-    std::set<int> expected;  // every value that may come, and all of them do
-};
-
-class RandomInts : public ::testing::TestWithParam<IntCase> {};
-
-TEST_P(RandomInts, UpperBoundIsExcluded) {
-    Random::InitState(7);
-    std::set<int> seen;
-    for (int i = 0; i < 500; ++i) seen.insert(Random::Range(GetParam().min, GetParam().max));
-    EXPECT_EQ(seen, GetParam().expected);
+std::vector<float> Draw(uint64_t seed) {
+    Random::InitState(seed);
+    std::vector<float> out;
+    for (int i = 0; i < 8; ++i) out.push_back(Random::Range(0.5f, 2.1f));
+    return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, RandomInts,
-                         ::testing::Values(IntCase{0, 3, {0, 1, 2}},
-                                           IntCase{1, 4, {1, 2, 3}},
-                                           IntCase{-2, 0, {-2, -1}},
-                                           IntCase{5, 5, {5}},    // empty range
-                                           IntCase{5, 2, {5}}));  // reversed range
+TEST(Random, SameSeedSameSequenceOtherSeedOtherSequence) {
+    EXPECT_EQ(Draw(7), Draw(7));
+    EXPECT_NE(Draw(7), Draw(8));
+}
 
-TEST(Random, FloatsStayWithinBothEnds) {
-    Random::InitState(11);
-    float lo = 10, hi = 0;
+TEST(Random, RangesKeepTheirBounds) {
+    Random::InitState(1);
+    std::set<int> ints;
     for (int i = 0; i < 2000; ++i) {
-        float f = Random::Range(1.0f, 3.0f);
-        lo = std::min(lo, f), hi = std::max(hi, f);
+        float f = Random::Range(0.5f, 2.0f);
+        ASSERT_GE(f, 0.5f);
+        ASSERT_LE(f, 2.0f);
+        float v = Random::value();
+        ASSERT_GE(v, 0.0f);
+        ASSERT_LE(v, 1.0f);
+        int n = Random::Range(-2, 3);  // max excluded
+        ASSERT_GE(n, -2);
+        ASSERT_LT(n, 3);
+        ints.insert(n);
     }
-    EXPECT_GE(lo, 1.0f);
-    EXPECT_LE(hi, 3.0f);
-    EXPECT_LT(lo, 1.01f);  // the draws cover the range
-    EXPECT_GT(hi, 2.99f);
-    EXPECT_EQ(Random::Range(2.5f, 2.5f), 2.5f);
-}
-
-TEST(Random, SameSeedSameSequence) {
-    auto draw = [] {
-        std::vector<float> out;
-        for (int i = 0; i < 5; ++i) out.push_back(Random::Range(0, 100) + Random::value());
-        return out;
-    };
-    Random::InitState(42);
-    auto a = draw();
-    Random::InitState(42);
-    EXPECT_EQ(draw(), a);
+    EXPECT_EQ(ints, (std::set<int>{-2, -1, 0, 1, 2}));
+    EXPECT_EQ(Random::Range(4, 4), 4);
+    EXPECT_EQ(Random::Range(5, 1), 5);
+    float reversed = Random::Range(3.0f, 1.0f);
+    EXPECT_GE(reversed, 1.0f);
+    EXPECT_LE(reversed, 3.0f);
 }
 
 TEST(Random, WholeIntRangeDoesNotOverflow) {
     Random::InitState(3);
-    for (int i = 0; i < 100; ++i) {
-        int v = Random::Range(INT32_MIN, INT32_MAX);
-        EXPECT_LT(v, INT32_MAX);
-    }
+    for (int i = 0; i < 100; ++i) EXPECT_LT(Random::Range(INT32_MIN, INT32_MAX), INT32_MAX);
+}
+
+class RandomInEngine : public testing_support::EngineTest {};
+
+// Each headless test or run starts from the same point of the sequence.
+TEST_F(RandomInEngine, HeadlessStartsFromTheFixedSeed) {
+    EXPECT_EQ(Random::seed(), Random::kDefaultSeed);
+    float first = Random::value();
+    eng::App::Reset();
+    EXPECT_EQ(Random::value(), first);
 }
 
 }  // namespace

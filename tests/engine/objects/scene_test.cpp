@@ -68,6 +68,21 @@ struct Keeper : Component {
 };
 ENG_COMPONENT(Keeper)
 
+// Leaves for `_target` whenever it is switched off, the way an exit zone does.
+struct ExitOnDisable : Component {
+    std::string _target;
+    static inline bool sawUnloading = false;
+    void OnDisable() override {
+        sawUnloading = gameObject()->scene()->unloading() && Scenes::isUnloading();
+        Scenes::Load(_target);
+    }
+    template <class B>
+    static void Describe(B& b) {
+        b.field("_target", &ExitOnDisable::_target);
+    }
+};
+ENG_COMPONENT(ExitOnDisable)
+
 const char* kRoom = R"(
 objects:
   - name: clickScene
@@ -263,6 +278,38 @@ TEST_F(Scenes_, InstantiateRemapsInternalReferences) {
     LogCapture log;
     EXPECT_EQ(Resources::Load<Template>("UI/none"), nullptr);
     EXPECT_TRUE(log.Contains("UI/none"));
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving a scene switches its exits off; they must not start a second
+// change, while switching one off during play still does.
+TEST_F(Scenes_, LoadsAskedForByAnUnloadingSceneAreDropped) {
+    AddScene("hall", "objects:\n  - name: exit\n    components: [ { ExitOnDisable: { _target: cellar } } ]\n");
+    AddScene("garden", "objects:\n  - name: tree\n");
+    AddScene("cellar", "objects:\n  - name: barrel\n");
+    ASSERT_TRUE(Scenes::LoadNow("hall"));
+    bool unloadingInPlay = true;
+    int id = Scenes::OnSceneLoaded([&](Scene&, LoadMode) { unloadingInPlay = Scenes::isUnloading(); });
+
+    LogCapture log;
+    Scenes::Load("garden");
+    Frames(3);
+    EXPECT_EQ(Scenes::ActiveScene()->name(), "garden");
+    EXPECT_TRUE(log.Contains("'cellar' was asked for while scenes were being unloaded"));
+    EXPECT_TRUE(ExitOnDisable::sawUnloading);
+    EXPECT_FALSE(unloadingInPlay);
+    EXPECT_FALSE(Scenes::isUnloading());
+    Scenes::RemoveSceneLoaded(id);
+
+    ASSERT_TRUE(Scenes::LoadNow("hall"));
+    auto* exit = GameObject::Find("exit")->GetComponent<ExitOnDisable>();
+    exit->SetEnabled(false);
+    EXPECT_FALSE(ExitOnDisable::sawUnloading);
+    Frames(1);
+    EXPECT_EQ(Scenes::ActiveScene()->name(), "cellar");
 }
 
 }  // namespace
