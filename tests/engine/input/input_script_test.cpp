@@ -17,16 +17,6 @@ using testing_support::LogCapture;
 
 class InputScriptTest : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Input::Reset();
-        Pointer::Reset();
-    }
-    void TearDown() override {
-        Input::Reset();
-        Pointer::Reset();
-        EngineTest::TearDown();
-    }
 
     // What the game could see in one frame, as one line.
     static std::string Observe() {

@@ -13,19 +13,8 @@ using namespace eng;
 using testing_support::EngineTest;
 using testing_support::LogCapture;
 
-class InputTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Input::Reset();
-        Pointer::Reset();
-    }
-    void TearDown() override {
-        Input::Reset();
-        Pointer::Reset();
-        EngineTest::TearDown();
-    }
-};
+// The engine fixture starts every test with clean input and pointer state.
+class InputTest : public EngineTest {};
 
 struct EdgeCase {
     const char* name;
