@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/platform/clock.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "game/core/ng_class_extend.h"
@@ -107,9 +108,9 @@ std::string SaveDataForFile::SaveFilePath(const std::string& slotName) const {
     return FolderPath() + "/" + FileName() + (slotName.empty() ? "" : "_" + slotName) + ".sav";
 }
 
-std::string SaveDataForFile::BackupStamp(const std::tm& t) {
-    return std::to_string(t.tm_year + 1900) + std::to_string(t.tm_mon + 1) + std::to_string(t.tm_mday) +
-           std::to_string(t.tm_hour) + std::to_string(t.tm_min);
+std::string SaveDataForFile::BackupStamp(const eng::LocalTime& t) {
+    return std::to_string(t.year) + std::to_string(t.month) + std::to_string(t.day) + std::to_string(t.hour) +
+           std::to_string(t.minute);
 }
 
 std::string SaveDataForFile::CheckSlotName(const std::string& slotName) {
@@ -125,11 +126,9 @@ std::string SaveDataForFile::CheckSlotName(const std::string& slotName) {
 void SaveDataForFile::Backup(const std::string& path) {
     auto* setting = dynamic_cast<SaveSettingForFile*>(&Setting());
     if (!setting || !setting->autoBackup || !eng::Files::Exists(path)) return;
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
     std::string error;
-    if (!eng::Files::CreateFolder(BackupFolder()) || !eng::Files::Copy(path, BackupPath(BackupStamp(local)), &error))
+    if (!eng::Files::CreateFolder(BackupFolder()) ||
+        !eng::Files::Copy(path, BackupPath(BackupStamp(eng::Clock::Now())), &error))
         eng::Log::Error("存档备份失败：" + path + ":" + (error.empty() ? "could not create " + BackupFolder() : error));
 }
 

@@ -10,6 +10,8 @@
 // Each container keeps its own table. Every write replaces its file
 // atomically, so a crash mid-save leaves the previous save whole.
 #include <ctime>
+
+#include "engine/platform/clock.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,7 +79,7 @@ public:
     std::string BackupPath(const std::string& stamp) const { return BackupFolder() + "/" + FileName() + "_" + stamp + ".sav"; }
 
     // Year, month, day, hour and minute run together without leading zeros.
-    static std::string BackupStamp(const std::tm& localTime);
+    static std::string BackupStamp(const eng::LocalTime& localTime);
     // Empty for a name that stays inside the save folder, else the reason.
     static std::string CheckSlotName(const std::string& slotName);
 

@@ -41,28 +41,23 @@ TEST_F(FileSave, PathsFollowTheLayout) {
 }
 
 TEST(BackupStamp, RunsTheNumbersTogetherWithoutLeadingZeros) {
-    std::tm t{};
-    t.tm_year = 2024 - 1900, t.tm_mon = 4, t.tm_mday = 9, t.tm_hour = 14, t.tm_min = 5;
+    eng::LocalTime t;
+    t.year = 2024, t.month = 5, t.day = 9, t.hour = 14, t.minute = 5;
     EXPECT_EQ(SaveDataForFile::BackupStamp(t), "20245914" "5");
-    t.tm_mon = 11, t.tm_mday = 31, t.tm_hour = 0, t.tm_min = 0;
+    t.month = 12, t.day = 31, t.hour = 0, t.minute = 0;
     EXPECT_EQ(SaveDataForFile::BackupStamp(t), "2024123100");
 }
 
 TEST_F(FileSave, EveryLoadOfAnExistingSaveCopiesItToTheMinutesBackup) {
     data.Write("savedatas/savedata.sav", R"({"k":"v"})");
+    eng::Clock::SetOverride(eng::Clock::FromLocal(2024, 5, 9, 14, 5));
     auto d = NewFile("savedata", true);
     d->LoadData(nullptr, nullptr);
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::string expected = d->BackupPath(SaveDataForFile::BackupStamp(local));
-    // The minute may have turned over between the load and here.
-    auto entries = std::filesystem::directory_iterator(d->BackupFolder());
     std::vector<std::string> names;
-    for (auto& e : entries) names.push_back(e.path().string());
+    for (auto& e : std::filesystem::directory_iterator(d->BackupFolder())) names.push_back(e.path().string());
     ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0], d->BackupPath("202459145"));
     EXPECT_EQ(Read(names[0]), R"({"k":"v"})");
-    (void)expected;
 }
 
 TEST_F(FileSave, LeadingBytesBeforeTheObjectAreDropped) {
