@@ -19,22 +19,22 @@ uint32_t U32(const std::string& b, size_t at) {
 uint64_t U64(const std::string& b, size_t at) { return U32(b, at) | (static_cast<uint64_t>(U32(b, at + 4)) << 32); }
 
 bool ReadWav(const std::string& bytes, AudioClip& c, std::string& error) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) {
         error = std::string("not a readable WAV: ") + SDL_GetError();
         return false;
     }
     SDL_FreeWAV(buf);
-    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) {
+    int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    if (frameBytes <= 0 || wav.freq <= 0) {
         error = "a WAV without samples";
         return false;
     }
-    c.frequency = spec.freq;
-    c.channels = spec.channels;
+    c.frequency = wav.freq;
+    c.channels = wav.channels;
     c.samples = len / frameBytes;
     return true;
 }
