@@ -41,28 +41,20 @@ void SaveEventDispatcher::Internal_Register(const std::shared_ptr<BaseSaveData>&
     AddListener();
 }
 
-void SaveEventDispatcher::AddListener() {
+// One list for both directions, so subscribing and unsubscribing stay in step.
+void SaveEventDispatcher::Connect(bool add) {
     auto data = _saveData.lock();
     if (!data) return;
-    data->OnSavingHandle += Bind(this, &SaveEventDispatcher::Saving);
-    data->OnSaveEndHandle += Bind(this, &SaveEventDispatcher::SaveEnd);
-    data->OnSaveSuccessHandle += Bind(this, &SaveEventDispatcher::SaveSuccess);
-    data->OnSaveErrorHandle += Bind(this, &SaveEventDispatcher::SaveFail);
-    data->OnDeleteSuccessHandle += Bind(this, &SaveEventDispatcher::DeleteSuccess);
-    data->OnDeleteErrorHandle += Bind(this, &SaveEventDispatcher::DeleteFail);
-    data->OnLoadSuccessHandle += Bind(this, &SaveEventDispatcher::Reload);
-    data->OnLoadErrorHandle += Bind(this, &SaveEventDispatcher::LoadFail);
-}
-
-void SaveEventDispatcher::RemoveListener() {
-    auto data = _saveData.lock();
-    if (!data) return;
-    data->OnSavingHandle -= Bind(this, &SaveEventDispatcher::Saving);
-    data->OnSaveEndHandle -= Bind(this, &SaveEventDispatcher::SaveEnd);
-    data->OnSaveSuccessHandle -= Bind(this, &SaveEventDispatcher::SaveSuccess);
-    data->OnSaveErrorHandle -= Bind(this, &SaveEventDispatcher::SaveFail);
-    data->OnDeleteSuccessHandle -= Bind(this, &SaveEventDispatcher::DeleteSuccess);
-    data->OnDeleteErrorHandle -= Bind(this, &SaveEventDispatcher::DeleteFail);
-    data->OnLoadSuccessHandle -= Bind(this, &SaveEventDispatcher::Reload);
-    data->OnLoadErrorHandle -= Bind(this, &SaveEventDispatcher::LoadFail);
+    auto wire = [add](auto& event, auto listener) {
+        if (add) event += std::move(listener);
+        else event -= listener;
+    };
+    wire(data->OnSavingHandle, Bind(this, &SaveEventDispatcher::Saving));
+    wire(data->OnSaveEndHandle, Bind(this, &SaveEventDispatcher::SaveEnd));
+    wire(data->OnSaveSuccessHandle, Bind(this, &SaveEventDispatcher::SaveSuccess));
+    wire(data->OnSaveErrorHandle, Bind(this, &SaveEventDispatcher::SaveFail));
+    wire(data->OnDeleteSuccessHandle, Bind(this, &SaveEventDispatcher::DeleteSuccess));
+    wire(data->OnDeleteErrorHandle, Bind(this, &SaveEventDispatcher::DeleteFail));
+    wire(data->OnLoadSuccessHandle, Bind(this, &SaveEventDispatcher::Reload));
+    wire(data->OnLoadErrorHandle, Bind(this, &SaveEventDispatcher::LoadFail));
 }

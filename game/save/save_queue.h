@@ -60,8 +60,9 @@ public:
     ErrorHandle OnDeleteErrorHandle;
 
 private:
-    void AddListener();
-    void RemoveListener();
+    void AddListener() { Connect(true); }
+    void RemoveListener() { Connect(false); }
+    void Connect(bool add);
 
     void Saving(const std::string&) { OnSavingHandle(); }
     void SaveEnd(const std::string&) { OnSaveEndHandle(); }
