@@ -39,12 +39,15 @@ void BaseSaveData::LoadData(SuccessHandle successHandle, ErrorHandle failHandle)
 }
 
 void BaseSaveData::LoadSlot(const std::string& slotName, SuccessHandle successHandle, ErrorHandle failHandle) {
-    if (!IsSupportSlot()) {
-        eng::Log::Error(kNoSlotSupport);
-        failHandle(slotName, kNoSlotSupport);
-        return;
-    }
+    if (RefuseSlots(slotName, failHandle)) return;
     StartLoad(slotName, std::move(successHandle), std::move(failHandle));
+}
+
+bool BaseSaveData::RefuseSlots(const std::string& slotName, const ErrorHandle& failHandle) {
+    if (IsSupportSlot()) return false;
+    eng::Log::Error(kNoSlotSupport);
+    failHandle(slotName, kNoSlotSupport);
+    return true;
 }
 
 void BaseSaveData::StartLoad(const std::string& slotName, SuccessHandle successHandle, ErrorHandle failHandle) {
@@ -58,11 +61,7 @@ void BaseSaveData::SaveDataNow() { SaveDataNow(SaveConstant::AUTO_SAVE_SLOT_NAME
 
 void BaseSaveData::SaveSlot(const std::string& slotName, const SlotSaveParam* saveParam,
                             SuccessHandle successHandle, ErrorHandle failHandle) {
-    if (!IsSupportSlot()) {
-        eng::Log::Error(kNoSlotSupport);
-        failHandle(slotName, kNoSlotSupport);
-        return;
-    }
+    if (RefuseSlots(slotName, failHandle)) return;
     _slotSaveSuccessHandle = std::move(successHandle);
     _slotSaveFailHandle = std::move(failHandle);
     SaveDataNow(slotName, saveParam);

@@ -186,6 +186,8 @@ protected:
     }
 
 private:
+    // Logs and fails the call when this back end has no named slots.
+    bool RefuseSlots(const std::string& slotName, const ErrorHandle& failHandle);
     void StartLoad(const std::string& slotName, SuccessHandle successHandle, ErrorHandle failHandle);
     void SaveDataNow(const std::string& slotName, const SlotSaveParam* saveParam);
 
