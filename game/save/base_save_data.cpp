@@ -199,14 +199,14 @@ void BaseSaveData::SaveEnd(const std::string& slotName) {
 void BaseSaveData::SaveSuccess(const std::string& slotName) {
     SaveEnd(slotName);
     OnSaveSuccessHandle(slotName);
-    if (!slotName.empty()) _slotSaveSuccessHandle(slotName);
+    if (!slotName.empty()) SaveSlotSuccess(slotName);
 }
 
 void BaseSaveData::SaveFail(const std::string& reason, const std::string& slotName) {
     SaveEnd(slotName);
     OnSaveFailedHandle(slotName);
     OnSaveErrorHandle(slotName, reason);
-    if (!slotName.empty()) _slotSaveFailHandle(slotName, reason);
+    if (!slotName.empty()) SaveSlotFail(slotName, reason);
 }
 
 void BaseSaveData::SaveSlotSuccess(const std::string& slotName) { _slotSaveSuccessHandle(slotName); }
