@@ -9,13 +9,11 @@
 //
 // Each container keeps its own table. Every write replaces its file
 // atomically, so a crash mid-save leaves the previous save whole.
-#include <ctime>
-
-#include "engine/platform/clock.h"
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/platform/clock.h"
 #include "game/save/auto_save_data.h"
 
 struct SaveSettingForFile : BaseSaveSetting {
