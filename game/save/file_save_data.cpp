@@ -1,7 +1,5 @@
 #include "game/save/file_save_data.h"
 
-#include <ctime>
-
 #include "engine/platform/clock.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -94,6 +92,17 @@ void BaseFileSaveData::OnDataLoadedHandle(const std::string& data, const std::st
 
 // ---- files ----------------------------------------------------------------
 
+namespace {
+
+// CheckSlotName, with a refusal logged.
+std::string LoggedSlotNameFault(const std::string& slotName) {
+    std::string bad = SaveDataForFile::CheckSlotName(slotName);
+    if (!bad.empty()) eng::Log::Error(bad);
+    return bad;
+}
+
+}  // namespace
+
 SaveDataForFile::SaveDataForFile(std::string userId, std::string savePath, std::string fileName,
                                  std::unique_ptr<BaseSaveSetting> setting)
     : BaseFileSaveData(std::move(userId), std::move(setting)),
@@ -133,8 +142,7 @@ void SaveDataForFile::Backup(const std::string& path) {
 }
 
 void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
-    if (std::string bad = CheckSlotName(slotName); !bad.empty()) {
-        eng::Log::Error(bad);
+    if (std::string bad = LoggedSlotNameFault(slotName); !bad.empty()) {
         LoadDataFail(bad, slotName);
         return;
     }
@@ -185,10 +193,7 @@ void SaveDataForFile::OnSaveDataHandle(const std::string& slotName, const SlotSa
         SaveFail(reason, slotName);
         LogInfo("存档保存失败：" + reason);
     };
-    if (std::string bad = CheckSlotName(slotName); !bad.empty()) {
-        eng::Log::Error(bad);
-        return fail(bad);
-    }
+    if (std::string bad = LoggedSlotNameFault(slotName); !bad.empty()) return fail(bad);
     if (!eng::Files::CreateFolder(FolderPath())) return fail("could not create the save folder " + FolderPath());
     const std::string json = JsonData();
     if (auto error = Write(SaveFilePath(slotName), json)) return fail(*error);
@@ -208,8 +213,7 @@ bool SaveDataForFile::OnHasSlotHandle(const std::string& slotName) {
 }
 
 void SaveDataForFile::OnDeleteSlotHandle(const std::string& slotName) {
-    if (std::string bad = CheckSlotName(slotName); !bad.empty()) {
-        eng::Log::Error(bad);
+    if (std::string bad = LoggedSlotNameFault(slotName); !bad.empty()) {
         DeleteFail(bad, slotName);
         return;
     }
@@ -229,9 +233,8 @@ void SaveDataForFile::OnDeleteSaveFileHandle() {
 void SaveDataForFile::OnLoadSlotSaveParamHandle(const std::string& slotName, SlotParamCallback loadSuccess) {
     if (!loadSuccess) return;
     auto param = std::make_shared<SlotSaveParam>();
-    if (std::string bad = CheckSlotName(slotName); !bad.empty()) {
-        eng::Log::Error(bad);
-    } else if (auto bytes = eng::Files::ReadAll(ThumbnailPath(slotName)); bytes && !bytes->empty()) {
+    if (!LoggedSlotNameFault(slotName).empty()) return loadSuccess(std::move(param));
+    if (auto bytes = eng::Files::ReadAll(ThumbnailPath(slotName)); bytes && !bytes->empty()) {
         std::string error;
         if (auto image = Thumbnail::Decode(*bytes, &error)) param->icon = std::make_shared<Thumbnail>(std::move(*image));
         else eng::Log::Error("截图读取失败：" + slotName + "====" + error);
