@@ -56,10 +56,8 @@ void MainThreadManager::Update() {
             ++i;
             continue;
         }
-        auto callback = std::move(item->finishHandle);
-        item->finishHandle = nullptr;
         delegeteList.erase(delegeteList.begin() + static_cast<long>(i));
-        if (callback) callback();
+        item->Finished();
         // The callback may have removed items before i; find our place again.
         i = std::min(i, delegeteList.size());
     }
