@@ -37,31 +37,23 @@ protected:
 // Appends "<event>:<slot>[:<reason>]" for every event of a container.
 struct Recorder {
     std::vector<std::string> events;
-    void Attach(BaseSaveData& d) {
-        auto ok = [this](const char* what) {
-            return [this, what](const std::string& slot) { events.push_back(std::string(what) + ":" + slot); };
-        };
-        auto err = [this](const char* what) {
-            return [this, what](const std::string& slot, const std::string& reason) {
-                events.push_back(std::string(what) + ":" + slot + ":" + reason);
-            };
-        };
-        d.OnSavingHandle += ok("saving");
-        d.OnSaveEndHandle += ok("saveEnd");
-        d.OnSaveSuccessHandle += ok("saveOk");
-        d.OnSaveErrorHandle += err("saveError");
-        d.OnLoadSuccessHandle += ok("loadOk");
-        d.OnLoadErrorHandle += err("loadError");
-        d.OnDeleteSuccessHandle += ok("deleteOk");
-        d.OnDeleteErrorHandle += err("deleteError");
-    }
-    BaseSaveData::SuccessHandle Ok(const char* what) {
+    auto Ok(const char* what) {
         return [this, what](const std::string& slot) { events.push_back(std::string(what) + ":" + slot); };
     }
-    BaseSaveData::ErrorHandle Err(const char* what) {
+    auto Err(const char* what) {
         return [this, what](const std::string& slot, const std::string& reason) {
             events.push_back(std::string(what) + ":" + slot + ":" + reason);
         };
+    }
+    void Attach(BaseSaveData& d) {
+        d.OnSavingHandle += Ok("saving");
+        d.OnSaveEndHandle += Ok("saveEnd");
+        d.OnSaveSuccessHandle += Ok("saveOk");
+        d.OnSaveErrorHandle += Err("saveError");
+        d.OnLoadSuccessHandle += Ok("loadOk");
+        d.OnLoadErrorHandle += Err("loadError");
+        d.OnDeleteSuccessHandle += Ok("deleteOk");
+        d.OnDeleteErrorHandle += Err("deleteError");
     }
 };
 
