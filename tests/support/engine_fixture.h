@@ -3,8 +3,6 @@
 // fixed 1/60 s frames, and a clean world afterwards.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,30 +15,9 @@
 #include "engine/platform/app.h"
 #include "engine/platform/log.h"
 #include "engine/routines/time.h"
+#include "support/temp_dir.h"
 
 namespace testing_support {
-
-class TempDir {
-public:
-    TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "pawprints-test-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data()) ? tmpl : std::string();
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-    std::string Write(const std::string& rel, const std::string& text) const {
-        auto full = std::filesystem::path(path_) / rel;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full, std::ios::binary) << text;
-        return full.string();
-    }
-
-private:
-    std::string path_;
-};
 
 // Collects log lines of the given types while alive.
 class LogCapture {
