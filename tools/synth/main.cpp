@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     } catch (const synth::ScoreError& e) {
-        std::fprintf(stderr, "%s:%d: %s\n", argv[1], e.line, e.what());
+        std::fprintf(stderr, "%s:%d: %s\n", argv[1], e.line, e.reason.c_str());
         return 1;
     }
     return 0;

@@ -22,8 +22,9 @@ namespace synth {
 
 struct ScoreError : std::runtime_error {
     ScoreError(int line, const std::string& what)
-        : std::runtime_error("line " + std::to_string(line) + ": " + what), line(line) {}
+        : std::runtime_error("line " + std::to_string(line) + ": " + what), line(line), reason(what) {}
     int line;
+    std::string reason;  // without the line, for "file:line: reason"
 };
 
 enum class Wave { Sine, Square, Triangle, Saw, Noise };
