@@ -222,11 +222,19 @@ void World::RemoveHook(int id) {
 }
 
 void World::RunHooks(FramePhase phase) {
-    // By id, not position: a hook may add or remove hooks as it runs.
-    std::vector<int> ids;
+    // By id, not position: a hook may add or remove hooks as it runs. The
+    // ids go on a kept stack (a hook may run hooks too), so a frame
+    // allocates nothing here.
+    struct Pop {
+        std::vector<int>& ids;
+        size_t base;
+        ~Pop() { ids.resize(base); }  // also when a hook throws
+    } pop{runIds_, runIds_.size()};
+    const size_t base = pop.base;
     for (auto& h : hooks_)
-        if (h.phase == phase) ids.push_back(h.id);
-    for (int id : ids) {
+        if (h.phase == phase) runIds_.push_back(h.id);
+    for (size_t i = base; i < runIds_.size(); ++i) {
+        int id = runIds_[i];
         auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
         if (it == hooks_.end()) continue;
         auto fn = it->fn;

@@ -125,6 +125,7 @@ private:
         std::function<void()> fn;
     };
     std::vector<Hook> hooks_;
+    std::vector<int> runIds_;  // hooks being run, innermost call last
     std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> sceneLoaded_;
     int nextId_ = 1;
     bool inFrame_ = false;
