@@ -411,14 +411,8 @@ GameObject* World::Attach(std::unique_ptr<GameObject> go, GameObject* parent) {
 void World::MoveToPersistent(GameObject* go) {
     GameObject* r = go->root();
     if (r->scene_ == persistent_.get() || r->destroyed_ || !r->scene_) return;
-    auto& list = r->scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [r](auto& p) { return p.get() == r; });
-    if (it == list.end()) return;
-    auto owned = std::move(*it);
-    list.erase(it);
-    r->scene_ = persistent_.get();
-    persistent_->roots_.push_back(std::move(owned));
-    Touch();
+    // Still active: a root stays active across scenes, so no refresh.
+    if (auto owned = DetachFromTree(r)) Link(std::move(owned), nullptr, persistent_.get());
 }
 
 bool World::LoadSceneNow(const std::string& name, LoadMode mode) {
