@@ -312,28 +312,27 @@ void World::Frame(float dt) {
     inFrame_ = false;
 }
 
-void World::SendApplicationPause(bool paused) {
+// Tells every enabled component, in tree order; a throw is logged and the
+// rest still hear it.
+template <class F>
+void World::Broadcast(const char* hook, F&& call) {
     Snapshot();
     for (Component* c : snapshot_) {
         if (c->destroyed_) continue;
         try {
-            c->OnApplicationPause(paused);
+            call(c);
         } catch (const std::exception& e) {
-            Log::Exception(std::string("OnApplicationPause threw: ") + e.what());
+            Log::Exception(std::string(hook) + " threw: " + e.what());
         }
     }
 }
 
+void World::SendApplicationPause(bool paused) {
+    Broadcast("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
 void World::SendApplicationQuit() {
-    Snapshot();
-    for (Component* c : snapshot_) {
-        if (c->destroyed_) continue;
-        try {
-            c->OnApplicationQuit();
-        } catch (const std::exception& e) {
-            Log::Exception(std::string("OnApplicationQuit threw: ") + e.what());
-        }
-    }
+    Broadcast("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
 }
 
 void World::UnloadAll(bool persistentToo) {

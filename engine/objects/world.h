@@ -97,6 +97,7 @@ private:
     void ProcessDestroys();
     void ProcessLoads();
     void RunHooks(FramePhase phase);
+    template <class F> void Broadcast(const char* hook, F&& call);
     void Bury(std::unique_ptr<GameObject> go);
     void Teardown(GameObject* go);
 
