@@ -427,6 +427,12 @@ void PhysicsSim::Rebuild(ShapeState& ss, b2Body* target) {
         Vec2 s{(ss.offset.x + p.x) * ss.scale.x, (ss.offset.y + p.y) * ss.scale.y};
         return ss.relPos + Rotate(s, ss.relAngle);
     };
+    auto placeAll = [&place](const std::vector<Vec2>& pts) {
+        std::vector<Vec2> out;
+        out.reserve(pts.size());
+        for (Vec2 p : pts) out.push_back(place(p));
+        return out;
+    };
     auto inert = [&c](const std::string& why) {
         Log::Error(c.TypeName() + " on '" + c.gameObject()->Path() + "': " + why + "; the collider stays inert");
     };
@@ -488,9 +494,7 @@ void PhysicsSim::Rebuild(ShapeState& ss, b2Body* target) {
                 break;
             }
             if (flat) break;
-            std::vector<Vec2> placed;
-            for (Vec2 p : pts) placed.push_back(place(p));
-            placed = shapes::Weld(placed, kWeld, false);
+            std::vector<Vec2> placed = shapes::Weld(placeAll(pts), kWeld, false);
             for (size_t i = 0; i + 1 < placed.size(); ++i) {
                 b2EdgeShape shape;
                 shape.SetTwoSided(B(placed[i]), B(placed[i + 1]));
@@ -507,9 +511,7 @@ void PhysicsSim::Rebuild(ShapeState& ss, b2Body* target) {
                 break;
             }
             if (flat) break;
-            std::vector<Vec2> placed;
-            for (Vec2 p : pts) placed.push_back(place(p));
-            addPolygon(placed);
+            addPolygon(placeAll(pts));
             break;
         }
     }
