@@ -77,18 +77,25 @@ void AudioSource::Release() {
 }
 
 void AudioSource::AdvanceAll(double dt) {
-    auto live = Live();  // stopping takes a source off the list while we walk
-    for (AudioSource* s : live) {
-        if (s->paused_) continue;
-        double length = s->clip ? s->clip->length : 0;
-        s->time_ += dt;
-        // Frame times add up to a hair under the exact sum.
-        bool pastEnd = s->time_ >= length - 1e-6;
-        if (s->loop) {
-            if (pastEnd && length > 0) s->time_ = std::fmod(s->time_ + 1e-6, length);
-        } else if (pastEnd || (s->voice_ > 0 && AudioDevice::Get().Ended(s->voice_))) {
-            s->Stop();
-        }
+    auto& live = Live();
+    // Stopping takes only that source off the list, so the next one moves
+    // into its place.
+    for (size_t i = 0; i < live.size();) {
+        AudioSource* s = live[i];
+        if (!s->paused_) s->Advance(dt);
+        if (i < live.size() && live[i] == s) ++i;
+    }
+}
+
+void AudioSource::Advance(double dt) {
+    double length = clip ? clip->length : 0;
+    time_ += dt;
+    // Frame times add up to a hair under the exact sum.
+    bool pastEnd = time_ >= length - 1e-6;
+    if (loop) {
+        if (pastEnd && length > 0) time_ = std::fmod(time_ + 1e-6, length);
+    } else if (pastEnd || (voice_ > 0 && AudioDevice::Get().Ended(voice_))) {
+        Stop();
     }
 }
 

@@ -68,6 +68,7 @@ protected:
 
 private:
     void PushToDevice();
+    void Advance(double dt);  // one playing, unpaused source
     void Release();
 
     float volume_ = 1;

@@ -18,6 +18,7 @@
 #include <set>
 
 #include "engine/input/input_state.h"
+#include "engine/objects/field_io.h"
 #include "engine/objects/yaml.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -78,14 +79,13 @@ std::set<std::string, std::less<>>& Reported() {
     return r;
 }
 
+// Numbers read as scene fields do (whole text, any locale), with the line.
 float Float(const Yaml& n) {
     try {
-        size_t used = 0;
-        float v = std::stof(n.Scalar(), &used);
-        if (used == n.Scalar().size()) return v;
-    } catch (const std::exception&) {
+        return detail::ReadFloat(n);
+    } catch (const FieldError& e) {
+        throw YamlError(e.what(), n.line());
     }
-    throw YamlError("expected a number, got '" + n.Scalar() + "'", n.line());
 }
 
 bool Bool(const Yaml& n) {

@@ -287,13 +287,13 @@ void InputFeed::BeginFrame() {
     s.scroll = {};
     s.typed.clear();
     // Events pushed while applying (none today) wait for the next frame.
-    auto queue = std::move(s.queue);
-    s.queue.clear();
+    s.applying.swap(s.queue);
     const auto observers = Observers();
-    for (auto& e : queue) {
+    for (auto& e : s.applying) {
         Apply(e);
         for (auto& o : observers) o.fn(e, s.frame);
     }
+    s.applying.clear();
     UpdateAxes(Time::unscaledDeltaTime);
 
     PointerFrame p;

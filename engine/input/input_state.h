@@ -1,7 +1,6 @@
 #pragma once
 // Input module internals shared by its source files; not for game code.
 #include <array>
-#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,7 +36,8 @@ struct State {
     std::array<PadState, kMaxPads> pads;
     bool textInput = false;
     std::string typed, composition;
-    std::deque<InputEvent> queue;
+    std::vector<InputEvent> queue;
+    std::vector<InputEvent> applying;  // this frame's events; kept to reuse its storage
 };
 
 State& S();

@@ -222,11 +222,19 @@ void World::RemoveHook(int id) {
 }
 
 void World::RunHooks(FramePhase phase) {
-    // By id, not position: a hook may add or remove hooks as it runs.
-    std::vector<int> ids;
+    // By id, not position: a hook may add or remove hooks as it runs. The
+    // ids go on a kept stack (a hook may run hooks too), so a frame
+    // allocates nothing here.
+    struct Pop {
+        std::vector<int>& ids;
+        size_t base;
+        ~Pop() { ids.resize(base); }  // also when a hook throws
+    } pop{runIds_, runIds_.size()};
+    const size_t base = pop.base;
     for (auto& h : hooks_)
-        if (h.phase == phase) ids.push_back(h.id);
-    for (int id : ids) {
+        if (h.phase == phase) runIds_.push_back(h.id);
+    for (size_t i = base; i < runIds_.size(); ++i) {
+        int id = runIds_[i];
         auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
         if (it == hooks_.end()) continue;
         auto fn = it->fn;
@@ -304,28 +312,27 @@ void World::Frame(float dt) {
     inFrame_ = false;
 }
 
-void World::SendApplicationPause(bool paused) {
+// Tells every enabled component, in tree order; a throw is logged and the
+// rest still hear it.
+template <class F>
+void World::Broadcast(const char* hook, F&& call) {
     Snapshot();
     for (Component* c : snapshot_) {
         if (c->destroyed_) continue;
         try {
-            c->OnApplicationPause(paused);
+            call(c);
         } catch (const std::exception& e) {
-            Log::Exception(std::string("OnApplicationPause threw: ") + e.what());
+            Log::Exception(std::string(hook) + " threw: " + e.what());
         }
     }
 }
 
+void World::SendApplicationPause(bool paused) {
+    Broadcast("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
 void World::SendApplicationQuit() {
-    Snapshot();
-    for (Component* c : snapshot_) {
-        if (c->destroyed_) continue;
-        try {
-            c->OnApplicationQuit();
-        } catch (const std::exception& e) {
-            Log::Exception(std::string("OnApplicationQuit threw: ") + e.what());
-        }
-    }
+    Broadcast("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
 }
 
 void World::UnloadAll(bool persistentToo) {
@@ -403,14 +410,8 @@ GameObject* World::Attach(std::unique_ptr<GameObject> go, GameObject* parent) {
 void World::MoveToPersistent(GameObject* go) {
     GameObject* r = go->root();
     if (r->scene_ == persistent_.get() || r->destroyed_ || !r->scene_) return;
-    auto& list = r->scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [r](auto& p) { return p.get() == r; });
-    if (it == list.end()) return;
-    auto owned = std::move(*it);
-    list.erase(it);
-    r->scene_ = persistent_.get();
-    persistent_->roots_.push_back(std::move(owned));
-    Touch();
+    // Still active: a root stays active across scenes, so no refresh.
+    if (auto owned = DetachFromTree(r)) Link(std::move(owned), nullptr, persistent_.get());
 }
 
 bool World::LoadSceneNow(const std::string& name, LoadMode mode) {

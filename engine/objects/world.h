@@ -97,6 +97,7 @@ private:
     void ProcessDestroys();
     void ProcessLoads();
     void RunHooks(FramePhase phase);
+    template <class F> void Broadcast(const char* hook, F&& call);
     void Bury(std::unique_ptr<GameObject> go);
     void Teardown(GameObject* go);
 
@@ -125,6 +126,7 @@ private:
         std::function<void()> fn;
     };
     std::vector<Hook> hooks_;
+    std::vector<int> runIds_;  // hooks being run, innermost call last
     std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> sceneLoaded_;
     int nextId_ = 1;
     bool inFrame_ = false;

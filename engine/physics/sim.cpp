@@ -28,13 +28,12 @@ b2BodyType ToB2(RigidbodyType2D t) {
 
 float ZAngle(Quat q) { return std::atan2(2 * (q.w * q.z + q.x * q.y), 1 - 2 * (q.y * q.y + q.z * q.z)); }
 
-// World position, rotation and z angle (radians) of a transform; the angle
-// is reused from `known` while the rotation is the one it came from.
-void ReadPose(const Transform& t, Vec2& pos, Quat& rot, float& angle, Quat knownRot, float knownAngle) {
+// The pose of a transform; the angle is reused from `known` while the
+// rotation is the one it came from.
+Pose ReadPose(const Transform& t, const Pose& known) {
     Vec3 p = t.position();
-    pos = {p.x, p.y};
-    rot = t.rotation();
-    angle = rot == knownRot ? knownAngle : ZAngle(rot);
+    Quat rot = t.rotation();
+    return {{p.x, p.y}, rot, rot == known.rot ? known.angle : ZAngle(rot)};
 }
 
 Vec2 Rotate(Vec2 v, float angle) {
@@ -295,15 +294,12 @@ void PhysicsSim::Sync() {
 
 void PhysicsSim::SyncBody(BodyState& bs) {
     Rigidbody2D& rb = *bs.rb;
-    Vec2 p;
-    Quat q;
-    float a;
-    ReadPose(rb.transform(), p, q, a, bs.placedRot, bs.placedAngle);
+    Pose now = ReadPose(rb.transform(), bs.placed);
     if (!bs.body) {
         b2BodyDef d;
         d.type = ToB2(rb.bodyType);
-        d.position = B(p);
-        d.angle = a;
+        d.position = B(now.pos);
+        d.angle = now.angle;
         d.linearVelocity = B(bs.velocity);
         d.angularVelocity = bs.angularVelocity;
         d.gravityScale = rb.gravityScale;
@@ -318,9 +314,7 @@ void PhysicsSim::SyncBody(BodyState& bs) {
         bs.linearDrag = rb.linearDrag;
         bs.angularDrag = rb.angularDrag;
         bs.mass = rb.mass;
-        bs.placedPos = p;
-        bs.placedRot = q;
-        bs.placedAngle = a;
+        bs.placed = now;
         bs.massDirty = true;
         return;
     }
@@ -348,12 +342,10 @@ void PhysicsSim::SyncBody(BodyState& bs) {
         bs.massDirty = true;
     }
     // Moved by game code since we last looked: teleport.
-    if (p != bs.placedPos || a != bs.placedAngle) {
-        b->SetTransform(B(p), a);
+    if (!now.SameSpot(bs.placed)) {
+        b->SetTransform(B(now.pos), now.angle);
         b->SetAwake(true);
-        bs.placedPos = p;
-        bs.placedRot = q;
-        bs.placedAngle = a;
+        bs.placed = now;
     }
 }
 
@@ -377,29 +369,22 @@ void PhysicsSim::SyncShape(ShapeState& ss) {
             Vec3 p3 = t.position();
             Vec2 p{p3.x, p3.y};
             float a = ZAngle(t.rotation());
-            relPos = Rotate(p - att->placedPos, -att->placedAngle);
-            relAngle = a - att->placedAngle;
+            relPos = Rotate(p - att->placed.pos, -att->placed.angle);
+            relAngle = a - att->placed.angle;
         }
     } else {
-        Vec2 p;
-        Quat q;
-        float a;
-        ReadPose(t, p, q, a, ss.placedRot, ss.placedAngle);
+        Pose now = ReadPose(t, ss.placed);
         if (!ss.ownBody) {
             b2BodyDef d;
             d.type = b2_staticBody;
-            d.position = B(p);
-            d.angle = a;
+            d.position = B(now.pos);
+            d.angle = now.angle;
             ss.ownBody = world_->CreateBody(&d);
-            ss.placedPos = p;
-            ss.placedRot = q;
-            ss.placedAngle = a;
+            ss.placed = now;
             ss.built = false;
-        } else if (p != ss.placedPos || a != ss.placedAngle) {
-            ss.ownBody->SetTransform(B(p), a);
-            ss.placedPos = p;
-            ss.placedRot = q;
-            ss.placedAngle = a;
+        } else if (!now.SameSpot(ss.placed)) {
+            ss.ownBody->SetTransform(B(now.pos), now.angle);
+            ss.placed = now;
         }
         target = ss.ownBody;
     }
@@ -441,6 +426,12 @@ void PhysicsSim::Rebuild(ShapeState& ss, b2Body* target) {
     auto place = [&ss](Vec2 p) {
         Vec2 s{(ss.offset.x + p.x) * ss.scale.x, (ss.offset.y + p.y) * ss.scale.y};
         return ss.relPos + Rotate(s, ss.relAngle);
+    };
+    auto placeAll = [&place](const std::vector<Vec2>& pts) {
+        std::vector<Vec2> out;
+        out.reserve(pts.size());
+        for (Vec2 p : pts) out.push_back(place(p));
+        return out;
     };
     auto inert = [&c](const std::string& why) {
         Log::Error(c.TypeName() + " on '" + c.gameObject()->Path() + "': " + why + "; the collider stays inert");
@@ -503,9 +494,7 @@ void PhysicsSim::Rebuild(ShapeState& ss, b2Body* target) {
                 break;
             }
             if (flat) break;
-            std::vector<Vec2> placed;
-            for (Vec2 p : pts) placed.push_back(place(p));
-            placed = shapes::Weld(placed, kWeld, false);
+            std::vector<Vec2> placed = shapes::Weld(placeAll(pts), kWeld, false);
             for (size_t i = 0; i + 1 < placed.size(); ++i) {
                 b2EdgeShape shape;
                 shape.SetTwoSided(B(placed[i]), B(placed[i + 1]));
@@ -522,9 +511,7 @@ void PhysicsSim::Rebuild(ShapeState& ss, b2Body* target) {
                 break;
             }
             if (flat) break;
-            std::vector<Vec2> placed;
-            for (Vec2 p : pts) placed.push_back(place(p));
-            addPolygon(placed);
+            addPolygon(placeAll(pts));
             break;
         }
     }
@@ -561,17 +548,16 @@ void PhysicsSim::WriteBack() {
         if (!b || b->GetType() == b2_staticBody || !b->IsAwake()) continue;
         Vec2 p = V(b->GetPosition());
         float a = b->GetAngle();
-        if (p == bs->placedPos && a == bs->placedAngle) continue;
+        if (p == bs->placed.pos && a == bs->placed.angle) continue;
         Transform& t = bs->rb->transform();
         t.SetPosition({p.x, p.y, t.position().z});
-        if (!bs->freezeRotation && a != bs->placedAngle) {
+        if (!bs->freezeRotation && a != bs->placed.angle) {
             Vec3 e = t.eulerAngles();
             t.SetRotation(Quat::Euler(e.x, e.y, a * kRad2Deg));
         }
         Vec3 now = t.position();
-        bs->placedPos = {now.x, now.y};
-        bs->placedRot = t.rotation();
-        bs->placedAngle = ZAngle(bs->placedRot);
+        Quat rot = t.rotation();
+        bs->placed = {{now.x, now.y}, rot, ZAngle(rot)};
     }
 }
 

@@ -20,15 +20,24 @@
 
 namespace eng {
 
+// A transform's world pose as last read or written: position, rotation and
+// its z angle (radians).
+struct Pose {
+    Vec2 pos;
+    Quat rot;
+    float angle = 0;
+    // Where a body would be: position and z angle (a tilt out of the plane
+    // does not move it).
+    bool SameSpot(const Pose& o) const { return pos == o.pos && angle == o.angle; }
+};
+
 struct BodyState {
     Rigidbody2D* rb = nullptr;
     b2Body* body = nullptr;
     bool listed = false;
     // The transform's pose as last read or written, to tell game-code moves
     // (teleports) from our own write-back.
-    Vec2 placedPos;
-    Quat placedRot;
-    float placedAngle = 0;
+    Pose placed;
     // Settings as applied to the body.
     RigidbodyType2D type = RigidbodyType2D::Dynamic;
     float gravityScale = 1, mass = 1, linearDrag = 0, angularDrag = 0;
@@ -46,9 +55,7 @@ struct ShapeState {
     uint64_t order = 0;           // when switched on, for stable query order
     BodyState* attached = nullptr;
     b2Body* ownBody = nullptr;    // static colliders get a body of their own
-    Vec2 placedPos;
-    Quat placedRot;
-    float placedAngle = 0;
+    Pose placed;
     std::vector<b2Fixture*> fixtures;
     int layer = 0;
     // What the fixtures were built from; a difference rebuilds them.

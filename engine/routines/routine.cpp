@@ -154,6 +154,12 @@ void Step(const std::shared_ptr<RoutineState>& s) {
     if (s->stopped || s->coroutine.done()) Finish(*s);
 }
 
+// A running routine ends when it next waits; any other ends now.
+void Halt(RoutineState& s) {
+    s.stopped = true;
+    if (!s.running) Finish(s);
+}
+
 void Compact() {
     if (S().depth != 0) return;
     auto& l = S().list;
@@ -196,27 +202,20 @@ RoutineHandle Routines::Start(Routine r, Component* owner, std::string name) {
 void Routines::Stop(const RoutineHandle& h) {
     auto s = h.state();
     if (!s || s->finished) return;
-    s->stopped = true;
-    if (!s->running) Finish(*s);  // a running one ends when it next waits
+    Halt(*s);
 }
 
 void Routines::StopAllOf(Component* owner) {
     if (!S().perOwner.count(owner)) return;
     for (auto& s : S().list)
-        if (s->owner == owner && !s->finished) {
-            s->stopped = true;
-            if (!s->running) Finish(*s);
-        }
+        if (s->owner == owner && !s->finished) Halt(*s);
     Compact();
 }
 
 void Routines::StopByName(Component* owner, std::string_view name) {
     if (owner && !S().perOwner.count(owner)) return;
     for (auto& s : S().list)
-        if (s->owner == owner && !s->finished && s->name == name) {
-            s->stopped = true;
-            if (!s->running) Finish(*s);
-        }
+        if (s->owner == owner && !s->finished && s->name == name) Halt(*s);
     Compact();
 }
 
@@ -250,10 +249,7 @@ size_t Routines::RunningCount() {
 }
 
 void Routines::StopAll() {
-    for (auto& s : S().list) {
-        s->stopped = true;
-        if (!s->running) Finish(*s);
-    }
+    for (auto& s : S().list) Halt(*s);
     Compact();
 }
 
