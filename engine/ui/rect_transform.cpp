@@ -1,6 +1,5 @@
 #include "engine/ui/rect_transform.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/canvas.h"
@@ -135,12 +134,6 @@ Vec2 ScreenPointToLocalPoint(const RectTransform& rt, Vec2 screen) {
     Vec3 ls = rt.gameObject()->transform().localScale();
     float sx = s.x * ls.x, sy = s.y * ls.y;
     return {sx != 0 ? d.x / sx : 0, sy != 0 ? d.y / sy : 0};
-}
-
-Rect Overlap(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 }  // namespace ui

@@ -64,8 +64,6 @@ Vec2 PlacementScaleOf(const GameObject* go);
 // A screen point relative to the element's pivot, in its own units (a
 // pointer position turned into a place inside the rectangle).
 Vec2 ScreenPointToLocalPoint(const RectTransform& rt, Vec2 screen);
-// The overlap of two rectangles (zero size when apart).
-Rect Overlap(const Rect& a, const Rect& b);
 }  // namespace ui
 
 }  // namespace eng

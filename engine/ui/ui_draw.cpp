@@ -46,7 +46,7 @@ void DrawTree(const GameObject* go, const Rect& parentRect, float scale, std::op
     if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) r = c->pixelRect();
     else if (auto* rt = go->GetComponent<RectTransform>()) r = rt->screenRect();
     if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) {
-        clip = clip ? ui::Overlap(*clip, r) : r;
+        clip = clip ? Rect::Intersect(*clip, r) : r;
         if (clip->width <= 0 || clip->height <= 0) return;  // nothing inside shows
     }
     for (auto& comp : go->components()) {

@@ -74,7 +74,7 @@ GameObject* HitTree(GameObject* go, Vec2 p, const Rect& parentRect, std::optiona
     if (!go->activeInHierarchy()) return nullptr;
     if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts) return nullptr;
     Rect r = RectUnder(go, parentRect);
-    if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) clip = clip ? ui::Overlap(*clip, r) : r;
+    if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) clip = clip ? Rect::Intersect(*clip, r) : r;
     if (clip && !clip->Contains(p)) return nullptr;
     const auto& kids = go->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
