@@ -98,6 +98,11 @@ Rect Place(const RectTransform& rt, const Rect& parent, Vec2 scale) {
     if (h < 0) h = -h;
     return {px - w * rt.pivot.x, py - h * rt.pivot.y, w, h};
 }
+
+const Canvas* RootCanvasOn(const GameObject* go) {
+    auto* c = go->GetComponent<Canvas>();
+    return c && c->isRootCanvas() ? c : nullptr;
+}
 }  // namespace
 
 Rect ScreenRectOf(const GameObject* go) {
@@ -105,8 +110,12 @@ Rect ScreenRectOf(const GameObject* go) {
         Vec2 s = Canvas::screenSize();
         return {0, 0, s.x, s.y};
     }
-    if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) return c->pixelRect();
-    Rect parent = ScreenRectOf(go->parent());
+    if (const Canvas* c = RootCanvasOn(go)) return c->pixelRect();
+    return ScreenRectIn(go, ScreenRectOf(go->parent()));
+}
+
+Rect ScreenRectIn(const GameObject* go, const Rect& parent) {
+    if (const Canvas* c = RootCanvasOn(go)) return c->pixelRect();
     auto* rt = go->GetComponent<RectTransform>();
     return rt ? Place(*rt, parent, PlacementScaleOf(go)) : parent;
 }

@@ -56,6 +56,9 @@ namespace ui {
 // its parent's (an element without one fills its parent), the canvas's at
 // the root.
 Rect ScreenRectOf(const GameObject* go);
+// The same given its parent's screen rectangle, for walks down the tree
+// that already know it.
+Rect ScreenRectIn(const GameObject* go, const Rect& parent);
 // Pixels per canvas unit for the object's canvas (1 without one).
 float ScaleOf(const GameObject* go);
 // Screen pixels per unit of the object's own placement: the canvas's scale

@@ -42,9 +42,7 @@ void DrawText(const Text& t, const Rect& r, float scale, const std::optional<Rec
 
 void DrawTree(const GameObject* go, const Rect& parentRect, float scale, std::optional<Rect> clip) {
     if (!go->activeInHierarchy()) return;
-    Rect r = parentRect;
-    if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) r = c->pixelRect();
-    else if (auto* rt = go->GetComponent<RectTransform>()) r = rt->screenRect();
+    Rect r = ui::ScreenRectIn(go, parentRect);
     if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) {
         clip = clip ? Rect::Intersect(*clip, r) : r;
         if (clip->width <= 0 || clip->height <= 0) return;  // nothing inside shows
