@@ -38,6 +38,15 @@ void EnsureLoaded() {
     SortingLayers::Reload();
 }
 
+// Takes a new list ("Default" added when missing); renderers re-resolve.
+void Store(std::vector<std::string> names) {
+    auto& s = L();
+    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    s.names = std::move(names);
+    s.warned.clear();
+    ++s.version;
+}
+
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -60,12 +69,8 @@ int SortingLayers::IndexOf(const std::string& name) {
 }
 
 void SortingLayers::Set(std::vector<std::string> names) {
-    auto& s = L();
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
-    s.names = std::move(names);
-    s.overridden = true;
-    s.warned.clear();
-    ++s.version;
+    Store(std::move(names));
+    L().overridden = true;
 }
 
 void SortingLayers::Reload() {
@@ -73,7 +78,7 @@ void SortingLayers::Reload() {
     s.overridden = false;
     s.loadedFrom = Paths::AssetsPath();
     std::vector<std::string> names;
-    std::string file = Paths::AssetsPath() + "/settings/sorting_layers.yaml";
+    std::string file = s.loadedFrom + "/settings/sorting_layers.yaml";
     if (std::filesystem::is_regular_file(file)) {
         try {
             Yaml doc = Yaml::ParseFile(file);
@@ -82,10 +87,7 @@ void SortingLayers::Reload() {
             Log::Error("SortingLayers: " + file + ": " + e.what());
         }
     }
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
-    s.names = std::move(names);
-    s.warned.clear();
-    ++s.version;
+    Store(std::move(names));
 }
 
 // ---- renderers ------------------------------------------------------------
