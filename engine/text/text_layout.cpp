@@ -7,6 +7,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/render/device.h"
 #include "engine/render/texture.h"
 #include "engine/routines/time.h"
 
@@ -320,9 +321,9 @@ Image TextLayout::RenderImage() const {
                     for (int k = 0; k < 3; ++k) {
                         float dc = d[k] / 255.0f;
                         float oc = (rgb[k] * sa + dc * da * (1 - sa)) / oa;
-                        d[k] = static_cast<uint8_t>(std::clamp(oc, 0.0f, 1.0f) * 255 + 0.5f);
+                        d[k] = render::ToByte(oc);
                     }
-                    d[3] = static_cast<uint8_t>(std::clamp(oa, 0.0f, 1.0f) * 255 + 0.5f);
+                    d[3] = render::ToByte(oa);
                 }
             }
             SDL_UnlockSurface(rgba);
