@@ -140,6 +140,12 @@ Rect BoundsOf(const Vec3 c[4]) {
 }  // namespace render
 
 namespace {
+// The span a..b mirrored about zero, still with a <= b.
+void Mirror(float& a, float& b) {
+    std::swap(a, b);
+    a = -a, b = -b;
+}
+
 // The sprite's rectangle around the pivot, in local units; flips mirror
 // it about the pivot.
 bool SpriteCorners(const SpriteRenderer& r, Vec3 out[4]) {
@@ -148,8 +154,8 @@ bool SpriteCorners(const SpriteRenderer& r, Vec3 out[4]) {
     Vec2 size = sp->size();
     float x0 = -sp->pivot.x * size.x, x1 = x0 + size.x;
     float y0 = -sp->pivot.y * size.y, y1 = y0 + size.y;
-    if (r.flipX) std::swap(x0, x1), x0 = -x0, x1 = -x1;
-    if (r.flipY) std::swap(y0, y1), y0 = -y0, y1 = -y1;
+    if (r.flipX) Mirror(x0, x1);
+    if (r.flipY) Mirror(y0, y1);
     render::PlaceCorners(r.gameObject()->transform(), x0, y0, x1, y1, out);
     return true;
 }
@@ -182,8 +188,8 @@ void Renderer::DrawContext::Image(const Texture& texture, const Rect& source, co
     Vec3 s = t.lossyScale();
     bool mirrorX = flipX != (s.x < 0), mirrorY = flipY != (s.y < 0);
     x0 *= std::abs(s.x), x1 *= std::abs(s.x), y0 *= std::abs(s.y), y1 *= std::abs(s.y);
-    if (mirrorX) std::swap(x0, x1), x0 = -x0, x1 = -x1;
-    if (mirrorY) std::swap(y0, y1), y0 = -y0, y1 = -y1;
+    if (mirrorX) Mirror(x0, x1);
+    if (mirrorY) Mirror(y0, y1);
     Vec2 o = ToDevice(t.position());
     SDL_FRect dst{o.x + x0 * ppu, o.y - y1 * ppu, (x1 - x0) * ppu, (y1 - y0) * ppu};
     if (dst.w <= 0 || dst.h <= 0) return;
