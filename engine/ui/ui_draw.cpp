@@ -16,18 +16,6 @@ namespace eng {
 
 namespace {
 
-TextAlignment AlignmentOf(TextAnchor a) {
-    switch (a) {
-    case TextAnchor::UpperCenter:
-    case TextAnchor::MiddleCenter:
-    case TextAnchor::LowerCenter: return TextAlignment::Center;
-    case TextAnchor::UpperRight:
-    case TextAnchor::MiddleRight:
-    case TextAnchor::LowerRight: return TextAlignment::Right;
-    default: return TextAlignment::Left;
-    }
-}
-
 void DrawText(const Text& t, const Rect& r, float scale, const std::optional<Rect>& clip) {
     if (t.text.empty()) return;
     Color c = t.drawColor();
@@ -73,32 +61,6 @@ void Open(bool) {
 }
 
 }  // namespace
-
-const TextLayout& Text::LayoutAt(float scale, float widthPixels) const {
-    int px = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
-    float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(1.0f, widthPixels) : 0;
-    if (px != shapedSize_ || text != shapedText_ || richText != shapedRich_ || lineSpacing != shapedSpacing_ ||
-        font.get() != shapedFont_ || alignment != shapedAnchor_ || wrap != shapedWrap_) {
-        TextStyle style;
-        style.font = font;
-        style.fontSize = px;
-        style.richText = richText;
-        style.lineSpacing = lineSpacing;
-        style.alignment = AlignmentOf(alignment);
-        // White, so the drawn colour (and fades) tint it without re-shaping.
-        style.color = {1, 1, 1, 1};
-        style.wrapWidth = wrap;
-        layout_ = TextLayout::Shape(text, style);
-        shapedSize_ = px;
-        shapedText_ = text;
-        shapedRich_ = richText;
-        shapedSpacing_ = lineSpacing;
-        shapedFont_ = font.get();
-        shapedAnchor_ = alignment;
-        shapedWrap_ = wrap;
-    }
-    return layout_;
-}
 
 // After the video service, whose screen size it reads, and after the input
 // service, whose frame hook must read the devices before the interface reads the pointer.
