@@ -137,8 +137,7 @@ Vec2 PlacementScaleOf(const GameObject* go) {
 }
 
 Vec2 ScreenPointToLocalPoint(const RectTransform& rt, Vec2 screen) {
-    Rect r = rt.screenRect();
-    Vec2 d = screen - Vec2{r.x + r.width * rt.pivot.x, r.y + r.height * rt.pivot.y};
+    Vec2 d = screen - PivotPoint(rt.screenRect(), rt.pivot);
     Vec2 s = PlacementScaleOf(rt.gameObject());
     Vec3 ls = rt.gameObject()->transform().localScale();
     float sx = s.x * ls.x, sy = s.y * ls.y;
