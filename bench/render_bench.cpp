@@ -8,9 +8,6 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/objects/scene.h"
 #include "engine/platform/app.h"

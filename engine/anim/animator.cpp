@@ -44,17 +44,21 @@ void Animator::Enter(int state) {
     }
 }
 
-void Animator::Play(const std::string& state) {
-    if (!Bind()) return;
+int Animator::StateToPlay(const std::string& state) {
+    if (!Bind()) return -1;
     int i = bound_->FindState(state);
-    if (i < 0) return WarnOnce("state:" + state, "has no state '" + state + "'");
-    if (i != state_) Enter(i);
+    if (i < 0) WarnOnce("state:" + state, "has no state '" + state + "'");
+    return i;
+}
+
+void Animator::Play(const std::string& state) {
+    int i = StateToPlay(state);
+    if (i >= 0 && i != state_) Enter(i);
 }
 
 void Animator::Play(const std::string& state, float normalizedTime) {
-    if (!Bind()) return;
-    int i = bound_->FindState(state);
-    if (i < 0) return WarnOnce("state:" + state, "has no state '" + state + "'");
+    int i = StateToPlay(state);
+    if (i < 0) return;
     Enter(i);
     time_ = std::max(0.0f, normalizedTime) * bound_->states[i].length;
 }

@@ -60,6 +60,7 @@ protected:
 
 private:
     bool Bind();  // (re)starts on the current controller; false when inert
+    int StateToPlay(const std::string& state);  // -1 (warned once) when unknown or inert
     void Enter(int state);
     void Step(float dt);
     void FireEvents(const AnimState& s, float lo, float hi, uint64_t generation);

@@ -3,6 +3,7 @@
 // engine/render and engine/text; nothing outside includes SDL through it.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ void OutputSize(int& w, int& h);
 void DrawFrame();
 // The back buffer as an image.
 Image ReadPixels();
+// A 0..1 channel as a byte (clamped, rounded).
+inline uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(Color c);
 // Sets the tint and blending for the next copy of a texture; an opaque
 // texture at full alpha is copied without blending, which is much cheaper

@@ -13,8 +13,6 @@ namespace eng {
 
 namespace {
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 // An SDL stream that appends what is written to a string.
 SDL_RWops* StringWriter(std::string& out) {
     SDL_RWops* rw = SDL_AllocRW();
@@ -62,6 +60,7 @@ Color Image::GetPixel(int x, int y) const {
 void Image::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+    using render::ToByte;
     p[0] = ToByte(c.r), p[1] = ToByte(c.g), p[2] = ToByte(c.b), p[3] = ToByte(c.a);
 }
 

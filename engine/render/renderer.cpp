@@ -38,6 +38,15 @@ void EnsureLoaded() {
     SortingLayers::Reload();
 }
 
+// Takes a new list ("Default" added when missing); renderers re-resolve.
+void Store(std::vector<std::string> names) {
+    auto& s = L();
+    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    s.names = std::move(names);
+    s.warned.clear();
+    ++s.version;
+}
+
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -60,12 +69,8 @@ int SortingLayers::IndexOf(const std::string& name) {
 }
 
 void SortingLayers::Set(std::vector<std::string> names) {
-    auto& s = L();
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
-    s.names = std::move(names);
-    s.overridden = true;
-    s.warned.clear();
-    ++s.version;
+    Store(std::move(names));
+    L().overridden = true;
 }
 
 void SortingLayers::Reload() {
@@ -73,7 +78,7 @@ void SortingLayers::Reload() {
     s.overridden = false;
     s.loadedFrom = Paths::AssetsPath();
     std::vector<std::string> names;
-    std::string file = Paths::AssetsPath() + "/settings/sorting_layers.yaml";
+    std::string file = s.loadedFrom + "/settings/sorting_layers.yaml";
     if (std::filesystem::is_regular_file(file)) {
         try {
             Yaml doc = Yaml::ParseFile(file);
@@ -82,10 +87,7 @@ void SortingLayers::Reload() {
             Log::Error("SortingLayers: " + file + ": " + e.what());
         }
     }
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
-    s.names = std::move(names);
-    s.warned.clear();
-    ++s.version;
+    Store(std::move(names));
 }
 
 // ---- renderers ------------------------------------------------------------
@@ -138,6 +140,12 @@ Rect BoundsOf(const Vec3 c[4]) {
 }  // namespace render
 
 namespace {
+// The span a..b mirrored about zero, still with a <= b.
+void Mirror(float& a, float& b) {
+    std::swap(a, b);
+    a = -a, b = -b;
+}
+
 // The sprite's rectangle around the pivot, in local units; flips mirror
 // it about the pivot.
 bool SpriteCorners(const SpriteRenderer& r, Vec3 out[4]) {
@@ -146,8 +154,8 @@ bool SpriteCorners(const SpriteRenderer& r, Vec3 out[4]) {
     Vec2 size = sp->size();
     float x0 = -sp->pivot.x * size.x, x1 = x0 + size.x;
     float y0 = -sp->pivot.y * size.y, y1 = y0 + size.y;
-    if (r.flipX) std::swap(x0, x1), x0 = -x0, x1 = -x1;
-    if (r.flipY) std::swap(y0, y1), y0 = -y0, y1 = -y1;
+    if (r.flipX) Mirror(x0, x1);
+    if (r.flipY) Mirror(y0, y1);
     render::PlaceCorners(r.gameObject()->transform(), x0, y0, x1, y1, out);
     return true;
 }
@@ -180,8 +188,8 @@ void Renderer::DrawContext::Image(const Texture& texture, const Rect& source, co
     Vec3 s = t.lossyScale();
     bool mirrorX = flipX != (s.x < 0), mirrorY = flipY != (s.y < 0);
     x0 *= std::abs(s.x), x1 *= std::abs(s.x), y0 *= std::abs(s.y), y1 *= std::abs(s.y);
-    if (mirrorX) std::swap(x0, x1), x0 = -x0, x1 = -x1;
-    if (mirrorY) std::swap(y0, y1), y0 = -y0, y1 = -y1;
+    if (mirrorX) Mirror(x0, x1);
+    if (mirrorY) Mirror(y0, y1);
     Vec2 o = ToDevice(t.position());
     SDL_FRect dst{o.x + x0 * ppu, o.y - y1 * ppu, (x1 - x0) * ppu, (y1 - y0) * ppu};
     if (dst.w <= 0 || dst.h <= 0) return;

@@ -112,12 +112,20 @@ std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& e
         return nullptr;
     }
     auto open = [&] { return SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())); };
+    // The SVG readers leave their stream open.
+    auto readSvg = [&](bool sized, int w, int h) {
+        SDL_RWops* rw = open();
+        if (!rw) return static_cast<SDL_Surface*>(nullptr);
+        SDL_Surface* s = sized ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
+        SDL_RWclose(rw);
+        return s;
+    };
     float scale = 1;
     std::optional<Image> img;
     if (IsSvg(fullPath)) {
         // First at the drawing's own size, to learn it; then at the scale
         // the screen needs.
-        SDL_Surface* natural = IMG_LoadSVG_RW(open());
+        SDL_Surface* natural = readSvg(false, 0, 0);
         if (!natural) {
             error = std::string("not a readable SVG: ") + SDL_GetError();
             return nullptr;
@@ -126,8 +134,7 @@ std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& e
         scale = SvgRasterScale();
         if (scale != 1) {
             SDL_FreeSurface(natural);
-            natural = IMG_LoadSizedSVG_RW(open(), static_cast<int>(std::lround(w * scale)),
-                                          static_cast<int>(std::lround(h * scale)));
+            natural = readSvg(true, static_cast<int>(std::lround(w * scale)), static_cast<int>(std::lround(h * scale)));
         }
         img = render::ImageFromSurface(natural, error);
     } else {

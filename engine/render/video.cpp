@@ -36,10 +36,7 @@ void OutputSize(int& w, int& h) {
     if (Dev().renderer) SDL_GetRendererOutputSize(Dev().renderer, &w, &h);
 }
 
-SDL_Color ToSdl(Color c) {
-    auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return {b(c.r), b(c.g), b(c.b), b(c.a)};
-}
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 void PrepareCopy(SDL_Texture* tex, bool opaque, SDL_Color c) {
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);

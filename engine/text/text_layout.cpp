@@ -7,6 +7,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/render/device.h"
 #include "engine/render/texture.h"
 #include "engine/routines/time.h"
 
@@ -26,6 +27,9 @@ struct Span {
     bool bold;
     bool lineBreak = false;  // a break after this span's text
 };
+
+// A font size at a scale, within what the font back end opens.
+int ScaledSize(int size, float scale) { return std::clamp(static_cast<int>(std::lround(size * scale)), 1, 512); }
 
 int CodePoints(std::string_view s) {
     int n = 0;
@@ -55,8 +59,7 @@ std::vector<Span> Parse(std::string_view text, const TextStyle& st) {
     struct State { Color color; int size; bool bold; };
     std::vector<State> colorStack, sizeStack;
     int boldDepth = 0;
-    auto scaled = [&](int size) { return std::clamp(static_cast<int>(std::lround(size * st.scale)), 1, 512); };
-    State cur{st.color, scaled(st.fontSize), st.bold};
+    State cur{st.color, ScaledSize(st.fontSize, st.scale), st.bold};
     std::vector<Span> out;
     std::string buf;
     auto flush = [&](bool brk) {
@@ -87,7 +90,7 @@ std::vector<Span> Parse(std::string_view text, const TextStyle& st) {
                            tag.find_first_not_of("0123456789", 5) == std::string_view::npos && tag.size() <= 8) {
                     flush(false);
                     sizeStack.push_back(cur);
-                    cur.size = scaled(std::stoi(std::string(tag.substr(5))));
+                    cur.size = ScaledSize(std::stoi(std::string(tag.substr(5))), st.scale);
                 } else if (tag == "/size" && !sizeStack.empty()) {
                     flush(false);
                     cur.size = sizeStack.back().size;
@@ -201,8 +204,7 @@ TextLayout TextLayout::Shape(std::string_view text, const TextStyle& style) {
     };
     auto endLine = [&] {
         if (line.height == 0) {  // an empty line keeps the base line height
-            int base = std::clamp(static_cast<int>(std::lround(style.fontSize * style.scale)), 1, 512);
-            if (auto* f = static_cast<TTF_Font*>(font->Native(base, style.bold))) {
+            if (auto* f = static_cast<TTF_Font*>(font->Native(ScaledSize(style.fontSize, style.scale), style.bold))) {
                 line.height = TTF_FontLineSkip(f) * style.lineSpacing;
                 line.ascent = static_cast<float>(TTF_FontAscent(f));
             }
@@ -320,9 +322,9 @@ Image TextLayout::RenderImage() const {
                     for (int k = 0; k < 3; ++k) {
                         float dc = d[k] / 255.0f;
                         float oc = (rgb[k] * sa + dc * da * (1 - sa)) / oa;
-                        d[k] = static_cast<uint8_t>(std::clamp(oc, 0.0f, 1.0f) * 255 + 0.5f);
+                        d[k] = render::ToByte(oc);
                     }
-                    d[3] = static_cast<uint8_t>(std::clamp(oa, 0.0f, 1.0f) * 255 + 0.5f);
+                    d[3] = render::ToByte(oa);
                 }
             }
             SDL_UnlockSurface(rgba);

@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/anim_bindings.h"
 #include "engine/ui/canvas.h"
@@ -23,6 +24,47 @@ Rect UiImage::DrawRect(const Rect& r) const {
     float s = std::min(r.width / sprite->rect.width, r.height / sprite->rect.height);
     float w = sprite->rect.width * s, h = sprite->rect.height * s;
     return {r.x + (r.width - w) * 0.5f, r.y + (r.height - h) * 0.5f, w, h};
+}
+
+namespace {
+// Lines line up on the side the text is anchored to.
+TextAlignment AlignmentOf(TextAnchor a) {
+    switch (a) {
+    case TextAnchor::UpperCenter:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::LowerCenter: return TextAlignment::Center;
+    case TextAnchor::UpperRight:
+    case TextAnchor::MiddleRight:
+    case TextAnchor::LowerRight: return TextAlignment::Right;
+    default: return TextAlignment::Left;
+    }
+}
+}  // namespace
+
+const TextLayout& Text::LayoutAt(float scale, float widthPixels) const {
+    int px = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(1.0f, widthPixels) : 0;
+    if (px != shapedSize_ || text != shapedText_ || richText != shapedRich_ || lineSpacing != shapedSpacing_ ||
+        font.get() != shapedFont_ || alignment != shapedAnchor_ || wrap != shapedWrap_) {
+        TextStyle style;
+        style.font = font;
+        style.fontSize = px;
+        style.richText = richText;
+        style.lineSpacing = lineSpacing;
+        style.alignment = AlignmentOf(alignment);
+        // White, so the drawn colour (and fades) tint it without re-shaping.
+        style.color = {1, 1, 1, 1};
+        style.wrapWidth = wrap;
+        layout_ = TextLayout::Shape(text, style);
+        shapedSize_ = px;
+        shapedText_ = text;
+        shapedRich_ = richText;
+        shapedSpacing_ = lineSpacing;
+        shapedFont_ = font.get();
+        shapedAnchor_ = alignment;
+        shapedWrap_ = wrap;
+    }
+    return layout_;
 }
 
 void UiImage::SetNativeSize() {

@@ -1,6 +1,5 @@
 #include "engine/ui/rect_transform.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/canvas.h"
@@ -99,6 +98,11 @@ Rect Place(const RectTransform& rt, const Rect& parent, Vec2 scale) {
     if (h < 0) h = -h;
     return {px - w * rt.pivot.x, py - h * rt.pivot.y, w, h};
 }
+
+const Canvas* RootCanvasOn(const GameObject* go) {
+    auto* c = go->GetComponent<Canvas>();
+    return c && c->isRootCanvas() ? c : nullptr;
+}
 }  // namespace
 
 Rect ScreenRectOf(const GameObject* go) {
@@ -106,8 +110,12 @@ Rect ScreenRectOf(const GameObject* go) {
         Vec2 s = Canvas::screenSize();
         return {0, 0, s.x, s.y};
     }
-    if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) return c->pixelRect();
-    Rect parent = ScreenRectOf(go->parent());
+    if (const Canvas* c = RootCanvasOn(go)) return c->pixelRect();
+    return ScreenRectIn(go, ScreenRectOf(go->parent()));
+}
+
+Rect ScreenRectIn(const GameObject* go, const Rect& parent) {
+    if (const Canvas* c = RootCanvasOn(go)) return c->pixelRect();
     auto* rt = go->GetComponent<RectTransform>();
     return rt ? Place(*rt, parent, PlacementScaleOf(go)) : parent;
 }
@@ -129,18 +137,11 @@ Vec2 PlacementScaleOf(const GameObject* go) {
 }
 
 Vec2 ScreenPointToLocalPoint(const RectTransform& rt, Vec2 screen) {
-    Rect r = rt.screenRect();
-    Vec2 d = screen - Vec2{r.x + r.width * rt.pivot.x, r.y + r.height * rt.pivot.y};
+    Vec2 d = screen - PivotPoint(rt.screenRect(), rt.pivot);
     Vec2 s = PlacementScaleOf(rt.gameObject());
     Vec3 ls = rt.gameObject()->transform().localScale();
     float sx = s.x * ls.x, sy = s.y * ls.y;
     return {sx != 0 ? d.x / sx : 0, sy != 0 ? d.y / sy : 0};
-}
-
-Rect Overlap(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 }  // namespace ui

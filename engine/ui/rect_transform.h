@@ -56,6 +56,9 @@ namespace ui {
 // its parent's (an element without one fills its parent), the canvas's at
 // the root.
 Rect ScreenRectOf(const GameObject* go);
+// The same given its parent's screen rectangle, for walks down the tree
+// that already know it.
+Rect ScreenRectIn(const GameObject* go, const Rect& parent);
 // Pixels per canvas unit for the object's canvas (1 without one).
 float ScaleOf(const GameObject* go);
 // Screen pixels per unit of the object's own placement: the canvas's scale
@@ -64,8 +67,6 @@ Vec2 PlacementScaleOf(const GameObject* go);
 // A screen point relative to the element's pivot, in its own units (a
 // pointer position turned into a place inside the rectangle).
 Vec2 ScreenPointToLocalPoint(const RectTransform& rt, Vec2 screen);
-// The overlap of two rectangles (zero size when apart).
-Rect Overlap(const Rect& a, const Rect& b);
 }  // namespace ui
 
 }  // namespace eng

@@ -132,7 +132,7 @@ void Toggle::OnPointerClick(PointerEventData&) {
 // ---- ToggleGroup --------------------------------------------------------
 
 void ToggleGroup::Register(Toggle* t) {
-    std::erase_if(toggles_, [t](const Handle<Toggle>& h) { return !h || h.get() == t; });
+    Unregister(t);  // never listed twice
     toggles_.emplace_back(t);
 }
 

@@ -16,18 +16,6 @@ namespace eng {
 
 namespace {
 
-TextAlignment AlignmentOf(TextAnchor a) {
-    switch (a) {
-    case TextAnchor::UpperCenter:
-    case TextAnchor::MiddleCenter:
-    case TextAnchor::LowerCenter: return TextAlignment::Center;
-    case TextAnchor::UpperRight:
-    case TextAnchor::MiddleRight:
-    case TextAnchor::LowerRight: return TextAlignment::Right;
-    default: return TextAlignment::Left;
-    }
-}
-
 void DrawText(const Text& t, const Rect& r, float scale, const std::optional<Rect>& clip) {
     if (t.text.empty()) return;
     Color c = t.drawColor();
@@ -42,11 +30,9 @@ void DrawText(const Text& t, const Rect& r, float scale, const std::optional<Rec
 
 void DrawTree(const GameObject* go, const Rect& parentRect, float scale, std::optional<Rect> clip) {
     if (!go->activeInHierarchy()) return;
-    Rect r = parentRect;
-    if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) r = c->pixelRect();
-    else if (auto* rt = go->GetComponent<RectTransform>()) r = rt->screenRect();
+    Rect r = ui::ScreenRectIn(go, parentRect);
     if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) {
-        clip = clip ? ui::Overlap(*clip, r) : r;
+        clip = clip ? Rect::Intersect(*clip, r) : r;
         if (clip->width <= 0 || clip->height <= 0) return;  // nothing inside shows
     }
     for (auto& comp : go->components()) {
@@ -75,32 +61,6 @@ void Open(bool) {
 }
 
 }  // namespace
-
-const TextLayout& Text::LayoutAt(float scale, float widthPixels) const {
-    int px = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
-    float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(1.0f, widthPixels) : 0;
-    if (px != shapedSize_ || text != shapedText_ || richText != shapedRich_ || lineSpacing != shapedSpacing_ ||
-        font.get() != shapedFont_ || alignment != shapedAnchor_ || wrap != shapedWrap_) {
-        TextStyle style;
-        style.font = font;
-        style.fontSize = px;
-        style.richText = richText;
-        style.lineSpacing = lineSpacing;
-        style.alignment = AlignmentOf(alignment);
-        // White, so the drawn colour (and fades) tint it without re-shaping.
-        style.color = {1, 1, 1, 1};
-        style.wrapWidth = wrap;
-        layout_ = TextLayout::Shape(text, style);
-        shapedSize_ = px;
-        shapedText_ = text;
-        shapedRich_ = richText;
-        shapedSpacing_ = lineSpacing;
-        shapedFont_ = font.get();
-        shapedAnchor_ = alignment;
-        shapedWrap_ = wrap;
-    }
-    return layout_;
-}
 
 // After the video service, whose screen size it reads, and after the input
 // service, whose frame hook must read the devices before the interface reads the pointer.

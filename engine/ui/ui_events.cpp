@@ -64,17 +64,11 @@ bool RaycastTarget(const GameObject* go) {
     return false;
 }
 
-Rect RectUnder(const GameObject* go, const Rect& parent) {
-    if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) return c->pixelRect();
-    auto* rt = go->GetComponent<RectTransform>();
-    return rt ? rt->screenRect() : parent;
-}
-
 GameObject* HitTree(GameObject* go, Vec2 p, const Rect& parentRect, std::optional<Rect> clip) {
     if (!go->activeInHierarchy()) return nullptr;
     if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts) return nullptr;
-    Rect r = RectUnder(go, parentRect);
-    if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) clip = clip ? ui::Overlap(*clip, r) : r;
+    Rect r = ui::ScreenRectIn(go, parentRect);
+    if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) clip = clip ? Rect::Intersect(*clip, r) : r;
     if (clip && !clip->Contains(p)) return nullptr;
     const auto& kids = go->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
