@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/objects/world.h"
 #include "engine/render/screen.h"
 
 namespace eng {
@@ -43,6 +44,16 @@ Rect Camera::ViewRect() const { return ViewRect(Screen::width(), Screen::height(
 Camera* Camera::main() {
     static Handle<Camera> cached;
     if (Camera* c = cached.get(); c && c->isActiveAndEnabled()) return c;
+    // Without a named or tagged camera the search below walks every object;
+    // its answer (a stand-in or none) holds until the tree or its enabled
+    // components change, since drawing and pointer picking ask every frame.
+    static Handle<Camera> standIn;
+    static uint64_t searchedAt = ~0ull;
+    const uint64_t version = World::Get().version();
+    if (version == searchedAt) {
+        Camera* c = standIn.get();
+        return c && c->isActiveAndEnabled() ? c : nullptr;
+    }
     auto usable = [](GameObject* go) -> Camera* {
         if (!go) return nullptr;
         Camera* c = go->GetComponent<Camera>();
@@ -60,6 +71,8 @@ Camera* Camera::main() {
             for (Camera* c : r->GetComponentsInChildren<Camera>())
                 if (c->enabled()) { found = c; return; }
         });
+        standIn = found;
+        searchedAt = version;
     }
     return found;
 }
