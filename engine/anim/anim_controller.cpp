@@ -37,19 +37,9 @@ void CheckKeys(const Yaml& n, std::initializer_list<std::string_view> known) {
 }
 
 MethodArg ReadArg(const Yaml& a) {
-    MethodArg arg;
-    if (!a.IsDefined() || a.IsNull()) return arg;
+    if (!a.IsDefined() || a.IsNull()) return {};
     if (!a.IsScalar()) Fail(a, "an event argument must be a single value");
-    const std::string& s = a.Scalar();
-    int i;
-    float f;
-    auto end = s.data() + s.size();
-    if (a.IsQuoted()) arg.value = s;
-    else if (s == "true" || s == "false") arg.value = s == "true";
-    else if (auto r = std::from_chars(s.data(), end, i); r.ec == std::errc() && r.ptr == end) arg.value = i;
-    else if (auto r2 = std::from_chars(s.data(), end, f); r2.ec == std::errc() && r2.ptr == end) arg.value = f;
-    else arg.value = s;
-    return arg;
+    return detail::ReadScalarArg(a);
 }
 
 AnimProperty ReadProperty(const Yaml& n, int& arity) {

@@ -1,5 +1,6 @@
 #include "engine/objects/field_io.h"
 
+#include <cctype>
 #include <charconv>
 #include <map>
 
@@ -42,6 +43,10 @@ void EventList::Invoke() const {
             Log::Error("event call: no component " + (call.component.empty() ? std::string() : call.component + " ") +
                        "with method '" + call.method + "' on '" + go->Path() + "'");
     }
+    InvokeListeners();
+}
+
+void EventList::InvokeListeners() const {
     auto listeners = listeners_;  // a listener may add or remove others
     for (auto& fn : listeners) fn();
 }
@@ -126,17 +131,43 @@ Vec3 ReadVec(const Yaml& n, int minCount, int maxCount) {
     throw FieldError("expected a list of numbers, got " + Describe(n));
 }
 
+bool ParseHexColor(std::string_view hex, Color& out) {
+    if (hex.size() != 6 && hex.size() != 8) return false;
+    // from_chars would take a sign; colours have only hex digits.
+    for (char c : hex)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    float v[4] = {0, 0, 0, 1};
+    for (size_t i = 0; i < hex.size() / 2; ++i) {
+        int byte = 0;
+        auto [p, ec] = std::from_chars(hex.data() + i * 2, hex.data() + i * 2 + 2, byte, 16);
+        if (ec != std::errc() || p != hex.data() + i * 2 + 2) return false;
+        v[i] = byte / 255.0f;
+    }
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+MethodArg ReadScalarArg(const Yaml& a) {
+    MethodArg arg;
+    const std::string& s = a.Scalar();
+    int iv;
+    float f;
+    // Quoted scalars are always text.
+    if (a.IsQuoted()) arg.value = s;
+    else if (s == "true" || s == "false") arg.value = s == "true";
+    else if (ParseInt(s, iv)) arg.value = iv;
+    else if (ParseFloat(s, f)) arg.value = f;
+    else arg.value = s;
+    return arg;
+}
+
 Color ReadColor(const Yaml& n) {
     if (n.IsScalar()) {
         const std::string& s = n.Scalar();
         if (!s.empty() && s[0] == '#' && (s.size() == 7 || s.size() == 9)) {
-            auto hex = [&](size_t i) {
-                int v = 0;
-                auto [p, ec] = std::from_chars(s.data() + i, s.data() + i + 2, v, 16);
-                if (ec != std::errc() || p != s.data() + i + 2) throw FieldError("bad colour '" + s + "'");
-                return v / 255.0f;
-            };
-            return {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f};
+            Color c;
+            if (!ParseHexColor(std::string_view(s).substr(1), c)) throw FieldError("bad colour '" + s + "'");
+            return c;
         }
         throw FieldError("expected a colour as #rrggbb[aa] or [r, g, b, a], got '" + s + "'");
     }
@@ -217,15 +248,7 @@ void ReadEventList(EventList& list, const Yaml& n, FieldReader& r) {
                     call.arg.value = Handle<GameObject>();
                     ReadObjectRef(std::get<Handle<GameObject>>(call.arg.value), a["object"], r);
                 } else if (a.IsScalar()) {
-                    const std::string& s = a.Scalar();
-                    int iv;
-                    float f;
-                    // Quoted scalars are always text.
-                    if (a.IsQuoted()) call.arg.value = s;
-                    else if (s == "true" || s == "false") call.arg.value = s == "true";
-                    else if (ParseInt(s, iv)) call.arg.value = iv;
-                    else if (ParseFloat(s, f)) call.arg.value = f;
-                    else call.arg.value = s;
+                    call.arg = ReadScalarArg(a);
                 } else {
                     throw FieldError("an event argument must be a value or {object: path}");
                 }

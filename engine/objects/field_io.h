@@ -64,7 +64,10 @@ public:
     std::vector<EventCall> calls;
     void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
     void RemoveAllListeners() { listeners_.clear(); }
+    // The authored calls, then the code listeners.
     void Invoke() const;
+    // Only the code listeners (for owners that run the authored calls their own way).
+    void InvokeListeners() const;
     bool empty() const { return calls.empty() && listeners_.empty(); }
 
 private:
@@ -93,6 +96,11 @@ bool ReadBool(const Yaml& n);
 std::string ReadString(const Yaml& n);
 Vec3 ReadVec(const Yaml& n, int minCount, int maxCount);
 Color ReadColor(const Yaml& n);
+// "rrggbb" or "rrggbbaa" (no '#'); false when it is neither.
+bool ParseHexColor(std::string_view hex, Color& out);
+// A plain value as an authored call argument: quoted text stays text,
+// true/false, whole numbers, other numbers, else the text itself.
+MethodArg ReadScalarArg(const Yaml& n);
 int ReadEnum(const Yaml& n, std::type_index type);
 void ReadObjectRef(Handle<GameObject>& slot, const Yaml& n, FieldReader& r);
 void ReadComponentRef(const Yaml& n, FieldReader& r, std::function<bool(GameObject*)> assign,

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/objects/field_io.h"
 #include "engine/render/device.h"
 #include "engine/render/texture.h"
 #include "engine/routines/time.h"
@@ -37,23 +38,6 @@ int CodePoints(std::string_view s) {
     return n;
 }
 
-bool ParseHexColor(std::string_view hex, Color& out) {
-    if (hex.size() != 6 && hex.size() != 8) return false;
-    unsigned v[4] = {0, 0, 0, 255};
-    for (size_t i = 0; i < hex.size() / 2; ++i) {
-        unsigned byte = 0;
-        for (int k = 0; k < 2; ++k) {
-            char c = hex[i * 2 + k];
-            int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-            if (d < 0) return false;
-            byte = byte * 16 + d;
-        }
-        v[i] = byte;
-    }
-    out = {v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f};
-    return true;
-}
-
 // Splits text into spans of one style; tags that do not parse stay text.
 std::vector<Span> Parse(std::string_view text, const TextStyle& st) {
     struct State { Color color; int size; bool bold; };
@@ -77,7 +61,7 @@ std::vector<Span> Parse(std::string_view text, const TextStyle& st) {
                 Color col;
                 if (tag == "b") { flush(false); ++boldDepth; }
                 else if (tag == "/b" && boldDepth > 0) { flush(false); --boldDepth; }
-                else if (tag.starts_with("color=#") && ParseHexColor(tag.substr(7), col)) {
+                else if (tag.starts_with("color=#") && detail::ParseHexColor(tag.substr(7), col)) {
                     flush(false);
                     colorStack.push_back(cur);
                     // Tag colours keep the base alpha's fade.

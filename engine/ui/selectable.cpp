@@ -67,9 +67,7 @@ void Selectable::OnDisable() {
 void Button::Press() {
     if (!IsInteractable()) return;
     ui::CallAuthored(onClick.calls, nullptr, *this, "onClick", warned_);
-    EventList listeners = onClick;  // the code listeners only
-    listeners.calls.clear();
-    listeners.Invoke();
+    onClick.InvokeListeners();
 }
 
 void Button::OnPointerClick(PointerEventData&) { Press(); }
