@@ -35,28 +35,32 @@ struct DelegateKey {
     }
 };
 
-template <class... Args>
-struct Listener {
+template <class R, class... Args>
+struct BasicListener {
     DelegateKey key;
-    std::function<void(Args...)> fn;
+    std::function<R(Args...)> fn;
 
-    Listener() = default;
+    BasicListener() = default;
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Listener> && std::is_invocable_v<F&, Args...>)
-    Listener(F&& f) : key(DelegateKey::Fresh()), fn(std::forward<F>(f)) {}
-    Listener(DelegateKey k, std::function<void(Args...)> f) : key(k), fn(std::move(f)) {}
+        requires(!std::is_same_v<std::decay_t<F>, BasicListener> && std::is_invocable_r_v<R, F&, Args...>)
+    BasicListener(F&& f) : key(DelegateKey::Fresh()), fn(std::forward<F>(f)) {}
+    BasicListener(DelegateKey k, std::function<R(Args...)> f) : key(k), fn(std::move(f)) {}
 };
-
 template <class... Args>
-class Delegate {
-public:
-    using ListenerType = Listener<Args...>;
+using Listener = BasicListener<void, Args...>;
 
-    Delegate() = default;
-    Delegate(std::nullptr_t) {}
+// R is void for plain events; otherwise Invoke answers with the last
+// listener's result (R{} when there is none).
+template <class R, class... Args>
+class BasicDelegate {
+public:
+    using ListenerType = BasicListener<R, Args...>;
+
+    BasicDelegate() = default;
+    BasicDelegate(std::nullptr_t) {}
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_constructible_v<ListenerType, F>)
-    Delegate(F&& f) {
+        requires(!std::is_same_v<std::decay_t<F>, BasicDelegate> && std::is_constructible_v<ListenerType, F>)
+    BasicDelegate(F&& f) {
         Add(ListenerType(std::forward<F>(f)));
     }
 
@@ -90,28 +94,46 @@ public:
     size_t size() const { return list_ ? list_->size() : 0; }
     explicit operator bool() const { return !empty(); }
 
-    Delegate& operator+=(ListenerType l) { Add(std::move(l)); return *this; }
-    Delegate& operator-=(const ListenerType& l) { Remove(l); return *this; }
+    BasicDelegate& operator+=(ListenerType l) { Add(std::move(l)); return *this; }
+    BasicDelegate& operator-=(const ListenerType& l) { Remove(l); return *this; }
     // Assigning replaces every earlier listener.
-    Delegate& operator=(std::nullptr_t) { Clear(); return *this; }
+    BasicDelegate& operator=(std::nullptr_t) { Clear(); return *this; }
 
     // Runs a snapshot, so listeners may subscribe or unsubscribe while it runs.
-    void Invoke(Args... args) const {
+    R Invoke(Args... args) const {
         auto snapshot = list_;
-        if (!snapshot) return;
-        for (auto& l : *snapshot) l.fn(args...);
+        if constexpr (std::is_void_v<R>) {
+            if (snapshot)
+                for (auto& l : *snapshot) l.fn(args...);
+        } else {
+            R result{};
+            if (snapshot)
+                for (auto& l : *snapshot) result = l.fn(args...);
+            return result;
+        }
     }
-    void operator()(Args... args) const { Invoke(args...); }
+    R operator()(Args... args) const { return Invoke(args...); }
 
 private:
     std::shared_ptr<const std::vector<ListenerType>> list_;
 };
+
+template <class... Args>
+using Delegate = BasicDelegate<void, Args...>;
+template <class R, class... Args>
+using ResultDelegate = BasicDelegate<R, Args...>;
 
 // A listener calling `method` on `target`.
 template <class... Args, class T, class R, class... P>
 Listener<Args...> BindAs(T* target, R (T::*method)(P...)) {
     return Listener<Args...>(DelegateKey::Of(target, method),
                              [target, method](Args... a) { (target->*method)(a...); });
+}
+// The same for a listener whose answer counts.
+template <class T, class R, class... P>
+BasicListener<R, P...> BindResult(T* target, R (T::*method)(P...)) {
+    return BasicListener<R, P...>(DelegateKey::Of(target, method),
+                                  [target, method](P... a) { return (target->*method)(a...); });
 }
 template <class T, class R, class... P>
 Listener<P...> Bind(T* target, R (T::*method)(P...)) {

@@ -1,0 +1,127 @@
+#pragma once
+// The one persistent component that holds a running game: the game-state
+// table, achievements, current and next scene with the entry door, player
+// and menu flags, cursor images, language and input style. It also runs the
+// autosave, the background music, the camera fitting and the global keys.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/objects/component.h"
+#include "engine/objects/handle.h"
+#include "engine/objects/math.h"
+#include "game/core/delegate.h"
+
+namespace eng {
+class Camera;
+class GameObject;
+class Texture;
+class Transform;
+}  // namespace eng
+class Saving;
+
+// Handlers that take over the Escape key; the last one's answer counts.
+using BackHanle = ResultDelegate<bool>;
+
+class gameManager : public eng::Component {
+public:
+    static constexpr int kTableSize = 251;
+    static constexpr int kAchievements = 13;
+
+    static inline eng::Handle<gameManager> ins;
+    static gameManager* Ins() { return ins.get(); }
+
+    bool _banshu = false;
+    static inline eng::Handle<eng::GameObject> _gameManager;
+    eng::Handle<eng::GameObject> quiteWindow;
+    eng::Handle<eng::GameObject> _gamePauseWindow;
+    std::vector<eng::Handle<eng::GameObject>> uIWindows;
+    eng::Handle<eng::GameObject> gameUI;
+    eng::Handle<eng::GameObject> antiParent;
+    bool quitWindowShow = false;
+    bool _isGoogle = false;
+    bool _isTest = false;
+    BackHanle OnClickBack;
+    static inline bool _tipsOn = false;
+    eng::Handle<Saving> saving;
+    eng::Handle<eng::GameObject> savingBlock;
+    int _language = 0;
+    int _ControlType = 2;
+    std::shared_ptr<eng::Texture> _mouseImage;
+    std::shared_ptr<eng::Texture> _mouseImage1;
+    std::shared_ptr<eng::Texture> _mouseImage_point_1, _mouseImage_point_2, _mouseImage_point_3;
+    std::shared_ptr<eng::Texture> _mouseImage_look;
+    eng::Vec3 msPos;
+    std::string _playerName = "cat2";
+    bool _playerCanMove = true;
+    bool _ItemsOn = false;
+    bool _SaveLoadOn = false;
+    bool _ItemBig = false;
+    bool _pauseOn = false;
+    bool _quiteGameOn = false;
+    bool _playerScale = true;
+    std::string _sceneNum;
+    std::string _nexteName;
+    int _doorNum = 1;
+    bool _front = true;
+    float _playerSpeed = 0;
+    int _playerAction = 0;
+    bool _PlayerAutoLayer = false;
+    std::map<int, std::vector<int>> _sceneManager;
+    std::vector<bool> _achievement = std::vector<bool>(kAchievements);
+    std::vector<std::string> _itemList = std::vector<std::string>(12);
+    static inline bool _inMove = false;
+    eng::Handle<eng::Camera> _Camera;
+    bool _canClick = true;
+    static inline bool _bgmOn = true;
+
+    // The game-state table (key 0 of _sceneManager).
+    std::vector<int>& table() { return _sceneManager[0]; }
+
+    void ChangScene(const std::string& sceneId);
+    void Quit();
+    void ShowQuiteWindows() { QuiteWindowsActiveControl(!quitWindowShow); }
+    void CloseQuiteWindows() { QuiteWindowsActiveControl(false); }
+    void QuiteWindowsActiveControl(bool isShow);
+    void Changelanguage(int language);
+    static int GetLanguageType();
+    void SetSavingBusy(bool busy);  // the write-only SavingBusy
+    void _mouseTohand();
+    void _mouseBack();
+    void _mouseChangeToLook();
+    void UnlockTrophy(int index);
+    static void SaveDataAchievement(const std::string& id, float progress);
+    static float GetDataAchievement(const std::string& id);
+    static bool IsFinishAchevement(const std::string& id) { return GetDataAchievement(id) >= 100; }
+    static void CleanDataAchievement(const std::string& id);
+    static void SaveDataIfChanged(const std::string& key, const std::string& value);
+    static void SaveDataIfChanged(const std::string& key, int value);
+    void _GM();
+    void _delete();
+    void _v_canClick() { _canClick = true; }
+
+    // Routines started by name.
+    eng::Routine _SaveData();
+    eng::Routine _IE();
+    eng::Routine _IEAudioDown(eng::Handle<eng::GameObject> ob);
+    eng::Routine _IEmouse();
+    eng::Routine _IEtipsOn();
+
+    template <class B> static void Describe(B& b);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void _achiev();
+    void GlobalKeys();
+    void FitCamera();
+    void DrawCursor();
+    void CheckAchievements();
+    int cursorPass_ = -1;
+};
