@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
+#include "game/save/base_save_data.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -70,6 +71,28 @@ TEST_F(SavingIndicator, StopWhenNotShownHidesAtOnce) {
     saving->Stop("");
     EXPECT_FALSE(indicator->activeSelf());
     Seconds(2.5f);
+    EXPECT_FALSE(indicator->activeSelf());
+}
+
+// The game manager hooks the indicator to a save container's events.
+TEST_F(SavingIndicator, FollowsTheContainersSaveEvents) {
+    BaseSaveData::SuccessHandle onSaving, onSuccess;
+    BaseSaveData::ErrorHandle onError;
+    using StopDone = void (Saving::*)(const std::string&);
+    using StopFailed = void (Saving::*)(const std::string&, const std::string&);
+    onSaving += Bind(saving, &Saving::Sparking);
+    onSuccess += Bind(saving, static_cast<StopDone>(&Saving::Stop));
+    onError += Bind(saving, static_cast<StopFailed>(&Saving::Stop));
+
+    onSaving.Invoke("");
+    EXPECT_TRUE(indicator->activeSelf());
+    onSuccess.Invoke("");
+    Seconds(2.1f);
+    EXPECT_FALSE(indicator->activeSelf());
+
+    onSaving.Invoke("2");
+    onError.Invoke("2", "write failed");
+    Seconds(2.1f);
     EXPECT_FALSE(indicator->activeSelf());
 }
 
