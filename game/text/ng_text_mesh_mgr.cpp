@@ -33,6 +33,7 @@ void ForEachRow(const char* resource, Row row) {
     auto asset = eng::Resources::Load<eng::TextAsset>(resource);
     if (!asset) return;  // the loader has logged the missing table
     std::string_view text = asset->text;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark some editors write
     std::vector<std::string_view> fields;
     while (!text.empty()) {
         size_t end = text.find('\n');

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(TextTables, HeaderZeroAndNoteLinesAreSkipped) {
     LogCapture log;
-    Tables("id*1*header*header\n"
+    Tables("\xEF\xBB\xBFid*1*header*header\n"
            "0*1*unused*unused\n"
            "a note without a star\n"
            "\n"
