@@ -140,10 +140,12 @@ void Screen::SetFullScreen(bool on) {
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
     auto& d = render::Dev();
-    if (!d.window || d.headless) return;
-    SDL_SetWindowFullscreen(d.window, 0);
+    if (!d.window) return;
+    // Headless runs resize their offscreen target too, so tests can try
+    // other screen shapes.
+    if (!d.headless) SDL_SetWindowFullscreen(d.window, 0);
     SDL_SetWindowSize(d.window, std::max(1, width), std::max(1, height));
-    SetFullScreen(fullScreen);
+    if (!d.headless) SetFullScreen(fullScreen);
 }
 
 namespace {

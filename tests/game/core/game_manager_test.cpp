@@ -1,0 +1,231 @@
+// The game manager in a headless world: restoring and autosaving the
+// game-state table, music by scene, camera fitting, Escape handling and
+// achievements.
+#include "game/core/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/input/input_feed.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "game/input/input_manager.h"
+#include "game/save/save_data_manager.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using game_test::GameTest;
+
+class GameManagerTest : public GameTest {};
+
+TEST_F(GameManagerTest, FreshInstallStartsWithAnEmptyTableAndNoSavedScene) {
+    Boot("0");
+    gameManager* gm = gameManager::Ins();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_TRUE(gm->_sceneNum.empty());
+    for (int v : gm->table()) ASSERT_EQ(v, 0);
+    Seconds(6);
+    EXPECT_FALSE(SaveDataManager::HasData("sceneNum"));  // nothing is saved on the title
+}
+
+TEST_F(GameManagerTest, NewGameTableIsAutosavedWithOnlyItsNonZeroEntries) {
+    Boot("1");
+    gameManager* gm = gameManager::Ins();
+    gm->_GM();
+    gm->_doorNum = 2;
+    gm->table()[100] = -3;
+    Seconds(5.1f);
+    EXPECT_EQ(SaveDataManager::GetData("sceneNum", ""), "1");
+    EXPECT_EQ(SaveDataManager::GetData("doorNum", 0), 2);
+    EXPECT_EQ(gm->_sceneNum, "1");
+    int keys = 0;
+    for (int i = 0; i < gameManager::kTableSize; ++i) {
+        std::string key = "_sceneManager[0][" + std::to_string(i) + "]";
+        if (gm->table()[i] != 0) {
+            ++keys;
+            EXPECT_EQ(SaveDataManager::GetData(key, 0), gm->table()[i]) << key;
+        } else {
+            EXPECT_FALSE(SaveDataManager::HasData(key)) << key;
+        }
+    }
+    EXPECT_EQ(keys, 18);  // the 17 initial values and ours
+}
+
+TEST_F(GameManagerTest, ScenesThatAreNeverAutosavedKeepTheLastPlayedScene) {
+    for (const char* scene : {"68", "69", "load", "Logo"}) {
+        SCOPED_TRACE(scene);
+        Boot("1");
+        Seconds(0.5f);
+        EXPECT_EQ(SaveDataManager::GetData("sceneNum", ""), "1");
+        LoadScene(scene);
+        gameManager::Ins()->table()[5] = 9;
+        Seconds(11);
+        EXPECT_EQ(SaveDataManager::GetData("sceneNum", ""), "1");
+        EXPECT_FALSE(SaveDataManager::HasData("_sceneManager[0][5]"));
+        Restart();
+    }
+}
+
+TEST_F(GameManagerTest, RestartRestoresTheSavedTableAndScene) {
+    Boot("2");
+    gameManager::Ins()->table()[40] = 7;
+    Seconds(10.5f);  // the second pass; the container writes its file every 5 s
+    Restart();
+    Boot("0");
+    EXPECT_EQ(gameManager::Ins()->_sceneNum, "2");
+    EXPECT_EQ(gameManager::Ins()->table()[40], 7);
+    EXPECT_EQ(gameManager::Ins()->table()[23], 0);  // missing keys read as zero
+}
+
+TEST_F(GameManagerTest, EnteringSceneEightFadesTheOthersAndBringsInPlayerOne) {
+    Boot("1");
+    Seconds(2.5f);
+    eng::GameObject* bgm = gameManager::Ins()->gameObject()->FindChild("bgm");
+    eng::GameObject* two = bgm->FindChild("2");
+    ASSERT_TRUE(two->activeSelf());
+    EXPECT_FLOAT_EQ(two->GetComponent<eng::AudioSource>()->volume(), 1.0f);
+
+    gameManager::Ins()->_nexteName = "8";
+    LoadScene("load");  // music carries through the loading scene
+    Seconds(0.45f);
+    EXPECT_TRUE(two->activeSelf());
+    EXPECT_FLOAT_EQ(two->GetComponent<eng::AudioSource>()->volume(), 1.0f);
+
+    Seconds(0.2f);
+    ASSERT_EQ(eng::Scenes::ActiveScene()->name(), "8");
+    Seconds(1.2f);  // within one pass
+    eng::GameObject* one = bgm->FindChild("1");
+    EXPECT_TRUE(one->activeSelf());
+    EXPECT_FLOAT_EQ(one->GetComponent<eng::AudioSource>()->volume(), 1.0f);
+    Seconds(1);
+    EXPECT_FALSE(two->activeSelf());
+    EXPECT_LE(two->GetComponent<eng::AudioSource>()->volume(), 0.0f);
+}
+
+TEST_F(GameManagerTest, MusicOffFadesEveryActivePlayerUntilItIsOnAgain) {
+    Boot("1");
+    Seconds(2.5f);
+    eng::GameObject* two = gameManager::Ins()->gameObject()->FindChild("bgm/2");
+    gameManager::_bgmOn = false;
+    Seconds(3);
+    EXPECT_FALSE(two->activeSelf());
+    gameManager::_bgmOn = true;
+    Seconds(1.5f);
+    EXPECT_TRUE(two->activeSelf());
+}
+
+struct FitCase {
+    int width, height;
+    const char* scene;
+    float size;
+};
+
+TEST_F(GameManagerTest, CameraFitsTheScreenShape) {
+    const FitCase cases[] = {
+        {1024, 768, "1", 768.0f / 256 + 3.7135f},
+        {1920, 1080, "1", 5},
+        {1280, 720, "1", 5},
+        {1920, 1080, "35_2", 1080.0f / 840 + 5},
+        {1024, 768, "35_2", 768.0f / 256 + 3.7135f},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " in " + c.scene);
+        Boot(c.scene);
+        eng::Screen::SetResolution(c.width, c.height, false);
+        Frames(2);
+        ASSERT_EQ(eng::Screen::width(), c.width);
+        EXPECT_NEAR(eng::Camera::main()->orthographicSize, c.size, 1e-4);
+        Restart();
+    }
+}
+
+TEST_F(GameManagerTest, EscapeTogglesTheQuitWindowWithADebounce) {
+    Boot("1");
+    gameManager* gm = gameManager::Ins();
+    eng::GameObject* window = gm->quiteWindow.get();
+    ASSERT_NE(window, nullptr);
+    Escape();
+    EXPECT_TRUE(window->activeSelf());
+    Seconds(0.1f);
+    Escape();  // within 0.3 s of the toggle: ignored
+    EXPECT_TRUE(window->activeSelf());
+    Seconds(0.3f);
+    Escape();
+    EXPECT_FALSE(window->activeSelf());
+}
+
+TEST_F(GameManagerTest, BackHandlerThatAnswersFalseKeepsTheQuitWindowClosed) {
+    Boot("1");
+    gameManager* gm = gameManager::Ins();
+    int calls = 0;
+    gm->OnClickBack += [&calls] { ++calls; return false; };
+    Escape();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(gm->quiteWindow->activeSelf());
+    Escape();  // no toggle happened, so no debounce either
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(GameManagerTest, QuitFromARoomGoesToTheTitleAndFromTheTitleEndsTheGame) {
+    Boot("2");
+    gameManager* gm = gameManager::Ins();
+    gm->_doorNum = 3;
+    gm->ShowQuiteWindows();
+    gm->Quit();
+    EXPECT_FALSE(gm->quiteWindow->activeSelf());
+    Frames(1);
+    EXPECT_EQ(eng::Scenes::ActiveScene()->name(), "load");
+    EXPECT_EQ(gm->_nexteName, "0");
+    EXPECT_EQ(gm->_doorNum, 3);  // quitting to the title keeps the door
+    Seconds(1);
+    EXPECT_EQ(eng::Scenes::ActiveScene()->name(), "0");
+    gm->ShowQuiteWindows();
+    EXPECT_TRUE(eng::GameObject::Find("Canvas_Start/QuitWindows0")->activeSelf());
+    gm->Quit();
+    EXPECT_TRUE(QuitRequested());
+}
+
+TEST_F(GameManagerTest, AchievementsUnlockOnceFromTheTable) {
+    Boot("1");
+    gameManager* gm = gameManager::Ins();
+    gm->table()[237] = 1;
+    gm->table()[238] = 1;
+    gm->table()[230] = 10;
+    Seconds(2.5f);
+    EXPECT_TRUE(gm->_achievement[10]);
+    EXPECT_TRUE(gm->_achievement[0]);
+    EXPECT_FALSE(gm->_achievement[5]);
+    EXPECT_TRUE(gameManager::IsFinishAchevement("10"));
+
+    testing_support::LogCapture log;
+    SaveDataManager::DeleteData("Achievement_10");
+    gm->UnlockTrophy(10);
+    EXPECT_TRUE(log.Contains("解锁成就失败，已经解锁成就了"));
+    EXPECT_FALSE(SaveDataManager::HasData("Achievement_10"));  // nothing written again
+
+    Seconds(5.5f);
+    Restart();
+    Boot("0");
+    EXPECT_TRUE(gameManager::Ins()->_achievement[0]);  // restored from the save
+}
+
+TEST_F(GameManagerTest, PointerPressSwitchesToMouseAndStickToGamepad) {
+    Boot("1");
+    gameManager* gm = gameManager::Ins();
+    EXPECT_EQ(gm->_ControlType, 2);
+    eng::InputFeed::PadConnect(1, "Test Pad");
+    eng::InputFeed::PadAxisEvent(1, eng::PadAxis::LeftX, 0.8f);
+    Frames(1);
+    EXPECT_EQ(gm->_ControlType, 1);
+    eng::InputFeed::PadAxisEvent(1, eng::PadAxis::LeftX, 0);
+    eng::InputFeed::MouseButton(0, true, {400, 300});
+    Frames(1);
+    eng::InputFeed::MouseButton(0, false, {400, 300});
+    EXPECT_EQ(gm->_ControlType, 0);
+    EXPECT_NE(eng::GameObject::Find("clickCircle"), nullptr);  // the tap marker
+}
+
+}  // namespace
