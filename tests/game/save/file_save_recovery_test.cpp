@@ -47,6 +47,7 @@ const std::string kBroken = R"({"sceneNum":"35_2","doorNum":)";
 
 TEST_F(SaveRecovery, RestoresTheNewestBackupThatParses) {
     data.Write("savedatas/savedata.sav", kBroken);
+    WriteBackup("202459142", R"({"sceneNum":"11"})", 3);
     const std::string good = WriteBackup("202459143", R"({"sceneNum":"12"})", 2);
     const std::string newest = WriteBackup("202459144", "{\"sceneNum\":", 1);
     auto d = NewFile("savedata", true);
