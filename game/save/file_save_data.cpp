@@ -190,12 +190,12 @@ void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
         }
         bytes = std::move(*data);
     }
-    if (slotName.empty() && !bytes.empty()) {
+    if (slotName.empty() && exists) {
         // Backed up only once it parses: a broken file must not replace the
         // good backup of the same minute.
         StringTable ignored;
         std::string parseError, reason;
-        if (ParseSaveBytes(bytes, &ignored, &parseError)) Backup(bytes);
+        if (bytes.empty() || ParseSaveBytes(bytes, &ignored, &parseError)) Backup(bytes);
         else if (!RecoverBrokenMainSave(parseError, &bytes, &reason)) return LoadDataFail(reason, slotName);
     }
     if (bytes.empty()) {
