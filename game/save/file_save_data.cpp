@@ -132,13 +132,30 @@ std::string SaveDataForFile::CheckSlotName(const std::string& slotName) {
     return "invalid slot name \"" + shown + "\": it must not leave the save folder";
 }
 
-void SaveDataForFile::Backup(const std::string& path) {
+bool SaveDataForFile::AutoBackup() const {
     auto* setting = dynamic_cast<SaveSettingForFile*>(&Setting());
-    if (!setting || !setting->autoBackup || !eng::Files::Exists(path)) return;
+    return setting && setting->autoBackup;
+}
+
+void SaveDataForFile::Backup(std::string_view bytes) {
+    if (!AutoBackup()) return;
+    const std::string path = BackupPath(BackupStamp(eng::Clock::Now()));
     std::string error;
-    if (!eng::Files::CreateFolder(BackupFolder()) ||
-        !eng::Files::Copy(path, BackupPath(BackupStamp(eng::Clock::Now())), &error))
-        eng::Log::Error("存档备份失败：" + path + ":" + (error.empty() ? "could not create " + BackupFolder() : error));
+    if (!eng::Files::CreateFolder(BackupFolder())) error = "could not create " + BackupFolder();
+    else eng::Files::WriteAllAtomic(path, bytes, &error);
+    if (!error.empty()) eng::Log::Error("存档备份失败：" + SaveFilePath(SaveConstant::AUTO_SAVE_SLOT_NAME) + ":" + error);
+}
+
+void SaveDataForFile::BackupBeforeSlotLoad() {
+    if (!AutoBackup()) return;
+    auto bytes = eng::Files::ReadAll(SaveFilePath(SaveConstant::AUTO_SAVE_SLOT_NAME));
+    if (!bytes) return;  // no main save: nothing to keep
+    StringTable ignored;
+    std::string parseError, error;
+    if (bytes->empty() || ParseSaveBytes(*bytes, &ignored, &parseError)) return Backup(*bytes);
+    if (auto kept = KeepBrokenCopy(*bytes, &error))
+        eng::Log::Error("save data broken: " + parseError + "; not backed up, kept as " + *kept);
+    else eng::Log::Error("save data broken: " + parseError + "; could not keep a copy: " + error);
 }
 
 void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
@@ -152,7 +169,7 @@ void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
         LogInfo("发现存档：" + path);
         // Loading a slot ends by overwriting the main save, so that is the
         // file worth keeping; the slot file itself is left unchanged.
-        Backup(SaveFilePath(SaveConstant::AUTO_SAVE_SLOT_NAME));
+        if (!slotName.empty()) BackupBeforeSlotLoad();
     } else {
         LogInfo("未找到存档文件：" + path);
         // A named slot with no file holds nothing to load; taking it as empty
@@ -172,6 +189,14 @@ void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
             return;
         }
         bytes = std::move(*data);
+    }
+    if (slotName.empty() && exists) {
+        // Backed up only once it parses: a broken file must not replace the
+        // good backup of the same minute.
+        StringTable ignored;
+        std::string parseError, reason;
+        if (bytes.empty() || ParseSaveBytes(bytes, &ignored, &parseError)) Backup(bytes);
+        else if (!RecoverBrokenMainSave(parseError, &bytes, &reason)) return LoadDataFail(reason, slotName);
     }
     if (bytes.empty()) {
         LoadSaveJson("", slotName);

@@ -6,12 +6,19 @@
 //   <savePath>/savedatas/<file>[_<user>][_<slot>].sav    the saves
 //   <savePath>/savedatas/capture/<slot>.png              slot thumbnails
 //   <savePath>/savedatas_backup/<file>[_<user>]_<stamp>.sav
+//   <savePath>/savedatas/<file>[_<user>].broken-<stamp>[-<n>].sav
+//                                                      broken saves kept aside
 //
 // Each container keeps its own table. Every write replaces its file
 // atomically, so a crash mid-save leaves the previous save whole.
+//
+// A container's main file that does not parse neither stops the start nor
+// is lost: it is kept aside, and the newest backup that parses (or an empty
+// table) is loaded in its place. A broken slot file fails its load.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/platform/clock.h"
 #include "game/save/auto_save_data.h"
@@ -91,8 +98,22 @@ protected:
     void OnLoadSlotSaveParamHandle(const std::string& slotName, SlotParamCallback loadSuccess) override;
 
 private:
-    // Copies the save file at `path`, when there is one, to this minute's backup.
-    void Backup(const std::string& path);
+    bool AutoBackup() const;
+    // Writes the bytes of a save that parses to this minute's backup.
+    void Backup(std::string_view bytes);
+    // A slot load replaces the main save: back it up first, or keep it
+    // aside when it is broken, so it never replaces a good backup.
+    void BackupBeforeSlotLoad();
+    // Keeps the bytes of a broken save under a fresh name beside the main
+    // save; its path, or nullopt with `error`.
+    std::optional<std::string> KeepBrokenCopy(std::string_view bytes, std::string* error);
+    // The newest backup that parses: its path and bytes.
+    std::optional<std::pair<std::string, std::string>> NewestGoodBackup() const;
+    // Replaces a broken main save (`bytes`, failing with `parseError`) by the
+    // newest good backup, or by an empty table, and sets `bytes` to what is
+    // to be loaded. False, with the file left alone, when the broken bytes
+    // could not be kept; `reason` then says why.
+    bool RecoverBrokenMainSave(const std::string& parseError, std::string* bytes, std::string* reason);
     // Writes atomically; on failure logs and returns the reason.
     std::optional<std::string> Write(const std::string& path, std::string_view bytes);
 

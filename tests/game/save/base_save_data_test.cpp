@@ -88,14 +88,14 @@ TEST_F(SaveCore, LoadSuccessRaisesTheEventBeforeTheOneShotCallback) {
 
 TEST_F(SaveCore, LoadFailureCallsTheOneShotCallbackBeforeTheEvent) {
     testing_support::TempDir dir;
-    dir.Write("savedatas/savedata.sav", "{\"a\":1}");
+    dir.Write("savedatas/savedata_2.sav", "{\"a\":1}");
     auto d = BaseSaveData::New<SaveDataForFile>("", dir.path(), "savedata");
     Recorder r;
     r.Attach(*d);
-    d->LoadData(r.Ok("once"), r.Err("onceFail"));
+    d->LoadSlot("2", r.Ok("once"), r.Err("onceFail"));
     ASSERT_EQ(r.events.size(), 2u);
-    EXPECT_EQ(r.events[0].rfind("onceFail::save data broken:", 0), 0u) << r.events[0];
-    EXPECT_EQ(r.events[1].rfind("loadError::save data broken:", 0), 0u);
+    EXPECT_EQ(r.events[0].rfind("onceFail:2:save data broken:", 0), 0u) << r.events[0];
+    EXPECT_EQ(r.events[1].rfind("loadError:2:save data broken:", 0), 0u);
     EXPECT_FALSE(d->HasDataPrepared());
     EXPECT_FALSE(d->IsBusy());
 }

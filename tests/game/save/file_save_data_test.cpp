@@ -72,22 +72,23 @@ TEST_F(FileSave, LeadingBytesBeforeTheObjectAreDropped) {
     }
 }
 
-TEST_F(FileSave, BrokenSaveFailsTheLoadAndStaysOnDisk) {
+TEST_F(FileSave, BrokenSlotFileFailsTheLoadAndStaysOnDisk) {
+    const std::string slotPath = data.path() + "/savedatas/savedata_4.sav";
     for (std::string broken : {R"({"a":1})", R"({"a":"1")", "not json", R"({"a":{"b":"c"}})", R"([{"a":"1"}])"}) {
-        data.Write("savedatas/savedata.sav", broken);
+        data.Write("savedatas/savedata_4.sav", broken);
         auto d = NewFile("savedata", true);
         d->SetString("kept", "yes");
         std::string reason;
         testing_support::LogCapture quiet;
-        d->LoadData(nullptr, [&](const std::string&, const std::string& r) { reason = r; });
+        d->LoadSlot("4", nullptr, [&](const std::string&, const std::string& r) { reason = r; });
         EXPECT_EQ(reason.rfind("save data broken: ", 0), 0u) << broken << " -> " << reason;
-        EXPECT_EQ(Read(MainPath()), broken);
+        EXPECT_EQ(Read(slotPath), broken);
         EXPECT_EQ(d->GetString("kept", ""), "yes") << "the table keeps its content";
         d->SaveDataNow();  // not prepared: the autosave must not run either
         Frames(400);
-        EXPECT_EQ(Read(MainPath()), broken);
+        EXPECT_EQ(Read(slotPath), broken);
+        EXPECT_FALSE(eng::Files::Exists(MainPath()));
     }
-    EXPECT_TRUE(eng::Files::Exists(data.path() + "/savedatas_backup"));
 }
 
 TEST_F(FileSave, ReadErrorFailsTheLoadWithTheMessage) {

@@ -11,7 +11,8 @@ namespace {
 class Login : public SaveTest {};
 
 TEST_F(Login, QueueLoadsInOrderAndStopsAtTheFirstFailure) {
-    data.Write("savedatas/bad.sav", "{broken");
+    // A folder where the file should be: unreadable.
+    std::filesystem::create_directories(data.path() + "/savedatas/bad.sav");
     auto a = NewFile("a"), bad = NewFile("bad"), c = NewFile("c");
     SaveDataQueue queue;
     queue.Add(a);
@@ -21,7 +22,7 @@ TEST_F(Login, QueueLoadsInOrderAndStopsAtTheFirstFailure) {
     testing_support::LogCapture quiet;
     queue.StartLoad([&] { got.push_back("ok"); }, [&](const std::string& r) { got.push_back(r); });
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].rfind("save data broken:", 0), 0u);
+    EXPECT_NE(got[0].find("bad.sav"), std::string::npos) << got[0];
     EXPECT_TRUE(a->HasDataPrepared());
     EXPECT_FALSE(c->HasDataPrepared()) << "dropped without being loaded";
     EXPECT_FALSE(queue.IsBusy());
@@ -64,20 +65,24 @@ TEST_F(Login, LoginAgainReplacesDefaultAndTheOldOneStopsSaving) {
     EXPECT_EQ(Read(MainPath()), R"({"fresh":"1"})");
 }
 
-TEST_F(Login, BrokenMainSaveFailsTheLoginWithTheReasonAndARetryFailsAgain) {
-    data.Write("savedatas/savedata.sav", "\xff\xfe{\"a\":");
+TEST_F(Login, BrokenMainSaveIsKeptAsideAndTheLoginGoesOn) {
+    const std::string broken = "\xff\xfe{\"a\":";
+    data.Write("savedatas/savedata.sav", broken);
     auto flow = LoginFlow::CreateLoginFlow(false);
+    int ok = 0;
     std::vector<std::string> reasons;
     testing_support::LogCapture quiet;
-    // The boot component retries from the failure callback.
-    flow->StartLogin(nullptr, [&](const std::string& r) {
-        reasons.push_back(r);
-        if (reasons.size() < 3) flow->StartLogin(nullptr, [&](const std::string& r2) { reasons.push_back(r2); });
-    });
-    ASSERT_EQ(reasons.size(), 2u);
-    EXPECT_EQ(reasons[0].rfind("save data broken:", 0), 0u);
-    EXPECT_FALSE(flow->IsSuccess());
-    EXPECT_EQ(Read(MainPath()), "\xff\xfe{\"a\":");
+    flow->StartLogin([&] { ++ok; }, [&](const std::string& r) { reasons.push_back(r); });
+    EXPECT_EQ(ok, 1);
+    EXPECT_TRUE(reasons.empty());
+    EXPECT_TRUE(flow->IsSuccess());
+    std::vector<std::string> kept;
+    for (auto& e : std::filesystem::directory_iterator(data.path() + "/savedatas"))
+        if (e.path().filename().string().find(".broken-") != std::string::npos) kept.push_back(Read(e.path()));
+    EXPECT_EQ(kept, (std::vector<std::string>{broken}));
+    SaveDataManager::Default().SetInt("k", 1);  // the container counts as loaded: the autosave runs
+    Frames(6 * 60);
+    EXPECT_EQ(Read(MainPath()), R"({"k":"1"})");
 }
 
 TEST_F(Login, FlowWithSlotsLoadsSettingsAndDescriptionsToo) {

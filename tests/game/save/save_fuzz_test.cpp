@@ -65,22 +65,26 @@ TEST(SaveFuzz, ReaderAndFlatDecoderFailCleanly) {
 
 class SaveFuzzFiles : public SaveTest {};
 
-TEST_F(SaveFuzzFiles, LoadingHostileFilesFailsOrLoadsAndNeverTouchesABrokenFile) {
+TEST_F(SaveFuzzFiles, LoadingHostileMainFilesAlwaysLoadsAndKeepsEveryBrokenOneAside) {
     testing_support::LogCapture quiet;
     auto inputs = Inputs();
     for (size_t i = 0; i < inputs.size(); i += 13) {
         const std::string& in = inputs[i];
+        std::filesystem::remove_all(data.path() + "/savedatas");
         data.Write("savedatas/savedata.sav", in);
         auto d = NewFile();
         int ok = 0, failed = 0;
-        std::string reason;
-        d->LoadData([&](const std::string&) { ++ok; },
-                    [&](const std::string&, const std::string& r) { ++failed, reason = r; });
-        ASSERT_EQ(ok + failed, 1) << "exactly one callback";
-        if (failed && !in.empty()) {
-            EXPECT_EQ(reason.rfind("save data broken: ", 0), 0u) << reason;
-            EXPECT_EQ(Read(MainPath()), in);
-        }
+        d->LoadData([&](const std::string&) { ++ok; }, [&](const std::string&, const std::string&) { ++failed; });
+        ASSERT_EQ(ok, 1);
+        ASSERT_EQ(failed, 0);
+        StringTable table;
+        std::string error;
+        EXPECT_TRUE(BaseFileSaveData::ParseSaveBytes(Read(MainPath()), &table, &error)) << error;
+        std::vector<std::string> kept;
+        for (auto& e : std::filesystem::directory_iterator(data.path() + "/savedatas"))
+            if (e.path() != MainPath()) kept.push_back(Read(e.path()));
+        const bool broken = !in.empty() && !BaseFileSaveData::ParseSaveBytes(in, &table, &error);
+        EXPECT_EQ(kept, broken ? std::vector<std::string>{in} : std::vector<std::string>{});
         d->Dispose();
         quiet.entries.clear();
     }
