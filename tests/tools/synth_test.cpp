@@ -70,4 +70,18 @@ TEST(Synth, RendersTheScoreLengthAsPcmWav) {
     EXPECT_EQ(rate, 8000u);
 }
 
+TEST(Synth, LoopIsExactlyItsLengthWithTheTailAtTheStart) {
+    // A rest first, so anything heard in the opening is the last note's tail.
+    const char* body = "tempo 60\nrate 8000\nvoice a attack=0.001 sustain=1 release=0.5\nr C4\n";
+    auto once = synth::Render(synth::Parse(body));
+    auto loop = synth::Render(synth::Parse(std::string("loop\n") + body));
+    ASSERT_EQ(loop.size(), 2u * 8000u);
+    EXPECT_GT(once.size(), loop.size());
+    float opening = 0;
+    for (size_t i = 0; i < 2000; ++i) opening = std::max(opening, std::abs(loop[i]));
+    EXPECT_GT(opening, 0.1f);
+    EXPECT_FLOAT_EQ(loop[100], once[16000 + 100]);  // the tail, moved to the start
+    EXPECT_THROW(synth::Parse("loop twice\nvoice a\nC4\n"), synth::ScoreError);
+}
+
 }  // namespace

@@ -162,6 +162,12 @@ Score Parse(const std::string& text) {
         std::stringstream words(raw);
         std::string first;
         if (!(words >> first)) continue;
+        if (first == "loop") {
+            std::string extra;
+            if (words >> extra) throw ScoreError(line, "loop takes no value");
+            s.loop = true;
+            continue;
+        }
         if (first == "tempo" || first == "rate") {
             std::string value;
             if (!(words >> value)) throw ScoreError(line, first + " needs a value");
@@ -222,7 +228,9 @@ std::vector<float> Render(const Score& score) {
     const double secondsPerBeat = 60.0 / score.tempo;
     double tail = 0;
     for (auto& v : score.voices) tail = std::max(tail, v.release);
-    size_t count = static_cast<size_t>(std::ceil((score.Seconds() + tail) * score.rate));
+    // A loop is exactly the score's length, so a player repeating it keeps the beat.
+    if (score.loop) tail = 0;
+    size_t count = std::max<size_t>(1, static_cast<size_t>(std::ceil((score.Seconds() + tail) * score.rate)));
     std::vector<double> mix(count, 0.0);
     uint32_t noise = 12345;
     for (auto& v : score.voices) {
@@ -231,9 +239,11 @@ std::vector<float> Render(const Score& score) {
             size_t from = static_cast<size_t>(n.start * secondsPerBeat * score.rate);
             size_t span = static_cast<size_t>((held + v.release) * score.rate);
             for (double f : n.frequencies) {
-                for (size_t k = 0; k < span && from + k < count; ++k) {
+                // A loop's tail rings on at its start, where the next pass will be.
+                size_t end = score.loop ? std::min(span, count) : std::min(span, count > from ? count - from : 0);
+                for (size_t k = 0; k < end; ++k) {
                     double t = double(k) / score.rate;
-                    mix[from + k] += v.volume * Envelope(v, t, held) * Oscillator(v.wave, f * t, noise);
+                    mix[(from + k) % count] += v.volume * Envelope(v, t, held) * Oscillator(v.wave, f * t, noise);
                 }
             }
         }

@@ -5,6 +5,8 @@
 //   # the door chime
 //   tempo 120                    beats per minute (default 120)
 //   rate 22050                   samples per second (default 22050)
+//   loop                         music: exactly the score's length, with the
+//                                last notes' release ringing on at the start
 //   voice bell wave=sine volume=0.4 attack=0.005 decay=0.3 sustain=0.2 release=0.2
 //   C5:0.5 E5:0.5 G5+C6:2 r | [ A4 B4 ]x2
 //
@@ -47,6 +49,7 @@ struct Voice {
 struct Score {
     double tempo = 120;
     int rate = 22050;
+    bool loop = false;  // wrap the release tail onto the start
     std::vector<Voice> voices;
     double Seconds() const;
 };
