@@ -1,0 +1,98 @@
+#include "game/ui/tips.h"
+
+#include <functional>
+
+#include "engine/objects/registry.h"
+#include "game/core/game_manager.h"
+#include "game/input/input_manager.h"
+#include "game/input/tips_registry.h"
+
+namespace {
+
+const bool kEnums = eng::RegisterEnum<TipsType>({
+    {"None", TipsType::None},         {"Door", TipsType::Door},           {"UpStair", TipsType::UpStair},
+    {"Check", TipsType::Check},       {"Take", TipsType::Take},           {"Use", TipsType::Use},
+    {"Talk", TipsType::Talk},         {"StandUp", TipsType::StandUp},     {"Pull", TipsType::Pull},
+    {"ClimbUp", TipsType::ClimbUp},   {"Push", TipsType::Push},           {"Diving", TipsType::Diving},
+    {"JumpUp", TipsType::JumpUp},     {"Put", TipsType::Put},             {"ClimbDown", TipsType::ClimbDown},
+    {"StandDown", TipsType::StandDown}, {"DownStair", TipsType::DownStair}, {"JumpDown", TipsType::JumpDown},
+    {"Back", TipsType::Back},
+});
+
+constexpr int kIcons = 4;        // A, B, X, Y
+constexpr int kIconSearchDepth = 3;  // children, grandchildren, great-grandchildren
+
+eng::GameObject* FindBelow(eng::GameObject* go, const std::string& name, int depth) {
+    if (depth == 0) return nullptr;
+    for (auto& child : go->children()) {
+        if (child->name == name) return child.get();
+        if (auto* hit = FindBelow(child.get(), name, depth - 1)) return hit;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ENG_COMPONENT(tipsShowObject)
+
+void tipsShowObject::OnAwakeHandle() {
+    _go = _gameObject;
+    _gameManager = eng::GameObject::FindObjectOfType<gameManager>(true);
+    _ABXY = FindBelow(gameObject(), "ABXY", kIconSearchDepth);
+}
+
+void tipsShowObject::OnEnable() {
+    if (_gameManager) NgTipsShowGo::Register(this);
+}
+
+void tipsShowObject::OnDisable() {
+    // A tip that never registered (no manager) or was already cleared by a
+    // scene load has nothing to clear, and no error to report.
+    if (NgTipsShowGo::IsRegistered(this)) NgTipsShowGo::ClearRegister(this);
+}
+
+void tipsShowObject::ReciptTipsState(ButtonName bn) {
+    btnName = bn;
+    ShowIcon(bn);
+}
+
+void tipsShowObject::ShowIcon(ButtonName bn) {
+    if (!_ABXY) return;
+    for (int i = 0; i < kIcons && i < _ABXY->childCount(); ++i) {
+        auto* icon = _ABXY->GetChild(i);
+        bool on = i + 1 == static_cast<int>(bn);
+        if (icon->activeSelf() != on) icon->SetActive(on);
+    }
+}
+
+void tipsShowObject::OnMouseDown() {
+    // The lock keeps a second tip used within 0.5 s from acting; it still goes.
+    if (!gameManager::_tipsOn) {
+        Show();
+        if (_gameManager) _gameManager->StartRoutine("_IEtipsOn");
+    }
+    gameObject()->SetActive(false);
+}
+
+bool tipsShowObject::AssignedButtonPressed() const {
+    switch (btnName) {
+        case ButtonName::A: return InputManager::GetKeyDown(350);
+        case ButtonName::B: return InputManager::GetKeyDown(351);
+        case ButtonName::X: return InputManager::GetKeyDown(352);
+        case ButtonName::Y: return InputManager::GetKeyDown(353);
+        default: return false;
+    }
+}
+
+void tipsShowObject::Update() {
+    if (!_gameManager) return;
+    const gameManager& gm = *_gameManager;
+    if (gm._ControlType != 1) {
+        ShowIcon(ButtonName::None);
+        return;
+    }
+    // Picking up the pad brings back the icon the pointer style hid.
+    ShowIcon(btnName);
+    bool menuOpen = gm._ItemsOn || gm._SaveLoadOn || gm._quiteGameOn || gm._pauseOn;
+    if ((_whenPCantMove || gm._playerCanMove) && !menuOpen && AssignedButtonPressed()) OnMouseDown();
+}
