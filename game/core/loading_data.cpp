@@ -1,0 +1,74 @@
+#include "game/core/loading_data.h"
+
+#include "engine/objects/game_object.h"
+#include "engine/objects/registry.h"
+#include "engine/objects/scene.h"
+#include "game/core/game_manager.h"
+#include "game/input/input_manager.h"
+#include "game/input/tips_icons.h"
+#include "game/input/tips_registry.h"
+#include "game/save/login_flow.h"
+
+ENG_COMPONENT(LoadingData)
+
+void LoadingData::Start() {
+    eng::DontDestroyOnLoad(gameObject());
+    InputManager::Init();
+    NgTipsIconManager::Init();
+    sceneLoadedHook_ = eng::Scenes::OnSceneLoaded([](eng::Scene&, eng::LoadMode) { NgTipsShowGo::LoadScene(); });
+    LoadData();
+    isInit = true;
+}
+
+void LoadingData::OnDestroy() {
+    if (sceneLoadedHook_ >= 0) eng::Scenes::RemoveSceneLoaded(sceneLoadedHook_);
+    sceneLoadedHook_ = -1;
+}
+
+void LoadingData::Update() {
+    InputManager::OnUpdate();
+    // A failed sign-in is tried again here, one frame later, rather than from
+    // inside its own failure callback: a store that keeps failing at once
+    // would otherwise nest one call per attempt until the stack runs out.
+    if (retryLogin_) {
+        retryLogin_ = false;
+        StartLogin();
+    }
+}
+
+void LoadingData::LateUpdate() { InputManager::OnLateUpdate(); }
+
+void LoadingData::LoadData() {
+    baseLoginFlow = createLoginFlow ? createLoginFlow(false) : LoginFlow::CreateLoginFlow(false);
+    StartLogin();
+}
+
+void LoadingData::StartLogin() {
+    if (!baseLoginFlow) return;
+    eng::Handle<LoadingData> self(this);
+    baseLoginFlow->StartLogin(
+        [self] {
+            if (self) self->LoginSuccess();
+        },
+        [self](const std::string& reason) {
+            if (self) self->LoginFail(reason);
+        });
+}
+
+void LoadingData::LoginSuccess() { StartGame(); }
+
+void LoadingData::LoginFail(const std::string&) { retryLogin_ = true; }
+
+void LoadingData::StartGame() {
+    eng::Scenes::Load("Logo");
+    if (!gameManager::ins) eng::Scenes::Load("gameManager", eng::LoadMode::Additive);
+}
+
+void LoadingData::delayGotoScene() { eng::Scenes::Load(editorGotoScene); }
+
+void LoadingData::Init() {
+    if (eng::GameObject::FindObjectOfType<LoadingData>(true)) return;
+    eng::GameObject* go = eng::GameObject::Create("LoadingData");
+    go->AddComponent<LoadingData>();
+    eng::DontDestroyOnLoad(go);
+}
