@@ -1,6 +1,7 @@
 #include "game/input/input_manager.h"
 
 #include <cmath>
+#include <new>
 
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
@@ -36,7 +37,11 @@ float BaseInputController::GetAxis(const std::string& axisName) {
 }
 
 void InputManager::Init() {
-    Current() = std::make_shared<PcInputController>();
+    try {
+        Current() = std::make_shared<PcInputController>();
+    } catch (const std::bad_alloc&) {
+        Current().reset();
+    }
     if (!Current()) {
         eng::Log::Error("InputController未实现！");
         return;

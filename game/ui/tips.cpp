@@ -1,7 +1,5 @@
 #include "game/ui/tips.h"
 
-#include <functional>
-
 #include "engine/objects/registry.h"
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
@@ -19,7 +17,7 @@ const bool kEnums = eng::RegisterEnum<TipsType>({
     {"Back", TipsType::Back},
 });
 
-constexpr int kIcons = 4;        // A, B, X, Y
+constexpr int kIcons = 4;            // A, B, X, Y
 constexpr int kIconSearchDepth = 3;  // children, grandchildren, great-grandchildren
 
 eng::GameObject* FindBelow(eng::GameObject* go, const std::string& name, int depth) {
