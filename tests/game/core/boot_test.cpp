@@ -1,0 +1,132 @@
+// The boot: sign-in retries, the logos opening once with the manager on
+// top, a broken save recovered on the way, and the title's buttons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/objects/game_object.h"
+#include "engine/platform/files.h"
+#include "game/core/loading_data.h"
+#include "game/save/login_flow.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+// Fails its first `failures` sign-ins at once, from inside StartLogin, as
+// a store that is down would; then signs in the real way.
+class FlakyLogin : public DefaultLoginFlow {
+public:
+    explicit FlakyLogin(int failures) : failures_(failures) {}
+    int attempts = 0;
+    int depth = 0, maxDepth = 0;  // sign-ins started inside one another
+
+protected:
+    void OnLoginHandle() override {
+        ++attempts;
+        maxDepth = std::max(maxDepth, ++depth);
+        if (attempts <= failures_) LoginFailHandle("store not ready");
+        else DefaultLoginFlow::OnLoginHandle();
+        --depth;
+    }
+
+private:
+    int failures_;
+};
+
+class BootTest : public game_test::GameTest {
+protected:
+    void WriteScenes() override {
+        GameTest::WriteScenes();
+        AddScene("LoadingDataScene", "objects:\n  - name: LoadingData\n    components:\n      - LoadingData: {}\n");
+        logoHook_ = eng::Scenes::OnSceneLoaded([this](eng::Scene& s, eng::LoadMode) {
+            if (s.name() == "Logo") ++logoLoads;
+        });
+    }
+    void TearDown() override {
+        eng::Scenes::RemoveSceneLoaded(logoHook_);
+        LoadingData::createLoginFlow = nullptr;
+        GameTest::TearDown();
+    }
+    void StartBoot() {
+        ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
+        Frames(1);
+    }
+    int logoLoads = 0;
+
+private:
+    int logoHook_ = -1;
+};
+
+TEST_F(BootTest, FailedSignInIsRetriedNextFrameAndTheLogosOpenOnce) {
+    std::shared_ptr<FlakyLogin> flow;
+    LoadingData::createLoginFlow = [&flow](bool slots) {
+        flow = std::make_shared<FlakyLogin>(2);
+        flow->Init(slots);
+        return flow;
+    };
+    StartBoot();
+    ASSERT_TRUE(flow);
+    Frames(4);
+    EXPECT_EQ(flow->attempts, 3);
+    EXPECT_EQ(flow->maxDepth, 1);  // each retry waits for the next frame
+    EXPECT_EQ(logoLoads, 1);
+    EXPECT_EQ(eng::Scenes::ActiveScene()->name(), "Logo");
+    ASSERT_NE(gameManager::Ins(), nullptr);
+    EXPECT_NE(eng::GameObject::Find("LoadingData"), nullptr);  // it stays for the whole run
+    Frames(30);
+    EXPECT_EQ(logoLoads, 1);
+}
+
+TEST_F(BootTest, BrokenSaveIsKeptAsideAndTheBootGoesOnWithTheBackup) {
+    // A good backup, then a main save cut short by a crash.
+    std::string folder = data.path() + "/savedatas";
+    ASSERT_TRUE(eng::Files::CreateFolder(folder));
+    ASSERT_TRUE(eng::Files::CreateFolder(data.path() + "/savedatas_backup"));
+    ASSERT_TRUE(eng::Files::WriteAllAtomic(data.path() + "/savedatas_backup/savedata_20261222120.sav",
+                                           R"({"sceneNum":"2","doorNum":"1","_sceneManager[0][40]":"7"})"));
+    ASSERT_TRUE(eng::Files::WriteAllAtomic(folder + "/savedata.sav", R"({"sceneNum":"2","_sceneMan)"));
+    testing_support::LogCapture log;
+    StartBoot();
+    Frames(3);
+    EXPECT_TRUE(log.Contains("save data broken"));
+    EXPECT_EQ(logoLoads, 1);
+    ASSERT_NE(gameManager::Ins(), nullptr);
+    EXPECT_EQ(gameManager::Ins()->_sceneNum, "2");
+    EXPECT_EQ(gameManager::Ins()->table()[40], 7);
+    int keptAside = 0;
+    for (auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find("broken") != std::string::npos) ++keptAside;
+    EXPECT_EQ(keptAside, 1);
+}
+
+TEST_F(BootTest, NewGameAndContinueFromTheTitle) {
+    StartBoot();
+    Frames(2);
+    gameManager* gm = gameManager::Ins();
+    ASSERT_NE(gm, nullptr);
+    // What the title buttons carry, on objects they show.
+    eng::GameObject* start = eng::GameObject::Create("start");
+    start->SetActive(false);
+    start->AddComponent("StartNewGame");
+    start->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(eng::Scenes::ActiveScene()->name(), "1");
+    EXPECT_EQ(gm->table()[23], 1300);  // the initial table
+
+    gm->_sceneNum = "2";
+    SaveDataManager::SetData("doorNum", 2);
+    gm->_playerCanMove = false;
+    eng::GameObject* go = eng::GameObject::Create("go");
+    go->SetActive(false);
+    go->AddComponent("continueGame");
+    go->SetActive(true);
+    EXPECT_EQ(gm->_doorNum, 2);
+    EXPECT_TRUE(gm->_playerCanMove);
+    Frames(1);
+    EXPECT_EQ(eng::Scenes::ActiveScene()->name(), "load");
+    Seconds(0.6f);
+    EXPECT_EQ(eng::Scenes::ActiveScene()->name(), "2");
+}
+
+}  // namespace
