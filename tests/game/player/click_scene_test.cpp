@@ -230,13 +230,14 @@ TEST_P(IdleAfterSevenSeconds, ThinksOnlyInTheNormalStyle) {
     EXPECT_EQ(anim->currentState(), GetParam().poseAfterSevenSeconds);
     EXPECT_EQ(click->_actionOn, GetParam().action == 0);
 
-    Seconds(8);  // the pose ran its course and is not started again
+    Seconds(7.5f);  // the pose ran its course and is not started again
     EXPECT_NE(anim->currentState(), "thinking");
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, IdleAfterSevenSeconds,
                          ::testing::Values(IdleCase{0, "thinking"}, IdleCase{1, "stand_umb"}, IdleCase{2, "creet"},
-                                           IdleCase{3, "swimStand"}));
+                                           IdleCase{3, "swimStand"}),
+                         [](const auto& info) { return "action" + std::to_string(info.param.action); });
 
 TEST_F(ClickSceneTest, ATapEndsTheIdlePose) {
     MakeRoom();
@@ -334,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EntryCase{3, {-4, -2, 2}, -1, true, "3"},  // marker x and y, the parent's own z
                       EntryCase{4, {6, 0, 2}, 1, false, "4"},
                       EntryCase{5, {1, 1, 2}, 1, false, ""},     // no marker: where the scene put it
-                      EntryCase{1, {1, 1, 2}, 1, false, ""}));   // door 1 without a marker is no fault
+                      EntryCase{1, {1, 1, 2}, 1, false, ""}),    // door 1 without a marker is no fault
+    [](const auto& info) { return "door" + std::to_string(info.param.door); });
 
 TEST_F(ClickSceneTest, WithoutAManagerNothingHappens) {
     AddScene("room", kEntryScene);
