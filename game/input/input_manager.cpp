@@ -1,0 +1,89 @@
+#include "game/input/input_manager.h"
+
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/platform/log.h"
+
+namespace {
+
+std::shared_ptr<BaseInputController>& Current() {
+    static std::shared_ptr<BaseInputController> controller;
+    return controller;
+}
+
+// Stands in only if creating the desktop controller ever failed, so callers
+// always get an answer: nothing pressed, no axis pushed.
+class SilentController : public BaseInputController {
+public:
+    void InitHandle() override {}
+    bool GetKeyDown(int) override { return false; }
+    bool GetKey(int) override { return false; }
+    float GetAxisHandle(const std::string&) override { return 0; }
+};
+
+}  // namespace
+
+void BaseInputController::Init() {
+    if (isInit) return;
+    isInit = true;
+    InitHandle();
+}
+
+float BaseInputController::GetAxis(const std::string& axisName) {
+    float v = GetAxisHandle(axisName);
+    return std::fabs(v) > 0.2f ? v : 0.0f;
+}
+
+void InputManager::Init() {
+    Current() = std::make_shared<PcInputController>();
+    if (!Current()) {
+        eng::Log::Error("InputController未实现！");
+        return;
+    }
+    Current()->Init();
+}
+
+BaseInputController& InputManager::baseInputController() {
+    if (!Current()) Init();
+    if (!Current()) {
+        static SilentController silent;
+        return silent;
+    }
+    return *Current();
+}
+
+void InputManager::SetBaseInputController(std::shared_ptr<BaseInputController> controller) {
+    Current() = std::move(controller);
+}
+
+void InputManager::OnUpdate() {
+    if (!Current()) {
+        eng::Log::Error("InputController未实现！");
+        return;
+    }
+    Current()->OnUpdate();
+}
+
+void InputManager::OnLateUpdate() {
+    if (!Current()) {
+        eng::Log::Error("InputController未实现！");
+        return;
+    }
+    Current()->OnLateUpdate();
+}
+
+eng::Vec3 InputManager::mousePosition() {
+    eng::Vec2 p = eng::Input::mousePosition();
+    return {p.x, p.y, 0};
+}
+
+bool InputManager::GetMouseButtonDown(int button) { return eng::Input::GetMouseButtonDown(button); }
+bool InputManager::GetMouseButton(int button) { return eng::Input::GetMouseButton(button); }
+bool InputManager::GetMouseButtonUp(int button) { return eng::Input::GetMouseButtonUp(button); }
+bool InputManager::anyKey() { return eng::Input::anyKey(); }
+
+void InputManager::Internal_Reset() {
+    Current().reset();
+    Lock = false;
+}
