@@ -240,6 +240,7 @@ void ReadEventList(EventList& list, const Yaml& n, FieldReader& r) {
         for (auto it : c) {
             std::string k = it.first.Scalar();
             if (k == "target") ReadObjectRef(call.target, it.second, r);
+            else if (k == "find") call.find = ReadString(it.second);
             else if (k == "component") call.component = ReadString(it.second);
             else if (k == "method") call.method = ReadString(it.second);
             else if (k == "arg") {

@@ -55,6 +55,9 @@ struct MethodArg {
 // One authored call: "call method M on the component of object O".
 struct EventCall {
     Handle<GameObject> target;
+    // Instead of a target in the same file: an object looked up by name or
+    // path when the event fires (a persistent manager of another scene).
+    std::string find;
     std::string component;  // type name; empty: the first component with the method
     std::string method;
     MethodArg arg;

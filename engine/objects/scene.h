@@ -37,10 +37,12 @@ private:
 
 class Scenes {
 public:
-    // The build list, read from settings/scenes.yaml under the assets folder.
+    // The build list, read from settings/scenes.yaml under the assets folder:
+    // scene paths under scenes/, whose last part is the scene's name
+    // ("gameManager/gameManager" is the scene "gameManager").
     static void LoadCatalogue();
-    static void SetCatalogue(std::vector<std::string> names);
-    static const std::vector<std::string>& Catalogue();
+    static void SetCatalogue(std::vector<std::string> paths);
+    static const std::vector<std::string>& Catalogue();  // the names
     static int BuildIndexOf(const std::string& name);  // -1 when absent
     static std::string ScenePath(const std::string& name);
 

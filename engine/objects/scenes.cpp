@@ -9,9 +9,20 @@
 namespace eng {
 
 namespace {
-std::vector<std::string>& Catalog() {
-    static std::vector<std::string> c;
+// Entries are scene paths under scenes/ without the extension; a scene's
+// name is its path's last part, so a scene may live in a folder of its own.
+struct CatalogState {
+    std::vector<std::string> names, paths;
+};
+CatalogState& Catalog() {
+    static CatalogState c;
     return c;
+}
+void SetEntries(std::vector<std::string> paths) {
+    auto& c = Catalog();
+    c.names.clear();
+    for (auto& p : paths) c.names.push_back(p.substr(p.rfind('/') + 1));
+    c.paths = std::move(paths);
 }
 }  // namespace
 
@@ -34,24 +45,27 @@ void Scenes::LoadCatalogue() {
                 throw std::runtime_error("line " + std::to_string(s.line()) + ": a scene name must be text");
             names.push_back(s.Scalar());
         }
-        Catalog() = std::move(names);
+        SetEntries(std::move(names));
     } catch (const std::exception& e) {
         Log::Error("scene catalogue " + path + " could not be read: " + e.what());
-        Catalog().clear();
+        SetEntries({});
     }
 }
 
-void Scenes::SetCatalogue(std::vector<std::string> names) { Catalog() = std::move(names); }
-const std::vector<std::string>& Scenes::Catalogue() { return Catalog(); }
+void Scenes::SetCatalogue(std::vector<std::string> paths) { SetEntries(std::move(paths)); }
+const std::vector<std::string>& Scenes::Catalogue() { return Catalog().names; }
 
 int Scenes::BuildIndexOf(const std::string& name) {
-    auto& c = Catalog();
+    auto& c = Catalog().names;
     for (size_t i = 0; i < c.size(); ++i)
         if (c[i] == name) return static_cast<int>(i);
     return -1;
 }
 
-std::string Scenes::ScenePath(const std::string& name) { return Resources::FullPath("scenes/" + name + ".yaml"); }
+std::string Scenes::ScenePath(const std::string& name) {
+    int i = BuildIndexOf(name);
+    return Resources::FullPath("scenes/" + (i >= 0 ? Catalog().paths[i] : name) + ".yaml");
+}
 
 static bool CheckName(const std::string& name) {
     if (Scenes::BuildIndexOf(name) >= 0) return true;
@@ -64,7 +78,7 @@ void Scenes::Load(const std::string& name, LoadMode mode) {
 }
 
 void Scenes::Load(int buildIndex, LoadMode mode) {
-    auto& c = Catalog();
+    auto& c = Catalog().names;
     if (buildIndex < 0 || buildIndex >= static_cast<int>(c.size())) {
         Log::Error("Scene with build index " + std::to_string(buildIndex) +
                    " couldn't be loaded: the catalogue has " + std::to_string(c.size()) + " scenes");

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "engine/platform/files.h"
@@ -82,6 +83,26 @@ namespace {
 const bool kLoader = [] {
     Resources::RegisterLoader(typeid(Font), {".ttf", ".ttc", ".otf"}, [](const std::string& full, std::string& error) {
         return std::static_pointer_cast<Asset>(Font::Open(full, error));
+    });
+    // A ".font" file names a font instead of holding one, so a game can give
+    // its font a resource path without copying a system font into its
+    // assets: "default" for the shared CJK font, else a font file's path
+    // under the assets folder.
+    Resources::RegisterLoader(typeid(Font), {".font"}, [](const std::string& full, std::string& error) {
+        auto text = Files::ReadAll(full, &error);
+        if (!text) return std::shared_ptr<Asset>();
+        std::string name = *text;
+        while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
+        if (name == "default") {
+            auto f = Font::Default();
+            if (!f) error = "the default font is missing";
+            return std::static_pointer_cast<Asset>(f);
+        }
+        if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
+            error = full + ": expected \"default\" or a font path under the assets folder";
+            return std::shared_ptr<Asset>();
+        }
+        return std::static_pointer_cast<Asset>(Font::Open(Resources::FullPath(name), error));
     });
     return true;
 }();

@@ -9,7 +9,7 @@ void CallAuthored(const std::vector<EventCall>& calls, const MethodArg* value, c
                   const char* eventName, std::unordered_set<std::string>& warned) {
     for (size_t i = 0; i < calls.size(); ++i) {
         const EventCall& call = calls[i];
-        GameObject* go = call.target.get();
+        GameObject* go = call.find.empty() ? call.target.get() : GameObject::Find(call.find);
         Component* target = nullptr;
         if (go)
             for (auto& c : go->components())
@@ -18,6 +18,11 @@ void CallAuthored(const std::vector<EventCall>& calls, const MethodArg* value, c
                     target = c.get();
                     break;
                 }
+        // Showing and hiding an object is the most common thing a button does.
+        if (!target && go && call.method == "SetActive" && std::holds_alternative<bool>(call.arg.value)) {
+            go->SetActive(std::get<bool>(call.arg.value));
+            continue;
+        }
         if (!target) {
             std::string key = std::to_string(i) + ":" + call.method;
             if (warned.insert(key).second)

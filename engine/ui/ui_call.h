@@ -1,6 +1,8 @@
 #pragma once
-// Authored events of interface elements: a list of (target object, method
-// [, argument]) calls from the scene file plus listeners added by code.
+// Authored events of interface elements: a list of (target object, or a
+// `find:` name looked up when the event fires; method; argument) calls from
+// the scene file plus listeners added by code. `SetActive` with a bool shows
+// or hides the target object itself.
 // A call that names no method the target has logs one error naming the
 // element, the target and the method, and is skipped after that.
 #include <functional>

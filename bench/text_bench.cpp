@@ -1,0 +1,63 @@
+// Cost of a language change (both tables parsed again) at the game's full
+// table size, and of one dialogue lookup.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_support.h"
+#include "engine/objects/resources.h"
+#include "engine/platform/app.h"
+#include "game/text/ng_text_mesh_mgr.h"
+
+using namespace eng;
+
+namespace {
+
+// Every dialogue id with three sentences and every label id, seven
+// languages of sentence-sized text each.
+struct FullTables {
+    BenchFolder folder;
+    FullTables() {
+        std::string language = "id*n*cn*en*jp*fr*es*de*kr\n", property = language;
+        const std::string words = "这是一句用来测量的对话文字*A sentence of ordinary length for measuring";
+        for (int id = 1; id <= 165; ++id)
+            for (int n = 1; n <= 3; ++n)
+                language += std::to_string(id) + "*" + std::to_string(n) + "*" + words + "*" + words + "*" + words +
+                            "*" + words.substr(0, words.find('*')) + "\n";
+        for (int id = 1; id <= 100; ++id) property += std::to_string(id) + "*x*标签*Label*ラベル*Étiquette*Etiqueta*Etikett*라벨\n";
+        folder.Write("Language.txt", language);
+        folder.Write("Property.txt", property);
+        folder.Write("settings/scenes.yaml", "scenes: []\n");
+        App::Reset();
+        App::InitHeadless(folder.path(), folder.path() + "/data");
+        Resources::ClearCache();
+        NgTextMeshMgr::Internal_Reset();
+    }
+    ~FullTables() {
+        NgTextMeshMgr::Internal_Reset();
+        Resources::ClearCache();
+        App::Reset();
+    }
+};
+
+void BM_TextTablesChangeLanguage(benchmark::State& state) {
+    FullTables tables;
+    int language = 0;
+    for (auto _ : state) {
+        NgTextMeshMgr::Init(language);
+        language = (language + 1) % 7;
+    }
+}
+BENCHMARK(BM_TextTablesChangeLanguage)->Unit(benchmark::kMicrosecond);
+
+void BM_TextTablesDialogLookup(benchmark::State& state) {
+    FullTables tables;
+    NgTextMeshMgr::Init(1);
+    int id = 1;
+    for (auto _ : state) {
+        std::string longest;
+        benchmark::DoNotOptimize(NgTextMeshMgr::GetText(static_cast<DialogIndex>(id), longest));
+        id = id % 165 + 1;
+    }
+}
+BENCHMARK(BM_TextTablesDialogLookup);
+
+}  // namespace

@@ -1,0 +1,202 @@
+// Scene changes: cover the screen with the scene's "black2", tell the game
+// manager where to go and through which door, and open the loading scene,
+// which opens the target half a second later.
+#include "engine/anim/animator.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/registry.h"
+#include "engine/objects/scene.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/renderer.h"
+#include "engine/routines/time.h"
+#include "game/core/game_manager.h"
+
+namespace {
+
+gameManager* ManagerOf(const eng::Handle<eng::GameObject>& go) {
+    return go ? go->GetComponent<gameManager>() : nullptr;
+}
+
+void PlayStand(eng::GameObject* player) {
+    if (auto* anim = player ? player->GetComponent<eng::Animator>() : nullptr) anim->Play("stand");
+}
+
+// Switches the black cover on; false when the scene has none.
+bool Cover(const eng::Handle<eng::GameObject>& black2) {
+    auto* cover = black2 ? black2->GetComponent<eng::SpriteRenderer>() : nullptr;
+    if (cover) cover->SetEnabled(true);
+    return cover != nullptr;
+}
+
+void GoThroughLoading(gameManager* gm, const std::string& scene, int door) {
+    if (gm) {
+        gm->_doorNum = door;
+        gm->_nexteName = scene;
+    }
+    eng::Scenes::Load("load");
+}
+
+eng::GameObject* FindPlayer() {
+    return gameManager::ins ? eng::GameObject::Find(gameManager::ins->_playerName) : nullptr;
+}
+
+}  // namespace
+
+class clickToNextScene : public eng::Component {
+public:
+    std::string _sceneName;
+    int _doorNum = 1;
+    bool _mouseDown = false;
+    eng::Handle<eng::GameObject> _black2, _gameManager, _player;
+
+    template <class B> static void Describe(B& b) {
+        b.field("_sceneName", &clickToNextScene::_sceneName).field("_doorNum", &clickToNextScene::_doorNum);
+    }
+
+protected:
+    void Start() override {
+        _black2 = eng::GameObject::Find("black2");
+        _gameManager = eng::GameObject::Find("gameManager");
+        _player = FindPlayer();
+    }
+    void OnMouseDown() override {
+        if (_mouseDown) return;
+        _mouseDown = true;
+        PlayStand(_player);
+        Cover(_black2);
+        GoThroughLoading(ManagerOf(_gameManager), _sceneName, _doorNum);
+    }
+};
+ENG_COMPONENT(clickToNextScene)
+
+class colliderToNextScene : public eng::Component {
+public:
+    bool _nextOrPrivous = true;
+    template <class B> static void Describe(B& b) { b.field("_nextOrPrivous", &colliderToNextScene::_nextOrPrivous); }
+
+protected:
+    void OnMouseDown() override {
+        if (eng::Scene* s = eng::Scenes::ActiveScene()) eng::Scenes::Load(s->buildIndex() + (_nextOrPrivous ? 1 : -1));
+    }
+};
+ENG_COMPONENT(colliderToNextScene)
+
+class collTagToNextScene : public eng::Component {
+public:
+    std::string _colliderName;
+    std::string _sceneName;
+    int _doorNum = 1;
+    bool _collider = false;
+    eng::Handle<eng::GameObject> _black2, _gameManager;
+
+    template <class B> static void Describe(B& b) {
+        b.field("_colliderName", &collTagToNextScene::_colliderName)
+            .field("_sceneName", &collTagToNextScene::_sceneName)
+            .field("_doorNum", &collTagToNextScene::_doorNum);
+    }
+
+protected:
+    void Start() override {
+        _black2 = eng::GameObject::Find("black2");
+        _gameManager = eng::GameObject::Find("gameManager");
+    }
+    void OnTriggerEnter2D(eng::Collider2D& other) override {
+        if (_collider || other.gameObject()->tag != _colliderName) return;
+        _collider = true;
+        Cover(_black2);
+        GoThroughLoading(ManagerOf(_gameManager), _sceneName, _doorNum);
+    }
+};
+ENG_COMPONENT(collTagToNextScene)
+
+class OnEn_toNextScene : public eng::Component {
+public:
+    std::string _scene;
+    int _doorNum = 1;
+    eng::Handle<eng::GameObject> _player, _black2, _gameManager;
+
+    template <class B> static void Describe(B& b) {
+        b.field("_scene", &OnEn_toNextScene::_scene).field("_doorNum", &OnEn_toNextScene::_doorNum);
+    }
+
+protected:
+    void OnEnable() override {
+        _gameManager = eng::GameObject::Find("gameManager");
+        gameManager* gm = ManagerOf(_gameManager);
+        if (gm) gm->_doorNum = _doorNum;
+        _player = FindPlayer();
+        PlayStand(_player);
+        _black2 = eng::GameObject::Find("black2");
+        Cover(_black2);
+        GoThroughLoading(gm, _scene, _doorNum);
+    }
+};
+ENG_COMPONENT(OnEn_toNextScene)
+
+class OnDis_toNextScene : public eng::Component {
+public:
+    std::string _sceneName;
+    int _doorNum = 1;
+    eng::Handle<eng::GameObject> _black2, _gameManager, _player;
+
+    template <class B> static void Describe(B& b) {
+        b.field("_sceneName", &OnDis_toNextScene::_sceneName).field("_doorNum", &OnDis_toNextScene::_doorNum);
+    }
+
+protected:
+    void Start() override { FindTargets(); }
+    void OnEnable() override { FindTargets(); }
+    void OnDisable() override {
+        // Leaving the scene by another exit disables this one too; it must
+        // not redirect the change already under way.
+        if (eng::Scenes::isUnloading()) return;
+        Cover(_black2);
+        GoThroughLoading(ManagerOf(_gameManager), _sceneName, _doorNum);
+    }
+
+private:
+    void FindTargets() {
+        _black2 = eng::GameObject::Find("black2");
+        _gameManager = eng::GameObject::Find("gameManager");
+    }
+};
+ENG_COMPONENT(OnDis_toNextScene)
+
+class SceneLoadTrigger : public eng::Component {
+public:
+    eng::Handle<OnDis_toNextScene> onDis_ToNextScene;
+    eng::Handle<eng::BoxCollider2D> boxCollider2D;
+    template <class B> static void Describe(B&) {}
+
+protected:
+    void Start() override {
+        onDis_ToNextScene = GetComponent<OnDis_toNextScene>();
+        boxCollider2D = GetComponent<eng::BoxCollider2D>();
+        if (boxCollider2D) boxCollider2D->isTrigger = true;
+    }
+    void OnTriggerEnter2D(eng::Collider2D&) override {
+        if (onDis_ToNextScene) onDis_ToNextScene->SetEnabled(false);
+    }
+};
+ENG_COMPONENT(SceneLoadTrigger)
+
+class loading : public eng::Component {
+public:
+    eng::Handle<eng::GameObject> _gameManager;
+    eng::AsyncOp _async;
+    template <class B> static void Describe(B& b) { b.routine("_IE", &loading::_IE); }
+
+    eng::Routine _IE() {
+        co_await eng::WaitForSeconds{0.5f};
+        gameManager* gm = ManagerOf(_gameManager);
+        if (!gm) co_return;
+        _async = eng::Scenes::LoadAsync(gm->_nexteName);
+        co_await _async;
+    }
+
+protected:
+    void Start() override {
+        _gameManager = eng::GameObject::Find("gameManager");
+        StartRoutine("_IE");
+    }
+};
+ENG_COMPONENT(loading)

@@ -1,0 +1,34 @@
+#pragma once
+// The save indicator. The game manager points the default save container's
+// saving event at Sparking and its success event at Stop: the indicator
+// shows while a save runs (only where its parent, the in-game interface,
+// is shown) and stays up `animDur` seconds after it ends, so even a quick
+// save is seen. Any blinking is the indicator template's own animation.
+#include <string>
+
+#include "engine/objects/handle.h"
+#include "engine/objects/registry.h"
+#include "engine/render/renderer.h"
+
+class Saving : public eng::Component {
+public:
+    eng::Handle<eng::Renderer> target;  // drawn above the scene
+
+    void Sparking(const std::string& slotName);
+    void Stop(const std::string& slotName);
+    // The same, for failure callbacks.
+    void Stop(const std::string& slotName, const std::string& reason);
+    void DelayEnd();
+
+    template <class B> static void Describe(B& b) {
+        b.field("animDur", &Saving::animDur).field("target", &Saving::target);
+        b.method("DelayEnd", &Saving::DelayEnd);
+    }
+
+protected:
+    void OnEnable() override;
+
+private:
+    float animDur = 2;  // seconds the indicator lingers after a save
+    bool ParentActive() const;
+};
