@@ -106,6 +106,9 @@ protected:
         return n;
     }
 
+    // The manager's music players are not part of these rooms; keep its
+    // complaints about them off the console.
+    testing_support::LogCapture quiet_;
     gameManager* gm = nullptr;
     GameObject *root = nullptr, *cat = nullptr, *floor = nullptr;
     Animator* anim = nullptr;
