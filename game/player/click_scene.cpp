@@ -84,7 +84,9 @@ void clickScene::Describe(B& b) {
         .field("_playerPosition", &clickScene::_playerPosition)
         .field("_playerPosition2", &clickScene::_playerPosition2);
     b.method("_mouseDown", &clickScene::_mouseDown);
-    b.routine("_IE", &clickScene::_IE).routine("_IE2", &clickScene::_IE2).routine("_IEAutoAction", &clickScene::_IEAutoAction);
+    b.routine("_IE", &clickScene::_IE)
+        .routine("_IE2", &clickScene::_IE2)
+        .routine("_IEAutoAction", &clickScene::_IEAutoAction);
 }
 ENG_COMPONENT(clickScene)
 
@@ -213,7 +215,7 @@ void clickScene::ClickStep() {
 
 void clickScene::StickStep() {
     gameManager* gm = Manager();
-    GameObject* mover = _player ? _player->parent() : nullptr;
+    GameObject* mover = Mover();
     eng::Rigidbody2D* body = mover ? mover->GetComponent<eng::Rigidbody2D>() : nullptr;
     if (BlockedInStep()) {
         if (body) body->SetVelocity({0, 0});
