@@ -153,6 +153,53 @@ TEST_F(ClickSceneTest, MoveRequestFromAnotherComponentWalksWithoutAMarker) {
     EXPECT_EQ(Markers(), 0);
 }
 
+TEST_F(ClickSceneTest, ACutSceneCancelsTheWalkForGood) {
+    MakeRoom();
+    Tap({3, 3});
+    Steps(2);
+    gm->_playerCanMove = false;
+    Steps(1);
+    EXPECT_EQ(click->_x, 0);
+    EXPECT_EQ(click->_y, 0);
+    Vec3 held = Where();
+    gm->_playerCanMove = true;
+    Seconds(0.5f);
+    EXPECT_EQ(Where(), held) << "not resumed afterwards";
+}
+
+struct StyleCase {
+    int authored;   // the scene's _PlayerAction
+    int before;     // the manager's style on arrival
+    int after;
+    const char* walkBack;
+};
+
+class SceneActionStyle : public ClickSceneTest, public ::testing::WithParamInterface<StyleCase> {};
+
+TEST_P(SceneActionStyle, OnlyNormalAndUmbrellaAreWrittenAtStart) {
+    const StyleCase& c = GetParam();
+    MakeManager();
+    Frames(1);
+    gm->_playerAction = c.before;
+    AddScene("room", std::string(R"(
+objects:
+  - name: catRoot
+    children: [ { name: cat2, components: [ { Animator: { controller: anim/cat } } ] } ]
+  - name: clickScene
+    components:
+      - clickScene: { _speed: 0.05, _PlayerAction: )") + std::to_string(c.authored) + " }\n");
+    ASSERT_TRUE(Scenes::LoadNow("room"));
+    EXPECT_FLOAT_EQ(gm->_playerSpeed, 0.05f) << "handed over when enabled";
+    Seconds(0.2f);
+    EXPECT_EQ(gm->_playerAction, c.after);
+    EXPECT_EQ(GameObject::Find("clickScene")->GetComponent<clickScene>()->_walkBack, c.walkBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, SceneActionStyle,
+                         ::testing::Values(StyleCase{1, 3, 1, "walkBack_umb"}, StyleCase{0, 2, 0, "walkBack"},
+                                           StyleCase{2, 3, 3, "swim_up"}, StyleCase{7, 2, 2, "creeping"}),
+                         [](const auto& info) { return "authored" + std::to_string(info.param.authored); });
+
 struct Blocker {
     const char* name;
     std::function<void(gameManager&)> set;
