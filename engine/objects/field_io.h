@@ -44,7 +44,9 @@ public:
 
 // Argument of an authored event or animation event.
 struct MethodArg {
-    std::variant<std::monostate, bool, int, float, std::string, Handle<GameObject>> value;
+    // Vec3 only comes from code (a position handed to another component);
+    // scene files never author one.
+    std::variant<std::monostate, bool, int, float, std::string, Handle<GameObject>, Vec3> value;
 
     template <class A>
     A As() const;
@@ -218,6 +220,9 @@ A MethodArg::As() const {
         return nullptr;
     } else if constexpr (std::is_same_v<A, std::string>) {
         if (auto* s = std::get_if<std::string>(&value)) return *s;
+        return {};
+    } else if constexpr (std::is_same_v<A, Vec3>) {
+        if (auto* v = std::get_if<Vec3>(&value)) return *v;
         return {};
     } else if constexpr (std::is_arithmetic_v<A>) {
         if (auto* b = std::get_if<bool>(&value)) return static_cast<A>(*b);
