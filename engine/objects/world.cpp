@@ -30,6 +30,19 @@ World::World() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
 
 // ---- life cycle -------------------------------------------------------
 
+bool World::MarkActive(GameObject* go) {
+    go->activeInHierarchy_ = go->activeSelf_ && !go->destroyed_ && (go->parent_ ? go->parent_->activeInHierarchy_ : true);
+    for (auto& child : go->children_) MarkActive(child.get());
+    return go->activeInHierarchy_;
+}
+
+void World::WakeTree(GameObject* go) {
+    // Hooks may switch objects further on; those are skipped or woken by
+    // the switch itself.
+    for (size_t i = 0; i < go->components_.size() && go->activeInHierarchy_; ++i) Activate(go->components_[i].get());
+    for (size_t i = 0; i < go->children_.size() && go->activeInHierarchy_; ++i) WakeTree(go->children_[i].get());
+}
+
 void World::Activate(Component* c) {
     if (c->destroyed_) return;
     GameObject* go = c->owner_;
@@ -443,7 +456,8 @@ bool World::LoadSceneNow(const std::string& name, LoadMode mode) {
     if (!active_ || mode == LoadMode::Single) active_ = scene;
     // All objects exist before any of them wakes, so Awake can find others.
     for (auto& r : roots) Link(std::move(r), nullptr, scene);
-    for (size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->RefreshActive();
+    for (auto& r : scene->roots_) MarkActive(r.get());
+    for (size_t i = 0; i < scene->roots_.size(); ++i) WakeTree(scene->roots_[i].get());
     auto listeners = sceneLoaded_;
     for (auto& [id, fn] : listeners) fn(*scene, mode);
     return true;

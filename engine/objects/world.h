@@ -90,6 +90,10 @@ public:
     void RemoveSceneLoaded(int id);
 
 private:
+    // A loaded scene's tree is marked active before any of it wakes, so
+    // Awake and OnEnable find every active object of the scene.
+    static bool MarkActive(GameObject* go);
+    void WakeTree(GameObject* go);
     World();
     void DrainStarts();
     void Snapshot();

@@ -9,13 +9,30 @@
 #include "engine/objects/scene.h"
 #include "engine/platform/app.h"
 #include "game/core/game_manager.h"
+#include "game/core/loading_data.h"
 #include "game/input/input_manager.h"
+#include "game/input/tips_icons.h"
+#include "game/input/tips_registry.h"
 #include "game/save/file_save_data.h"
 #include "game/save/save_data_manager.h"
 #include "game/save/save_slots.h"
+#include "game/text/ng_text_mesh_mgr.h"
 #include "support/engine_fixture.h"
 
 namespace game_test {
+
+// What a relaunch of the game starts without: every static of the game.
+inline void ResetGameState() {
+    SaveSlotManager::Internal_Reset();
+    SaveDataManager::Internal_Reset();
+    InputManager::Internal_Reset();
+    NgTipsIconManager::Internal_Reset();
+    NgTextMeshMgr::Internal_Reset();
+    NgTipsShowGo::tipsCache.clear();
+    gameManager::_bgmOn = true;
+    gameManager::_tipsOn = false;
+    LoadingData::isInit = false;
+}
 
 // The manager's scene with what the manager looks for, without art: eight
 // music players, the quit and pause windows, the in-game button root.
@@ -114,13 +131,7 @@ protected:
     static bool QuitRequested() { return eng::App::quitRequested(); }
 
 private:
-    static void ResetGame() {
-        SaveSlotManager::Internal_Reset();
-        SaveDataManager::Internal_Reset();
-        InputManager::Internal_Reset();
-        gameManager::_bgmOn = true;
-        gameManager::_tipsOn = false;
-    }
+    static void ResetGame() { ResetGameState(); }
 };
 
 }  // namespace game_test

@@ -68,6 +68,21 @@ struct Keeper : Component {
 };
 ENG_COMPONENT(Keeper)
 
+// Looks for another object of its scene as soon as it is enabled.
+struct Seeker : Component {
+    std::string _name;
+    bool found = false, foundHidden = false;
+    void OnEnable() override {
+        found = GameObject::Find(_name) != nullptr;
+        foundHidden = GameObject::Find(_name + "Hidden") != nullptr;
+    }
+    template <class B>
+    static void Describe(B& b) {
+        b.field("_name", &Seeker::_name);
+    }
+};
+ENG_COMPONENT(Seeker)
+
 // Leaves for `_target` whenever it is switched off, the way an exit zone does.
 struct ExitOnDisable : Component {
     std::string _target;
@@ -240,6 +255,23 @@ TEST_F(Scenes_, NameSearchSeesActiveObjectsPathSearchSeesInactiveChildren) {
     arrow->tag = "Player";
     EXPECT_EQ(GameObject::FindWithTag("Player"), arrow);
     EXPECT_EQ(doors->GetComponentInChildren<Marker>(), arrow->GetComponent<Marker>());
+}
+
+TEST_F(Scenes_, ObjectsFindLaterObjectsOfTheirSceneWhenTheyWake) {
+    AddScene("hall", R"(
+objects:
+  - name: seeker
+    components:
+      - Seeker: { _name: cat }
+  - name: player
+    children:
+      - { name: cat }
+      - { name: catHidden, active: false }
+)");
+    ASSERT_TRUE(Scenes::LoadNow("hall"));
+    auto* seeker = GameObject::Find("seeker")->GetComponent<Seeker>();
+    EXPECT_TRUE(seeker->found);
+    EXPECT_FALSE(seeker->foundHidden);
 }
 
 TEST_F(Scenes_, InstantiateRemapsInternalReferences) {
