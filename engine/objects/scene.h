@@ -64,7 +64,9 @@ public:
     static std::vector<Scene*> LoadedScenes();  // without the persistent one
     // Called after each load with the new scene and the mode.
     static int OnSceneLoaded(std::function<void(Scene&, LoadMode)> fn);
-    static void RemoveSceneLoaded(int id);
+    // Called when a load is asked for (and accepted), with the scene's name.
+    static int OnLoadRequested(std::function<void(const std::string&)> fn);
+    static void RemoveSceneLoaded(int id);  // removes either kind
 };
 
 // Objects of the persistent pseudo-scene survive every load.

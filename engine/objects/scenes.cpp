@@ -109,6 +109,9 @@ std::vector<Scene*> Scenes::LoadedScenes() {
 }
 
 int Scenes::OnSceneLoaded(std::function<void(Scene&, LoadMode)> fn) { return World::Get().AddSceneLoaded(std::move(fn)); }
+int Scenes::OnLoadRequested(std::function<void(const std::string&)> fn) {
+    return World::Get().AddLoadRequested(std::move(fn));
+}
 void Scenes::RemoveSceneLoaded(int id) { World::Get().RemoveSceneLoaded(id); }
 
 }  // namespace eng

@@ -369,6 +369,8 @@ void World::RequestLoad(SceneRequest r) {
     }
     // A request between frames belongs to the next frame.
     if (!inFrame_) ++r.frame;
+    auto listeners = loadRequested_;
+    for (auto& [id, fn] : listeners) fn(r.name);
     requests_.push_back(std::move(r));
 }
 
@@ -483,8 +485,14 @@ int World::AddSceneLoaded(std::function<void(Scene&, LoadMode)> fn) {
     return nextId_++;
 }
 
+int World::AddLoadRequested(std::function<void(const std::string&)> fn) {
+    loadRequested_.emplace_back(nextId_, std::move(fn));
+    return nextId_++;
+}
+
 void World::RemoveSceneLoaded(int id) {
     std::erase_if(sceneLoaded_, [id](auto& p) { return p.first == id; });
+    std::erase_if(loadRequested_, [id](auto& p) { return p.first == id; });
 }
 
 // ---- free functions ---------------------------------------------------

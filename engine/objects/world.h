@@ -87,7 +87,8 @@ public:
     // Builds and switches now; false on error (logged).
     bool LoadSceneNow(const std::string& name, LoadMode mode);
     int AddSceneLoaded(std::function<void(Scene&, LoadMode)> fn);
-    void RemoveSceneLoaded(int id);
+    int AddLoadRequested(std::function<void(const std::string&)> fn);
+    void RemoveSceneLoaded(int id);  // either kind of listener
 
 private:
     // A loaded scene's tree is marked active before any of it wakes, so
@@ -132,6 +133,7 @@ private:
     std::vector<Hook> hooks_;
     std::vector<int> runIds_;  // hooks being run, innermost call last
     std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> sceneLoaded_;
+    std::vector<std::pair<int, std::function<void(const std::string&)>>> loadRequested_;
     int nextId_ = 1;
     bool inFrame_ = false;
     bool unloading_ = false;  // tearing scenes down for a replacing load or Clear

@@ -252,7 +252,7 @@ bool OpenDevice(bool headless) {
 void Open(bool headless) {
     if (headless) {
         // Draw to memory: no display, and no runtime-folder warning.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         if (!std::getenv("XDG_RUNTIME_DIR")) {
             auto dir = std::filesystem::temp_directory_path() / "pawprints-runtime";
             std::error_code ec;

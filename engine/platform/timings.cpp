@@ -1,0 +1,69 @@
+// `--timings FILE`: when scenes were asked for and when each newly loaded
+// scene finished its first frame, as steady-clock nanoseconds (the same
+// clock in every process, so a launcher can measure from before it started
+// the game), plus the frame count. Written at exit.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/objects/scene.h"
+#include "engine/objects/world.h"
+#include "engine/platform/app.h"
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+#include "engine/platform/options.h"
+#include "engine/routines/time.h"
+
+namespace eng {
+namespace {
+
+struct Timings {
+    std::string path, lines;
+    std::vector<std::string> pending;  // loaded, first frame not yet done
+    int requested = -1, loaded = -1, hook = -1;
+};
+Timings& T() {
+    static Timings t;
+    return t;
+}
+
+void Note(const char* what, const std::string& scene) {
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    T().lines += std::to_string(ns.count()) + " " + std::to_string(Time::frameCount) + " " + what + " " + scene + "\n";
+}
+
+void Open(bool) {
+    auto& t = T();
+    t.path = Options::Global().Get("timings", "");
+    if (t.path.empty()) return;
+    t.lines.clear();
+    t.requested = Scenes::OnLoadRequested([](const std::string& name) { Note("request", name); });
+    t.loaded = Scenes::OnSceneLoaded([](Scene& s, LoadMode) {
+        Note("loaded", s.name());
+        T().pending.push_back(s.name());
+    });
+    // Loads happen after the frame's end hooks, so the next end is the end
+    // of the new scene's first frame (drawn, in a run that draws).
+    t.hook = World::Get().AddHook(FramePhase::EndFrame, [] {
+        auto& t = T();
+        for (auto& name : t.pending) Note("first", name);
+        t.pending.clear();
+    });
+}
+
+void Close() {
+    auto& t = T();
+    if (t.path.empty()) return;
+    Scenes::RemoveSceneLoaded(t.requested);
+    Scenes::RemoveSceneLoaded(t.loaded);
+    World::Get().RemoveHook(t.hook);
+    std::string error;
+    if (!Files::WriteAllAtomic(t.path, t.lines, &error)) Log::Error("timings: could not write " + t.path + ": " + error);
+    t.path.clear();
+}
+
+}  // namespace
+
+ENG_SERVICE({"timings", 95, Open, Close});
+
+}  // namespace eng
