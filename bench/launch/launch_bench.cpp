@@ -1,7 +1,7 @@
 // Launches the real game headless a few times and reports medians of:
-// process start to the first frame of the logos, a scene change (from the
-// loading scene's request to the first frame of the new room), and the
-// peak memory of the whole run. Usage: launch_bench [runs]
+// process start to the first frame of the logos, a scene change (the work
+// from the loading scene's request to the end of the new room's first
+// frame), and the peak memory of the whole run. Usage: launch_bench [runs]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,8 +34,10 @@ long long NowNs() {
 bool Launch(const std::string& folder, Run& out) {
     std::string data = folder + "/data", timings = folder + "/timings.txt";
     std::string script = std::string(PAWPRINTS_TEST_DATA) + "/e2e/first_run.script";
-    std::vector<std::string> args = {PAWPRINTS_BIN, "--headless", "--frames", "1100", "--data-dir", data,
-                                     "--input-script", script, "--timings", timings};
+    // Real-time frames: the loading scene's half second is then as long as
+    // a player's, which is when the next room's pictures are decoded.
+    std::vector<std::string> args = {PAWPRINTS_BIN, "--headless", "--realtime", "--frames", "1100", "--data-dir",
+                                     data, "--input-script", script, "--timings", timings};
     long long start = NowNs();
     pid_t pid = fork();
     if (pid == 0) {
@@ -67,10 +69,17 @@ bool Launch(const std::string& folder, Run& out) {
         return at.count(to) && from >= 0 ? (at[to] - from) / 1e6 : -1.0;
     };
     auto when = [&](const std::string& key) { return at.count(key) ? at[key] : -1LL; };
+    // The work of a change: the frame that loads the scene, and the new
+    // scene's first frame; not the paced waits between frames.
+    auto change = [&](const std::string& scene) {
+        double load = ms("loaded " + scene, when("loadframe " + scene));
+        double first = ms("first " + scene, when("begin " + scene));
+        return load < 0 || first < 0 ? -1.0 : load + first;
+    };
     out.toLogoMs = ms("first Logo", start);
-    out.doorChangeMs = ms("first 2", when("request 2"));
-    out.newGameChangeMs = ms("first 1", when("request 1"));
-    out.toTitleChangeMs = ms("first 0", when("request 0"));
+    out.doorChangeMs = change("2");
+    out.newGameChangeMs = change("1");
+    out.toTitleChangeMs = change("0");
     return out.toLogoMs >= 0 && out.doorChangeMs >= 0;
 }
 

@@ -20,8 +20,14 @@ struct LoaderEntry {
     Resources::Loader load;
 };
 
+struct PrefetchEntry {
+    std::vector<std::string> extensions;
+    Resources::Prefetcher prefetch;
+};
+
 struct Store {
     std::vector<LoaderEntry> loaders;
+    std::vector<PrefetchEntry> prefetchers;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> cache;
 };
 
@@ -88,6 +94,30 @@ void Resources::RegisterLoader(std::type_index type, std::vector<std::string> ex
 }
 
 void Resources::ClearCache() { St().cache.clear(); }
+
+namespace {
+const PrefetchEntry* PrefetcherFor(std::string_view path) {
+    for (auto& p : St().prefetchers)
+        for (auto& ext : p.extensions)
+            if (HasExtension(std::string(path), ext)) return &p;
+    return nullptr;
+}
+}  // namespace
+
+void Resources::RegisterPrefetcher(std::vector<std::string> extensions, Prefetcher prefetch) {
+    St().prefetchers.push_back({std::move(extensions), std::move(prefetch)});
+}
+
+bool Resources::CanPrefetch(std::string_view path) { return PrefetcherFor(path) != nullptr; }
+
+void Resources::Prefetch(std::string_view path) {
+    const PrefetchEntry* p = PrefetcherFor(path);
+    if (!p) return;
+    for (auto& [key, asset] : St().cache)
+        if (key.first == path) return;
+    std::string full = FullPath(path);
+    if (std::filesystem::is_regular_file(full)) p->prefetch(full);
+}
 
 std::shared_ptr<Asset> Resources::LoadAs(std::string_view pathView, std::type_index type) {
     std::string path(pathView);

@@ -52,6 +52,15 @@ public:
     using Loader = std::function<std::shared_ptr<Asset>(const std::string& fullPath, std::string& error)>;
     static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader);
 
+    // Work a later load can skip, started now off the main thread (decoding
+    // pictures): a prefetcher per file extension gets the full path, and
+    // the matching loader picks its result up. Unknown extensions, missing
+    // files and assets already loaded are left alone.
+    using Prefetcher = std::function<void(const std::string& fullPath)>;
+    static void RegisterPrefetcher(std::vector<std::string> extensions, Prefetcher prefetch);
+    static bool CanPrefetch(std::string_view path);
+    static void Prefetch(std::string_view path);
+
     static std::string FullPath(std::string_view path);
     static void ClearCache();
 };

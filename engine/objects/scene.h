@@ -58,6 +58,11 @@ public:
     // Loads a scene file right now (tests, tools); false on error (logged).
     static bool LoadNow(const std::string& name, LoadMode mode = LoadMode::Single);
 
+    // Starts decoding the pictures a scene names (in its file and in the
+    // animation and template files it names) off the main thread, so that
+    // loading it later is quick. A name outside the catalogue is ignored.
+    static void Prefetch(const std::string& name);
+
     static Scene* ActiveScene();
     // Whether a replacing load or quit is tearing scenes down right now.
     static bool isUnloading();

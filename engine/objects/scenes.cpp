@@ -1,5 +1,8 @@
 #include "engine/objects/yaml.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/objects/resources.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
@@ -85,6 +88,43 @@ void Scenes::Load(int buildIndex, LoadMode mode) {
         return;
     }
     Load(c[buildIndex], mode);
+}
+
+namespace {
+// Every text value of a file that names a prefetchable asset; values that
+// name another YAML asset (an animation, a template) are searched too.
+void CollectAssets(const Yaml& n, std::vector<std::string>& out, int depth) {
+    if (n.IsScalar()) {
+        const std::string& v = n.Scalar();
+        if (v.find('/') == std::string::npos || v.size() > 200) return;
+        if (Resources::CanPrefetch(v)) {
+            out.push_back(v);
+        } else if (depth > 0) {
+            std::string file = Resources::FullPath(v + ".yaml");
+            if (!std::filesystem::is_regular_file(file)) return;
+            try {
+                CollectAssets(Yaml::ParseFile(file), out, depth - 1);
+            } catch (const std::exception&) {
+                // Its own load reports what is wrong with it.
+            }
+        }
+        return;
+    }
+    for (Yaml item : n) CollectAssets(item, out, depth);
+}
+}  // namespace
+
+void Scenes::Prefetch(const std::string& name) {
+    if (BuildIndexOf(name) < 0) return;
+    std::vector<std::string> assets;
+    try {
+        CollectAssets(Yaml::ParseFile(ScenePath(name)), assets, 1);
+    } catch (const std::exception&) {
+        return;  // the load itself will report it
+    }
+    std::sort(assets.begin(), assets.end());
+    assets.erase(std::unique(assets.begin(), assets.end()), assets.end());
+    for (auto& a : assets) Resources::Prefetch(a);
 }
 
 AsyncOp Scenes::LoadAsync(const std::string& name, LoadMode mode) {

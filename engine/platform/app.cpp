@@ -121,7 +121,7 @@ void App::SetPaused(bool paused) {
 }
 
 int App::Main(int argc, char** argv, const AppConfig& config) {
-    Options::Global() = Options(argc, argv, {"headless"});
+    Options::Global() = Options(argc, argv, {"headless", "realtime"});
     const Options& opt = Options::Global();
     Paths::SetGameName(config.gameName);
     if (!config.defaultAssets.empty()) Paths::SetDefaultAssetsPath(config.defaultAssets);
@@ -154,12 +154,17 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     const long maxFrames = opt.GetInt("frames", -1);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    // Headless frames are fixed and run as fast as they can, unless asked to
+    // keep to the frame rate (to time what a player would wait for).
+    const bool realtime = opt.Has("realtime");
     for (long frame = 0; !A().quit && !gSignalled && (maxFrames < 0 || frame < maxFrames); ++frame) {
+        auto now = Clock::now();
         if (A().headless) {
             World::Get().Frame(kHeadlessFrame);
+            if (realtime) std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
+                                                                  std::chrono::duration<double>(kHeadlessFrame)));
             continue;
         }
-        auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         World::Get().Frame(dt);

@@ -1,5 +1,5 @@
-// `--timings FILE`: when scenes were asked for and when each newly loaded
-// scene finished its first frame, as steady-clock nanoseconds (the same
+// `--timings FILE`: when scenes were asked for, loaded, and began and
+// finished their first frame, as steady-clock nanoseconds (the same
 // clock in every process, so a launcher can measure from before it started
 // the game), plus the frame count. Written at exit.
 #include <chrono>
@@ -20,16 +20,21 @@ namespace {
 struct Timings {
     std::string path, lines;
     std::vector<std::string> pending;  // loaded, first frame not yet done
-    int requested = -1, loaded = -1, hook = -1;
+    long long frameStart = 0;
+    int requested = -1, loaded = -1, begin = -1, hook = -1;
 };
 Timings& T() {
     static Timings t;
     return t;
 }
 
-void Note(const char* what, const std::string& scene) {
-    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
-    T().lines += std::to_string(ns.count()) + " " + std::to_string(Time::frameCount) + " " + what + " " + scene + "\n";
+long long Now() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void Note(const char* what, const std::string& scene, long long ns = Now()) {
+    T().lines += std::to_string(ns) + " " + std::to_string(Time::frameCount) + " " + what + " " + scene + "\n";
 }
 
 void Open(bool) {
@@ -39,11 +44,17 @@ void Open(bool) {
     t.lines.clear();
     t.requested = Scenes::OnLoadRequested([](const std::string& name) { Note("request", name); });
     t.loaded = Scenes::OnSceneLoaded([](Scene& s, LoadMode) {
+        Note("loadframe", s.name(), T().frameStart);  // the frame that did the load began
         Note("loaded", s.name());
         T().pending.push_back(s.name());
     });
-    // Loads happen after the frame's end hooks, so the next end is the end
-    // of the new scene's first frame (drawn, in a run that draws).
+    // Loads happen after the frame's end hooks, so the next frame is the
+    // new scene's first (drawn, in a run that draws). Its start is noted
+    // too, so a paced run's wait between frames can be told apart.
+    t.begin = World::Get().AddHook(FramePhase::BeginFrame, [] {
+        T().frameStart = Now();
+        for (auto& name : T().pending) Note("begin", name, T().frameStart);
+    });
     t.hook = World::Get().AddHook(FramePhase::EndFrame, [] {
         auto& t = T();
         for (auto& name : t.pending) Note("first", name);
@@ -56,6 +67,7 @@ void Close() {
     if (t.path.empty()) return;
     Scenes::RemoveSceneLoaded(t.requested);
     Scenes::RemoveSceneLoaded(t.loaded);
+    World::Get().RemoveHook(t.begin);
     World::Get().RemoveHook(t.hook);
     std::string error;
     if (!Files::WriteAllAtomic(t.path, t.lines, &error)) Log::Error("timings: could not write " + t.path + ": " + error);

@@ -3,8 +3,20 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
@@ -105,11 +117,60 @@ bool IsSvg(const std::string& path) {
 }
 
 
-std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& error) {
+// A number attribute of the <svg> element ("2000", "2000px"); 0 when
+// absent or in other units.
+double SvgAttribute(std::string_view head, std::string_view name) {
+    for (size_t at = head.find(name); at != std::string_view::npos; at = head.find(name, at + 1)) {
+        bool word = at > 0 && std::isspace(static_cast<unsigned char>(head[at - 1]));
+        size_t eq = at + name.size();
+        if (!word || eq + 1 >= head.size() || head[eq] != '=' || (head[eq + 1] != '"' && head[eq + 1] != '\'')) continue;
+        std::string value(head.substr(eq + 2, head.find(head[eq + 1], eq + 2) - (eq + 2)));
+        char* end = nullptr;
+        double v = std::strtod(value.c_str(), &end);
+        std::string unit = end ? std::string(end) : "";
+        return (unit.empty() || unit == "px") && v > 0 ? v : 0;
+    }
+    return 0;
+}
+
+// The drawing's own size from its <svg> element (width and height, else
+// the view box), so it is rasterised once, at the scale wanted; false when
+// the element does not say.
+bool SvgNaturalSize(std::string_view bytes, int& w, int& h) {
+    size_t open = bytes.find("<svg");
+    if (open == std::string_view::npos) return false;
+    size_t close = bytes.find('>', open);
+    if (close == std::string_view::npos) return false;
+    std::string_view head = bytes.substr(open, close - open);
+    double width = SvgAttribute(head, "width"), height = SvgAttribute(head, "height");
+    if (width <= 0 || height <= 0) {
+        size_t vb = head.find("viewBox=");
+        if (vb == std::string_view::npos || vb + 9 >= head.size()) return false;
+        std::string box(head.substr(vb + 9, head.find(head[vb + 8], vb + 9) - (vb + 9)));
+        std::replace(box.begin(), box.end(), ',', ' ');
+        double x, y;
+        if (std::sscanf(box.c_str(), "%lf %lf %lf %lf", &x, &y, &width, &height) != 4 || width <= 0 || height <= 0)
+            return false;
+    }
+    w = static_cast<int>(std::ceil(width));
+    h = static_cast<int>(std::ceil(height));
+    return true;
+}
+
+// A picture file decoded at `scale` (SVG only; other files keep their
+// pixels and scale 1). Touches no shared state, so prefetch workers run it.
+struct Decoded {
+    std::optional<Image> image;
+    float scale = 1;
+    std::string error;
+};
+
+Decoded DecodePicture(const std::string& fullPath, float svgScale) {
+    Decoded out;
     auto bytes = Files::ReadAll(fullPath);
     if (!bytes) {
-        error = "cannot read " + fullPath;
-        return nullptr;
+        out.error = "cannot read " + fullPath;
+        return out;
     }
     auto open = [&] { return SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())); };
     // The SVG readers leave their stream open.
@@ -120,28 +181,105 @@ std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& e
         SDL_RWclose(rw);
         return s;
     };
-    float scale = 1;
-    std::optional<Image> img;
     if (IsSvg(fullPath)) {
-        // First at the drawing's own size, to learn it; then at the scale
-        // the screen needs.
-        SDL_Surface* natural = readSvg(false, 0, 0);
-        if (!natural) {
-            error = std::string("not a readable SVG: ") + SDL_GetError();
-            return nullptr;
+        // At the scale the screen needs; a drawing that does not state its
+        // size is read once at its own size first, to learn it.
+        out.scale = svgScale;
+        int w = 0, h = 0;
+        SDL_Surface* surface = nullptr;
+        if (!SvgNaturalSize(*bytes, w, h)) {
+            surface = readSvg(false, 0, 0);
+            if (surface) w = surface->w, h = surface->h;
         }
-        int w = natural->w, h = natural->h;
-        scale = SvgRasterScale();
-        if (scale != 1) {
-            SDL_FreeSurface(natural);
-            natural = readSvg(true, static_cast<int>(std::lround(w * scale)), static_cast<int>(std::lround(h * scale)));
+        if ((!surface || svgScale != 1) && w > 0 && h > 0) {
+            if (surface) SDL_FreeSurface(surface);
+            surface = readSvg(true, static_cast<int>(std::lround(w * svgScale)),
+                              static_cast<int>(std::lround(h * svgScale)));
         }
-        img = render::ImageFromSurface(natural, error);
+        if (!surface) {
+            out.error = std::string("not a readable SVG: ") + SDL_GetError();
+            return out;
+        }
+        out.image = render::ImageFromSurface(surface, out.error);
     } else {
-        img = render::ImageFromSurface(IMG_Load_RW(open(), 1), error);
+        out.image = render::ImageFromSurface(IMG_Load_RW(open(), 1), out.error);
     }
-    if (!img) return nullptr;
-    return std::make_shared<Texture>(std::move(*img), scale);
+    return out;
+}
+
+// Pictures being decoded ahead of their load, by a few worker threads.
+class Prefetcher {
+public:
+    static Prefetcher& Get() {
+        static Prefetcher p;
+        return p;
+    }
+    ~Prefetcher() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+    void Start(const std::string& fullPath, float scale) {
+        std::lock_guard lock(mutex_);
+        std::string key = Key(fullPath, scale);
+        if (jobs_.count(key)) return;
+        auto job = std::make_shared<std::packaged_task<Decoded()>>([fullPath, scale] {
+            return DecodePicture(fullPath, scale);
+        });
+        jobs_[key] = job->get_future().share();
+        queue_.push_back(std::move(job));
+        if (threads_.size() < kThreads) threads_.emplace_back([this] { Work(); });
+        wake_.notify_one();
+    }
+    // The prefetched result (waiting for it when still in work), or none.
+    std::optional<Decoded> Take(const std::string& fullPath, float scale) {
+        std::shared_future<Decoded> result;
+        {
+            std::lock_guard lock(mutex_);
+            auto it = jobs_.find(Key(fullPath, scale));
+            if (it == jobs_.end()) return std::nullopt;
+            result = it->second;
+            jobs_.erase(it);
+        }
+        return result.get();
+    }
+
+private:
+    static constexpr size_t kThreads = 2;
+    static std::string Key(const std::string& path, float scale) { return path + "@" + std::to_string(scale); }
+    void Work() {
+        for (;;) {
+            std::shared_ptr<std::packaged_task<Decoded()>> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+                if (queue_.empty()) return;
+                job = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            (*job)();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<std::packaged_task<Decoded()>>> queue_;
+    std::map<std::string, std::shared_future<Decoded>> jobs_;
+    std::vector<std::thread> threads_;
+    bool stop_ = false;
+};
+
+std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& error) {
+    float scale = SvgRasterScale();
+    std::optional<Decoded> d = Prefetcher::Get().Take(fullPath, scale);
+    if (!d) d = DecodePicture(fullPath, scale);
+    if (!d->image) {
+        error = d->error;
+        return nullptr;
+    }
+    return std::make_shared<Texture>(std::move(*d->image), d->scale);
 }
 
 const bool kLoaders = [] {
@@ -152,6 +290,7 @@ const bool kLoaders = [] {
     Resources::RegisterLoader(typeid(Sprite), ext, [](const std::string& full, std::string& error) {
         return std::static_pointer_cast<Asset>(Sprite::Create(LoadTexture(full, error)));
     });
+    Resources::RegisterPrefetcher(ext, [](const std::string& full) { Prefetcher::Get().Start(full, SvgRasterScale()); });
     return true;
 }();
 

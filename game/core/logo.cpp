@@ -4,6 +4,7 @@
 
 #include "engine/objects/game_object.h"
 #include "engine/objects/registry.h"
+#include "engine/objects/scene.h"
 #include "engine/objects/yaml.h"
 #include "engine/routines/time.h"
 #include "engine/ui/graphic.h"
@@ -45,7 +46,10 @@ protected:
 };
 ENG_COMPONENT(logoCaption)
 
-void Logo::Start() { StartRoutine("Sequence", Sequence()); }
+void Logo::Start() {
+    eng::Scenes::Prefetch("0");  // the title's pictures, while the logos play
+    StartRoutine("Sequence", Sequence());
+}
 
 void Logo::Update() {
     if (!noticeText || !noticeText->gameObject()->activeInHierarchy()) return;

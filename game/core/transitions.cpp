@@ -196,6 +196,9 @@ public:
 protected:
     void Start() override {
         _gameManager = eng::GameObject::Find("gameManager");
+        // The half second on the loading scene decodes the next scene's
+        // pictures in the background, so the change itself is quick.
+        if (gameManager* gm = ManagerOf(_gameManager)) eng::Scenes::Prefetch(gm->_nexteName);
         StartRoutine("_IE");
     }
 };
