@@ -69,6 +69,44 @@ TEST_F(SpriteFiles, SvgIsRasterisedForTheZoomAndKeepsItsWorldSize) {
     EXPECT_FLOAT_EQ(SvgRasterScale(), 0.72f);
 }
 
+TEST_F(SpriteFiles, SvgSizeComesFromItsSizeOrItsViewBox) {
+    struct Case {
+        const char* head;
+        int width, height;  // at the usual zoom, 0.72
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)", 144, 72},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200px" height='100px'>)", 144, 72},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">)", 144, 72},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" viewBox="0,0,200,100">)", 144, 72},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head);
+        std::string name = "art/case" + std::to_string(i++) + ".svg";
+        assets.Write(name, std::string(c.head) + R"(<rect x="0" y="0" width="200" height="100" fill="#ff8000"/></svg>)");
+        auto sprite = Resources::Load<Sprite>(name);
+        ASSERT_TRUE(sprite && sprite->texture);
+        EXPECT_EQ(sprite->texture->width(), c.width);
+        EXPECT_EQ(sprite->texture->height(), c.height);
+        EXPECT_NEAR(sprite->size().x, 2, 1e-4);
+    }
+}
+
+TEST_F(SpriteFiles, PrefetchedScenePicturesMatchOnesDecodedOnTheSpot) {
+    AddScene("room", "objects:\n  - name: halves\n    components:\n      - SpriteRenderer: { sprite: art/halves.svg }\n");
+    auto direct = Resources::Load<Sprite>("art/halves.svg");
+    ASSERT_TRUE(direct);
+    Resources::ClearCache();
+    Scenes::Prefetch("room");
+    Scenes::Prefetch("nowhere");  // not in the catalogue: nothing happens
+    ASSERT_TRUE(Scenes::LoadNow("room"));
+    auto* r = GameObject::Find("halves")->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(r && r->sprite && r->sprite->texture);
+    EXPECT_EQ(r->sprite->texture->image().pixels, direct->texture->image().pixels);
+    EXPECT_FLOAT_EQ(r->sprite->texture->rasterScale(), direct->texture->rasterScale());
+}
+
 TEST_F(SpriteFiles, PngLoadsThroughResources) {
     Image img(50, 50);
     for (int y = 0; y < 50; ++y)

@@ -39,6 +39,8 @@ constexpr const char* kScene = R"(
 objects:
   - name: receiver
     components: [ Receiver: {} ]
+  - name: manager
+    components: [ Receiver: {} ]
   - name: Canvas
     components:
       - Canvas: {}
@@ -58,11 +60,14 @@ objects:
               - Button:
                   onClick:
                     - { target: receiver, method: Hit, arg: 7 }
+                    - { find: manager, method: Hit, arg: 8 }
+                    - { target: Canvas/hint, method: SetActive, arg: true }
             children:
               - name: label
                 components:
                   - RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] }
                   - Text: { text: OK }
+      - { name: hint, active: false }
 )";
 
 class UiEvents_ : public UiTest {
@@ -84,6 +89,16 @@ TEST_F(UiEvents_, ClickReachesTheTopmostTargetAndCallsItsAuthoredMethod) {
     Press({640, 360});
     Release({400, 200});
     EXPECT_EQ(hits->size(), 1u);
+}
+
+TEST_F(UiEvents_, CallsCanFindTheirTargetWhenTheyFireAndShowObjects) {
+    auto* manager = Get<Receiver>("manager");
+    GameObject* hint = Find("Canvas")->FindChild("hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->activeSelf());
+    Click({640, 360});
+    EXPECT_EQ(manager->hits, (std::vector<int>{8}));  // looked up by name as the click fired
+    EXPECT_TRUE(hint->activeSelf());
 }
 
 TEST_F(UiEvents_, PressedButtonTintsAndNonInteractableIgnoresClicks) {
