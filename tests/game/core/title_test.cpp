@@ -45,6 +45,12 @@ std::string MenuYaml() {
     return s;
 }
 
+eng::Component* Fade(GameObject* go) {
+    for (auto& c : go->components())
+        if (c->TypeName() == "startWaitingAlphaShow") return c.get();
+    return nullptr;
+}
+
 class TitleTest : public game_test::GameTest {
 protected:
     void WriteScenes() override {
@@ -116,20 +122,33 @@ TEST_F(TitleTest, PictureFadesToOpaqueWhiteAboutASecondAfterItsWait) {
     ExpectColour(Picture(), 0);
 }
 
+// Hiding the object and switching the component off both end its waits.
 TEST_F(TitleTest, PictureHiddenBeforeItsWaitEndsStaysClearAndStill) {
-    Boot("0");
-    GameObject* fadeIn = Title("fadeIn");
-    fadeIn->SetActive(true);
-    Seconds(1);
-    fadeIn->SetActive(false);
-    Seconds(4);
-    ExpectColour(Picture(), 0);
-    // Shown again, it waits its full time once more.
-    fadeIn->SetActive(true);
-    Seconds(1.9f);
-    ExpectColour(Picture(), 0);
-    Seconds(1.5f);
-    ExpectColour(Picture(), 1);
+    struct Way {
+        const char* name;
+        void (*set)(GameObject* fadeIn, bool on);
+    };
+    const Way ways[] = {
+        {"object hidden", [](GameObject* go, bool on) { go->SetActive(on); }},
+        {"component off", [](GameObject* go, bool on) { Fade(go)->SetEnabled(on); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Boot("0");
+        GameObject* fadeIn = Title("fadeIn");
+        fadeIn->SetActive(true);
+        Seconds(1);
+        way.set(fadeIn, false);
+        Seconds(4);
+        ExpectColour(Picture(), 0);
+        // Shown again, it waits its full time once more.
+        way.set(fadeIn, true);
+        Seconds(1.9f);
+        ExpectColour(Picture(), 0);
+        Seconds(1.5f);
+        ExpectColour(Picture(), 1);
+        Restart();
+    }
 }
 
 }  // namespace
