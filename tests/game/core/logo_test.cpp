@@ -193,6 +193,15 @@ TEST(IsbnRecord, TextJoinsTitleAndNumberThenPublisherThenOwner) {
     EXPECT_FALSE(ISBN{}.copyrightOwner.empty());  // every edition names the rights holder
 }
 
+TEST_F(LogoTest, MisspeltKeyInAPublicationRecordFailsTheSceneWithItsName) {
+    std::string scene = kLogoScene;
+    scene.replace(scene.find("publisher: \"Phone house\""), 9, "publsher");
+    assets.Write("scenes/Logo.yaml", scene);
+    testing_support::LogCapture log;
+    EXPECT_FALSE(eng::Scenes::LoadNow("Logo"));
+    EXPECT_TRUE(log.Contains("publsher"));
+}
+
 TEST_F(LogoTest, PublicationNoticeWithoutATextObjectDoesNothing) {
     std::string scene = kLogoScene;
     scene.replace(scene.find("child: Canvas/plateNumber"), 25, "child: Canvas/bg");  // an image, no text
