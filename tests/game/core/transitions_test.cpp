@@ -74,6 +74,14 @@ protected:
     void WriteScenes() override {
         GameTest::WriteScenes();
         assets.Write("scenes/2.yaml", game_test::PlainScene("2") + kExits);
+        // The title comes first in the build list: nothing lies before it.
+        assets.Write("scenes/0.yaml", game_test::PlainScene("0") + R"(
+  - name: backSteps
+    position: [3, 3, 0]
+    components:
+      - BoxCollider2D: { size: [1, 1], isTrigger: true }
+      - colliderToNextScene: { _nextOrPrivous: false }
+)");
     }
     void SetUp() override {
         GameTest::SetUp();
@@ -238,15 +246,21 @@ TEST_F(TransitionsTest, BoxZoneBecomesATriggerAndAnyContactSwitchesItsExitOff) {
 
 struct StepCase {
     const char* name;
+    const char* from;
     eng::Vec2 at;
-    const char* target;  // by build index from "2"
+    const char* target;  // by build index; `from` when there is none
 };
 
 TEST_F(TransitionsTest, StepsGoToTheNeighbouringBuildIndexDirectly) {
-    const StepCase cases[] = {{"next", {-3, 3}, "8"}, {"previous", {3, 3}, "1"}};
+    const StepCase cases[] = {
+        {"next", "2", {-3, 3}, "8"},
+        {"previous", "2", {3, 3}, "1"},
+        {"before the first", "0", {3, 3}, "0"},
+    };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Boot("2");
+        Boot(c.from);
+        testing_support::LogCapture log;
         Gm()._doorNum = 7;
         Tap(c.at);
         EXPECT_EQ(Active(), c.target);
@@ -254,6 +268,8 @@ TEST_F(TransitionsTest, StepsGoToTheNeighbouringBuildIndexDirectly) {
         EXPECT_EQ(loads["load"], 0);
         EXPECT_EQ(Gm()._doorNum, 7);
         EXPECT_EQ(Gm()._nexteName, "");
+        // An index outside the build list is the engine's to refuse, aloud.
+        EXPECT_EQ(log.Contains("build index -1"), std::string(c.from) == c.target);
         Restart();
         loads.clear();
     }
