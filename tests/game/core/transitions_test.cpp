@@ -3,9 +3,11 @@
 // and door, and pass through "load"; stepping by build index goes direct.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/world.h"
 #include "engine/physics/collider2d.h"
@@ -49,6 +51,10 @@ constexpr const char* kExits = R"(
     components:
       - BoxCollider2D: { size: [1, 1], isTrigger: true }
       - colliderToNextScene: { _nextOrPrivous: false }
+  - name: cat2
+    position: [0, -3, 0]
+    components:
+      - Animator: { controller: anim/cat }
   - name: cues
     children:
       - name: gate
@@ -73,6 +79,7 @@ class TransitionsTest : public game_test::GameTest {
 protected:
     void WriteScenes() override {
         GameTest::WriteScenes();
+        assets.Write("anim/cat.yaml", "states:\n  stand: { length: 1 }\n  walk: { length: 1 }\n");
         assets.Write("scenes/2.yaml", game_test::PlainScene("2") + kExits);
         // The title comes first in the build list: nothing lies before it.
         assets.Write("scenes/0.yaml", game_test::PlainScene("0") + R"(
@@ -88,7 +95,13 @@ protected:
         loadedHook_ = eng::Scenes::OnSceneLoaded([this](eng::Scene& s, eng::LoadMode) { ++loads[s.name()]; });
         // Whether the cover was on in the last frame's end, just before the
         // scene that owns it is unloaded.
-        coverHook_ = eng::World::Get().AddHook(eng::FramePhase::EndFrame, [this] { coverAtEnd = CoverOn(); }, -100);
+        coverHook_ = eng::World::Get().AddHook(
+            eng::FramePhase::EndFrame,
+            [this] {
+                coverAtEnd = CoverOn();
+                if (GameObject* cat = GameObject::Find("cat2")) poseAtEnd = cat->GetComponent<eng::Animator>()->currentState();
+            },
+            -100);
     }
     void TearDown() override {
         eng::World::Get().RemoveHook(coverHook_);
@@ -131,6 +144,7 @@ protected:
 
     std::map<std::string, int> loads;
     bool coverAtEnd = false;
+    std::string poseAtEnd;
 
 private:
     int loadedHook_ = -1, coverHook_ = -1;
@@ -242,6 +256,33 @@ TEST_F(TransitionsTest, BoxZoneBecomesATriggerAndAnyContactSwitchesItsExitOff) {
     EXPECT_EQ(Gm()._nexteName, "1");
     EXPECT_EQ(Gm()._doorNum, 6);
     ExpectLoadThen("1");
+}
+
+struct PoseCase {
+    const char* name;
+    std::function<void()> leave;
+    const char* pose;
+};
+
+// A walking player stops to stand when a tap or a gate takes it away; a
+// zone the player walks into leaves its walk alone.
+TEST_F(TransitionsTest, LeavingByTapOrGateStandsThePlayerButAZoneDoesNot) {
+    const PoseCase cases[] = {
+        {"tap", [this] { Tap({0, 0}); }, "stand"},
+        {"gate", [] { GameObject::Find("cues")->FindChild("gate")->SetActive(true); }, "stand"},
+        {"zone", [] { Walker("Player", {3, 0}); }, "walk"},
+    };
+    for (const PoseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot("2");
+        GameObject::Find("cat2")->GetComponent<eng::Animator>()->Play("walk");
+        c.leave();
+        eng::App::RunUntil([&] { return loads["load"] > 0; }, 10);
+        ASSERT_EQ(loads["load"], 1);
+        EXPECT_EQ(poseAtEnd, c.pose);
+        Restart();
+        loads.clear();
+    }
 }
 
 struct StepCase {
