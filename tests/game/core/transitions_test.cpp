@@ -99,7 +99,8 @@ protected:
             eng::FramePhase::EndFrame,
             [this] {
                 coverAtEnd = CoverOn();
-                if (GameObject* cat = GameObject::Find("cat2")) poseAtEnd = cat->GetComponent<eng::Animator>()->currentState();
+                if (GameObject* cat = GameObject::Find("cat2"))
+                    poseAtEnd = cat->GetComponent<eng::Animator>()->currentState();
             },
             -100);
     }
