@@ -74,17 +74,16 @@ void GameObject::RefreshActive() {
 }
 
 void GameObject::SetActiveInHierarchy(bool active) {
-    activeInHierarchy_ = active;
     World& w = World::Get();
+    if (active) return w.ActivateTree(this);
+    activeInHierarchy_ = false;
     // Index loops: hooks may add components or children as we go.
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (activeInHierarchy_ != active) return;  // a hook flipped us back
-        Component* c = components_[i].get();
-        if (active) w.Activate(c);
-        else w.Deactivate(c);
+        if (activeInHierarchy_) return;  // a hook switched us back on
+        w.Deactivate(components_[i].get());
     }
     for (size_t i = 0; i < children_.size(); ++i) {
-        if (activeInHierarchy_ != active) return;
+        if (activeInHierarchy_) return;
         children_[i]->RefreshActive();
     }
 }

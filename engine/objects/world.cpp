@@ -36,6 +36,10 @@ bool World::MarkActive(GameObject* go) {
     return go->activeInHierarchy_;
 }
 
+void World::ActivateTree(GameObject* go) {
+    if (MarkActive(go)) WakeTree(go);
+}
+
 void World::WakeTree(GameObject* go) {
     // Hooks may switch objects further on; those are skipped or woken by
     // the switch itself.

@@ -56,6 +56,10 @@ public:
 
     // Life-cycle plumbing used by objects and components.
     void Activate(Component* c);
+    // Switches an object's subtree on: every object that comes on is marked
+    // active before any of them wakes, as in a scene load, so enable hooks
+    // find the children that come on with their parent.
+    void ActivateTree(GameObject* go);
     void Disable(Component* c);     // the disable hook only; routines go on
     void Deactivate(Component* c);  // disable hook, then its routines end
     void QueueStart(Component* c);

@@ -97,13 +97,17 @@ eng::Routine Logo::ShowLogo(eng::Handle<eng::UiImage> target, bool blackBg) {
 
 void eng::FieldIO<ISBN>::Read(ISBN& v, const Yaml& n, FieldReader&) {
     if (!n.IsMap()) throw FieldError("expected a map of titanic, isbn, publisher, copyrightOwner");
-    auto text = [&](const char* key, std::string& out) {
-        if (Yaml x = n[key]; x.IsDefined()) out = detail::ReadString(x);
-    };
-    text("titanic", v.titanic);
-    text("isbn", v.isbn);
-    text("publisher", v.publisher);
-    text("copyrightOwner", v.copyrightOwner);
+    // A misspelt key would silently drop a line of a statutory notice.
+    for (auto it : n) {
+        std::string key = it.first.Scalar();
+        std::string* out = key == "titanic"          ? &v.titanic
+                           : key == "isbn"           ? &v.isbn
+                           : key == "publisher"      ? &v.publisher
+                           : key == "copyrightOwner" ? &v.copyrightOwner
+                                                     : nullptr;
+        if (!out) throw FieldError("unknown key '" + key + "' in a publication record");
+        *out = detail::ReadString(it.second);
+    }
 }
 
 void ISBNController::Awake() {

@@ -143,6 +143,26 @@ TEST_F(Lifecycle, DeactivationDisablesAndEndsRoutines) {
     EXPECT_EQ(gEvents.front(), "p:OnEnable");
 }
 
+// A parent's enable hook finds what comes on with it: the whole subtree is
+// active before any of it wakes, both the first time and when shown again.
+TEST_F(Lifecycle, EnableHookOfAParentSeesTheChildrenSwitchedOnWithIt) {
+    struct Seeker : Component {
+        std::vector<bool> found;
+        void OnEnable() override { found.push_back(gameObject()->GetComponentInChildren<Probe>() != nullptr); }
+    };
+    auto* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    auto* seeker = parent->AddComponent<Seeker>();
+    GameObject::Create("child", parent)->AddComponent<Probe>()->_id = "c";
+    GameObject::Create("hidden", parent)->SetActive(false);
+    parent->SetActive(true);
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(seeker->found, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(parent->FindChild("hidden")->activeInHierarchy());
+    EXPECT_EQ(Only({"Awake", "OnEnable"}), (V{"c:Awake", "c:OnEnable", "c:OnEnable"}));
+}
+
 TEST_F(Lifecycle, SwitchingOneComponentOffKeepsItsRoutines) {
     auto* go = GameObject::Create("o");
     auto* p = go->AddComponent<Probe>();
