@@ -142,10 +142,12 @@ void gameManager::Start() {
     _canClick = true;
     _ControlType = Config::_ControlType;
 
+    // Added beside the container's other listeners: replacing them would cut
+    // off the save events the dispatcher passes on.
     if (saving) {
         BaseSaveData& save = SaveDataManager::Default();
-        save.OnSavingHandle = Bind(saving.get(), &Saving::Sparking);
-        save.OnSaveSuccessHandle = Bind(saving.get(), static_cast<void (Saving::*)(const std::string&)>(&Saving::Stop));
+        save.OnSavingHandle += Bind(saving.get(), &Saving::Sparking);
+        save.OnSaveSuccessHandle += Bind(saving.get(), static_cast<void (Saving::*)(const std::string&)>(&Saving::Stop));
     }
 
     eng::DontDestroyOnLoad(gameObject());

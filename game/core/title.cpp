@@ -56,6 +56,9 @@ protected:
     void OnEnable() override {
         gameManager* gm = FindManager(_gameManager);
         if (gm && !gm->_sceneNum.empty() && _continue) _continue->SetActive(true);
+        // A new game opens the first room directly: decode its pictures
+        // while the player looks at the title.
+        eng::Scenes::Prefetch("1");
     }
 };
 ENG_COMPONENT(ifNoSaveDataNoContinue)

@@ -45,7 +45,15 @@ objects:
           _gamePauseWindow: gameManager/Canvas_UI/pauseWindow
           gameUI: gameManager/Canvas_UI/menu
           savingBlock: gameManager/Canvas_UI/savingBlock
+          saving: gameManager/savingRoot/saving
     children:
+      - name: savingRoot
+        children:
+          - name: saving
+            active: false
+            components:
+              - SpriteRenderer: {}
+              - Saving: { target: . }
       - name: bgm
         children:
           - { name: "1", active: false, components: [ { AudioSource: { loop: true } } ] }

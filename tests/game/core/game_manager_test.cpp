@@ -13,6 +13,7 @@
 #include "engine/render/screen.h"
 #include "game/input/input_manager.h"
 #include "game/save/save_data_manager.h"
+#include "game/save/saving.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -67,6 +68,22 @@ TEST_F(GameManagerTest, ScenesThatAreNeverAutosavedKeepTheLastPlayedScene) {
         EXPECT_FALSE(SaveDataManager::HasData("_sceneManager[0][5]"));
         Restart();
     }
+}
+
+TEST_F(GameManagerTest, SaveIndicatorShowsWhileTheFileIsWrittenAndSaveEventsStillReachListeners) {
+    Boot("1");
+    int saves = 0;
+    SaveDataManager::defaultEvent().OnSavingHandle += [&saves] { ++saves; };
+    eng::GameObject* indicator = gameManager::Ins()->saving->gameObject();
+    bool shown = false;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        Frames(1);
+        shown = shown || indicator->activeSelf();
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_GE(saves, 1);
+    Seconds(2.5f);  // it lingers two seconds after the save, then goes
+    EXPECT_FALSE(indicator->activeSelf());
 }
 
 TEST_F(GameManagerTest, RestartRestoresTheSavedTableAndScene) {
