@@ -21,6 +21,7 @@
 #include "engine/render/texture.h"
 #include "engine/routines/time.h"
 #include "game/core/config.h"
+#include "game/core/scene_change.h"
 #include "game/input/input_manager.h"
 #include "game/save/save_data_manager.h"
 #include "game/save/saving.h"
@@ -62,10 +63,14 @@ std::string ActiveSceneName() {
 
 std::string TableKey(int index) { return "_sceneManager[0][" + std::to_string(index) + "]"; }
 
-// The platforms that draw their own cursor: the desktop players.
+// The platforms that draw their own cursor: the desktop players. Asked
+// every frame, so found out once.
 bool IsDesktop() {
-    std::string p = eng::System::Platform();
-    return p == "Windows" || p == "macOS" || p == "Linux";
+    static const bool desktop = [] {
+        std::string p = eng::System::Platform();
+        return p == "Windows" || p == "macOS" || p == "Linux";
+    }();
+    return desktop;
 }
 
 constexpr int kKeyEscape = 27, kKeyK = 107, kKeyL = 108, kKeyN = 110, kKeyO = 111, kKeyP = 112;
@@ -251,7 +256,7 @@ eng::Routine gameManager::_SaveData() {
 
 eng::Routine gameManager::_IE() {
     std::array<eng::Handle<eng::GameObject>, 8> players;
-    eng::GameObject* bgm = gameObject()->FindChild("bgm");
+    eng::Handle<eng::GameObject> bgm = gameObject()->FindChild("bgm");
     for (int n = 0; n < 8; ++n) {
         if (bgm) players[n] = bgm->FindChild(std::to_string(n + 1));
         if (!players[n]) eng::Log::Error("缺少背景音乐 bgm/" + std::to_string(n + 1));
@@ -283,8 +288,7 @@ eng::Routine gameManager::_IE() {
 
 eng::Routine gameManager::_IEAudioDown(eng::Handle<eng::GameObject> ob) {
     if (!ob) co_return;
-    auto* source = ob->GetComponent<eng::AudioSource>();
-    eng::Handle<eng::AudioSource> src(source);
+    eng::Handle<eng::AudioSource> src = ob->GetComponent<eng::AudioSource>();
     while (src && src->volume() > 0) {
         src->SetVolume(src->volume() - 0.1f);
         co_await eng::WaitForSeconds{0.05f};
@@ -317,14 +321,20 @@ void gameManager::_mouseChangeToLook() { _mouseImage = _mouseImage_look; }
 
 // ---- scenes, windows, language ----------------------------------------------
 
+gameManager* gameManager::FindByName(eng::Handle<eng::GameObject>& holder) {
+    holder = eng::GameObject::Find("gameManager");
+    return Of(holder);
+}
+
+gameManager* gameManager::Of(const eng::Handle<eng::GameObject>& holder) {
+    return holder ? holder->GetComponent<gameManager>() : nullptr;
+}
+
 void gameManager::ChangScene(const std::string& sceneId) {
     eng::GameObject* black = eng::GameObject::Find("black2");
-    if (eng::GameObject* player = eng::GameObject::Find(_playerName))
-        if (auto* anim = player->GetComponent<eng::Animator>()) anim->Play("stand");
-    if (black)
-        if (auto* cover = black->GetComponent<eng::SpriteRenderer>()) cover->SetEnabled(true);
-    _nexteName = sceneId;
-    eng::Scenes::Load("load");
+    scene_change::PlayStand(eng::GameObject::Find(_playerName));
+    scene_change::Cover(black);
+    scene_change::OpenLoading(this, sceneId, std::nullopt);  // the door stays as callers set it
 }
 
 void gameManager::Quit() {
@@ -374,7 +384,8 @@ void gameManager::Update() {
     FitCamera();
     // A desktop player always sees a cursor: ours while the mouse is the
     // input style, the system's until the first click picks it.
-    if (IsDesktop()) eng::Screen::SetCursorVisible(_ControlType == 2);
+    if (IsDesktop() && eng::Screen::cursorVisible() != (_ControlType == 2))
+        eng::Screen::SetCursorVisible(_ControlType == 2);
 }
 
 void gameManager::GlobalKeys() {

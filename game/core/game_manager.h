@@ -31,6 +31,10 @@ public:
 
     static inline eng::Handle<gameManager> ins;
     static gameManager* Ins() { return ins.get(); }
+    // Scene components find the manager by its object's name; `holder`
+    // keeps that object. nullptr when there is none.
+    static gameManager* FindByName(eng::Handle<eng::GameObject>& holder);
+    static gameManager* Of(const eng::Handle<eng::GameObject>& holder);
 
     bool _banshu = false;
     static inline eng::Handle<eng::GameObject> _gameManager;

@@ -9,13 +9,6 @@
 #include "game/core/game_manager.h"
 #include "game/save/save_data_manager.h"
 
-namespace {
-gameManager* FindManager(eng::Handle<eng::GameObject>& slot) {
-    slot = eng::GameObject::Find("gameManager");
-    return slot ? slot->GetComponent<gameManager>() : nullptr;
-}
-}  // namespace
-
 class StartNewGame : public eng::Component {
 public:
     eng::Handle<eng::GameObject> _gameManager;
@@ -23,7 +16,7 @@ public:
 
 protected:
     void OnEnable() override {
-        if (gameManager* gm = FindManager(_gameManager)) gm->_GM();
+        if (gameManager* gm = gameManager::FindByName(_gameManager)) gm->_GM();
         eng::Scenes::Load("1");
     }
 };
@@ -36,7 +29,7 @@ public:
 
 protected:
     void OnEnable() override {
-        gameManager* gm = FindManager(_gameManager);
+        gameManager* gm = gameManager::FindByName(_gameManager);
         if (!gm || gm->_sceneNum.empty()) return;
         gm->_doorNum = SaveDataManager::GetData("doorNum", 0);
         gm->_playerCanMove = true;
@@ -54,7 +47,7 @@ public:
 
 protected:
     void OnEnable() override {
-        gameManager* gm = FindManager(_gameManager);
+        gameManager* gm = gameManager::FindByName(_gameManager);
         if (gm && !gm->_sceneNum.empty() && _continue) _continue->SetActive(true);
         // A new game opens the first room directly: decode its pictures
         // while the player looks at the title.
@@ -99,7 +92,7 @@ public:
 protected:
     void Start() override {
         eng::Handle<eng::GameObject> slot;
-        gameManager* gm = FindManager(slot);
+        gameManager* gm = gameManager::FindByName(slot);
         if (!gm || !gm->_isGoogle) return;
         for (int i = 1; i <= 7 && i < gameObject()->childCount(); ++i) {
             eng::GameObject* child = gameObject()->GetChild(i);

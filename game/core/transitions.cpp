@@ -1,44 +1,22 @@
 // Scene changes: cover the screen with the scene's "black2", tell the game
 // manager where to go and through which door, and open the loading scene,
 // which opens the target half a second later.
-#include "engine/anim/animator.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
 #include "engine/physics/collider2d.h"
-#include "engine/render/renderer.h"
 #include "engine/routines/time.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_change.h"
+
+using scene_change::Cover;
+using scene_change::OpenLoading;
+using scene_change::PlayStand;
 
 namespace {
-
-gameManager* ManagerOf(const eng::Handle<eng::GameObject>& go) {
-    return go ? go->GetComponent<gameManager>() : nullptr;
-}
-
-void PlayStand(eng::GameObject* player) {
-    if (auto* anim = player ? player->GetComponent<eng::Animator>() : nullptr) anim->Play("stand");
-}
-
-// Switches the black cover on; false when the scene has none.
-bool Cover(const eng::Handle<eng::GameObject>& black2) {
-    auto* cover = black2 ? black2->GetComponent<eng::SpriteRenderer>() : nullptr;
-    if (cover) cover->SetEnabled(true);
-    return cover != nullptr;
-}
-
-void GoThroughLoading(gameManager* gm, const std::string& scene, int door) {
-    if (gm) {
-        gm->_doorNum = door;
-        gm->_nexteName = scene;
-    }
-    eng::Scenes::Load("load");
-}
-
 eng::GameObject* FindPlayer() {
     return gameManager::ins ? eng::GameObject::Find(gameManager::ins->_playerName) : nullptr;
 }
-
 }  // namespace
 
 class clickToNextScene : public eng::Component {
@@ -63,7 +41,7 @@ protected:
         _mouseDown = true;
         PlayStand(_player);
         Cover(_black2);
-        GoThroughLoading(ManagerOf(_gameManager), _sceneName, _doorNum);
+        OpenLoading(gameManager::Of(_gameManager), _sceneName, _doorNum);
     }
 };
 ENG_COMPONENT(clickToNextScene)
@@ -103,7 +81,7 @@ protected:
         if (_collider || other.gameObject()->tag != _colliderName) return;
         _collider = true;
         Cover(_black2);
-        GoThroughLoading(ManagerOf(_gameManager), _sceneName, _doorNum);
+        OpenLoading(gameManager::Of(_gameManager), _sceneName, _doorNum);
     }
 };
 ENG_COMPONENT(collTagToNextScene)
@@ -120,14 +98,12 @@ public:
 
 protected:
     void OnEnable() override {
-        _gameManager = eng::GameObject::Find("gameManager");
-        gameManager* gm = ManagerOf(_gameManager);
-        if (gm) gm->_doorNum = _doorNum;
+        gameManager* gm = gameManager::FindByName(_gameManager);
         _player = FindPlayer();
         PlayStand(_player);
         _black2 = eng::GameObject::Find("black2");
         Cover(_black2);
-        GoThroughLoading(gm, _scene, _doorNum);
+        OpenLoading(gm, _scene, _doorNum);
     }
 };
 ENG_COMPONENT(OnEn_toNextScene)
@@ -150,7 +126,7 @@ protected:
         // not redirect the change already under way.
         if (eng::Scenes::isUnloading()) return;
         Cover(_black2);
-        GoThroughLoading(ManagerOf(_gameManager), _sceneName, _doorNum);
+        OpenLoading(gameManager::Of(_gameManager), _sceneName, _doorNum);
     }
 
 private:
@@ -187,7 +163,7 @@ public:
 
     eng::Routine _IE() {
         co_await eng::WaitForSeconds{0.5f};
-        gameManager* gm = ManagerOf(_gameManager);
+        gameManager* gm = gameManager::Of(_gameManager);
         if (!gm) co_return;
         _async = eng::Scenes::LoadAsync(gm->_nexteName);
         co_await _async;
@@ -198,7 +174,7 @@ protected:
         _gameManager = eng::GameObject::Find("gameManager");
         // The half second on the loading scene decodes the next scene's
         // pictures in the background, so the change itself is quick.
-        if (gameManager* gm = ManagerOf(_gameManager)) eng::Scenes::Prefetch(gm->_nexteName);
+        if (gameManager* gm = gameManager::Of(_gameManager)) eng::Scenes::Prefetch(gm->_nexteName);
         StartRoutine("_IE");
     }
 };
