@@ -24,10 +24,9 @@ void KivFrameManager::Awake() {
     eng::DontDestroyOnLoad(gameObject());
 }
 
-void KivFrameManager::Change(Delegate<> KivFrameManager::*list, const Callback& callback, bool add, bool create) {
+void KivFrameManager::Change(SharedEvent<> KivFrameManager::*list, const Callback& callback, bool add, bool create) {
     KivFrameManager* manager = create ? Instance() : m_instance.get();
     if (!manager) return;
-    std::lock_guard lock(s_lock);
     if (add) (manager->*list).Add(callback);
     else (manager->*list).Remove(callback);
 }
@@ -55,15 +54,10 @@ void KivFrameManager::StopOneCoroutine(const eng::RoutineHandle& handle) {
     if (KivFrameManager* manager = m_instance.get()) manager->StopRoutine(handle);
 }
 
-void KivFrameManager::Fan(const Delegate<>& list, const char* what) {
-    Delegate<> snapshot;
-    {
-        std::lock_guard lock(s_lock);
-        snapshot = list;
-    }
+void KivFrameManager::Fan(const SharedEvent<>& list, const char* what) {
     // A throwing callback ends this frame's fan-out; the rest run next frame.
     try {
-        snapshot.Invoke();
+        list.Invoke();
     } catch (const std::exception& e) {
         eng::Log::Exception(std::string("KivFrameManager ") + what + ": " + e.what());
     } catch (...) {
