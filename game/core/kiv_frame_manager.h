@@ -35,7 +35,7 @@ protected:
     void FixedUpdate() override;
 
 private:
-    static void Change(SharedEvent<> KivFrameManager::*list, const Callback& callback, bool add, bool create);
+    static void Change(SharedEvent<> KivFrameManager::*list, const Callback& callback, bool add);
     static void Fan(const SharedEvent<>& list, const char* what);
 
     static inline eng::Handle<KivFrameManager> m_instance;
