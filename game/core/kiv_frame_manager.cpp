@@ -24,25 +24,25 @@ void KivFrameManager::Awake() {
     eng::DontDestroyOnLoad(gameObject());
 }
 
-void KivFrameManager::Change(Delegate<> KivFrameManager::*list, const Callback& callback, bool add, bool create) {
-    KivFrameManager* manager = create ? Instance() : m_instance.get();
+void KivFrameManager::Change(SharedEvent<> KivFrameManager::*list, const Callback& callback, bool add) {
+    // Only adding creates a manager: with none there is nothing to remove.
+    KivFrameManager* manager = add ? Instance() : m_instance.get();
     if (!manager) return;
-    std::lock_guard lock(s_lock);
     if (add) (manager->*list).Add(callback);
     else (manager->*list).Remove(callback);
 }
 
 void KivFrameManager::AddFrameUpdate(const Callback& callback) {
-    Change(&KivFrameManager::updateHandle, callback, true, true);
+    Change(&KivFrameManager::updateHandle, callback, true);
 }
 void KivFrameManager::RemoveFrameUpdate(const Callback& callback) {
-    Change(&KivFrameManager::updateHandle, callback, false, false);
+    Change(&KivFrameManager::updateHandle, callback, false);
 }
 void KivFrameManager::AddFixedUpdate(const Callback& callback) {
-    Change(&KivFrameManager::fixedUpdateHandle, callback, true, true);
+    Change(&KivFrameManager::fixedUpdateHandle, callback, true);
 }
 void KivFrameManager::RemoveFixedUpdate(const Callback& callback) {
-    Change(&KivFrameManager::fixedUpdateHandle, callback, false, false);
+    Change(&KivFrameManager::fixedUpdateHandle, callback, false);
 }
 
 eng::RoutineHandle KivFrameManager::StartOneCoroutine(eng::Routine routine) {
@@ -55,15 +55,10 @@ void KivFrameManager::StopOneCoroutine(const eng::RoutineHandle& handle) {
     if (KivFrameManager* manager = m_instance.get()) manager->StopRoutine(handle);
 }
 
-void KivFrameManager::Fan(const Delegate<>& list, const char* what) {
-    Delegate<> snapshot;
-    {
-        std::lock_guard lock(s_lock);
-        snapshot = list;
-    }
+void KivFrameManager::Fan(const SharedEvent<>& list, const char* what) {
     // A throwing callback ends this frame's fan-out; the rest run next frame.
     try {
-        snapshot.Invoke();
+        list.Invoke();
     } catch (const std::exception& e) {
         eng::Log::Exception(std::string("KivFrameManager ") + what + ": " + e.what());
     } catch (...) {

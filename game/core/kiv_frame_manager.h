@@ -2,12 +2,10 @@
 // Fans the engine's per-frame and per-physics-step calls out to plain
 // callbacks, for objects that are not components (the auto-saving save
 // container, for one), and runs timed routines on their behalf.
-#include <mutex>
-
 #include "engine/objects/game_object.h"
 #include "engine/objects/handle.h"
 #include "engine/routines/routine.h"
-#include "game/core/delegate.h"
+#include "game/core/shared_event.h"
 
 class KivFrameManager : public eng::Component {
 public:
@@ -27,8 +25,9 @@ public:
     static eng::RoutineHandle StartOneCoroutine(eng::Routine routine);
     static void StopOneCoroutine(const eng::RoutineHandle& handle);
 
-    Delegate<> updateHandle;
-    Delegate<> fixedUpdateHandle;
+    // Registration may come from another thread; callbacks run on the main one.
+    SharedEvent<> updateHandle;
+    SharedEvent<> fixedUpdateHandle;
 
 protected:
     void Awake() override;
@@ -36,10 +35,8 @@ protected:
     void FixedUpdate() override;
 
 private:
-    static void Change(Delegate<> KivFrameManager::*list, const Callback& callback, bool add, bool create);
-    static void Fan(const Delegate<>& list, const char* what);
+    static void Change(SharedEvent<> KivFrameManager::*list, const Callback& callback, bool add);
+    static void Fan(const SharedEvent<>& list, const char* what);
 
     static inline eng::Handle<KivFrameManager> m_instance;
-    // Registration may come from another thread; callbacks run on the main one.
-    static inline std::mutex s_lock;
 };

@@ -70,15 +70,19 @@ bool BaseFileSaveData::ParseSaveBytes(std::string_view bytes, StringTable* out, 
 bool BaseFileSaveData::LoadSaveData(std::string_view jsonBytes, const std::string& slotName) {
     StringTable table;
     std::string error, text;
-    bool ok = ParseSaveBytes(jsonBytes, &table, &error, &text);
-    eng::Log::Message(text);
-    if (!ok) {
+    if (!ParseSaveBytes(jsonBytes, &table, &error, &text)) {
+        eng::Log::Message(text);
         LoadDataFail("save data broken: " + error, slotName);
         return false;
     }
+    LoadParsed(std::move(table), text, slotName);
+    return true;
+}
+
+void BaseFileSaveData::LoadParsed(StringTable table, const std::string& text, const std::string& slotName) {
+    eng::Log::Message(text);
     parsed_ = std::move(table);
     LoadDataSuccess(text, slotName);
-    return true;
 }
 
 void BaseFileSaveData::OnDataLoadedHandle(const std::string& data, const std::string& slotName) {
@@ -159,51 +163,52 @@ void SaveDataForFile::BackupBeforeSlotLoad() {
 }
 
 void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
-    if (std::string bad = LoggedSlotNameFault(slotName); !bad.empty()) {
-        LoadDataFail(bad, slotName);
-        return;
-    }
+    if (std::string bad = LoggedSlotNameFault(slotName); !bad.empty()) return LoadDataFail(bad, slotName);
     const std::string path = SaveFilePath(slotName);
-    const bool exists = eng::Files::Exists(path);
-    if (exists) {
-        LogInfo("发现存档：" + path);
-        // Loading a slot ends by overwriting the main save, so that is the
-        // file worth keeping; the slot file itself is left unchanged.
-        if (!slotName.empty()) BackupBeforeSlotLoad();
-    } else {
+    if (!eng::Files::Exists(path)) {
         LogInfo("未找到存档文件：" + path);
         // A named slot with no file holds nothing to load; taking it as empty
         // would wipe the progress and then the main save with it.
-        if (!slotName.empty()) {
-            LoadDataFail("slot \"" + slotName + "\" has no save file", slotName);
-            return;
-        }
-    }
-    std::string bytes;
-    if (exists) {
-        std::string error;
-        auto data = eng::Files::ReadAll(path, &error);
-        if (!data) {
-            LoadDataFail(error, slotName);
-            LogInfo("存档读取失败：" + error + "===");
-            return;
-        }
-        bytes = std::move(*data);
-    }
-    if (slotName.empty() && exists) {
-        // Backed up only once it parses: a broken file must not replace the
-        // good backup of the same minute.
-        StringTable ignored;
-        std::string parseError, reason;
-        if (bytes.empty() || ParseSaveBytes(bytes, &ignored, &parseError)) Backup(bytes);
-        else if (!RecoverBrokenMainSave(parseError, &bytes, &reason)) return LoadDataFail(reason, slotName);
-    }
-    if (bytes.empty()) {
+        if (!slotName.empty()) return LoadDataFail("slot \"" + slotName + "\" has no save file", slotName);
         LoadSaveJson("", slotName);
         LogInfo("读取存档成功：" + path + "===数据量:0");
         return;
     }
-    if (LoadSaveData(bytes, slotName)) LogInfo("读取存档成功：" + path + "===数据量:" + std::to_string(bytes.size()));
+    LogInfo("发现存档：" + path);
+    // Loading a slot ends by overwriting the main save, so that is the
+    // file worth keeping; the slot file itself is left unchanged.
+    if (!slotName.empty()) BackupBeforeSlotLoad();
+    std::string error;
+    auto data = eng::Files::ReadAll(path, &error);
+    if (!data) {
+        LoadDataFail(error, slotName);
+        LogInfo("存档读取失败：" + error + "===");
+        return;
+    }
+    std::string bytes = std::move(*data);
+    const std::string loaded = "读取存档成功：" + path + "===数据量:";
+    if (slotName.empty() && !bytes.empty()) {
+        // Read once: what parses is backed up and loaded from this reading.
+        // A broken file is never backed up, so it cannot replace the good
+        // backup of the same minute.
+        StringTable table;
+        std::string parseError, text, reason;
+        if (ParseSaveBytes(bytes, &table, &parseError, &text)) {
+            Backup(bytes);
+            LoadParsed(std::move(table), text, slotName);
+            LogInfo(loaded + std::to_string(bytes.size()));
+            return;
+        }
+        if (!RecoverBrokenMainSave(parseError, &bytes, &reason)) return LoadDataFail(reason, slotName);
+    } else if (slotName.empty()) {
+        Backup(bytes);
+    }
+    if (bytes.empty()) {
+        LoadSaveJson("", slotName);
+        LogInfo(loaded + "0");
+        return;
+    }
+    if (LoadSaveData(bytes, slotName)) LogInfo(loaded + std::to_string(bytes.size()));
 }
 
 std::optional<std::string> SaveDataForFile::Write(const std::string& path, std::string_view bytes) {

@@ -62,12 +62,14 @@ protected:
     // Completes the load from a file's bytes, or fails it with a reason
     // beginning "save data broken:" when they do not parse.
     bool LoadSaveData(std::string_view jsonBytes, const std::string& slotName);
+    // Completes the load with a table ParseSaveBytes already read from `text`.
+    void LoadParsed(StringTable table, const std::string& text, const std::string& slotName);
     void LoadSaveJson(const std::string& json, const std::string& slotName) { LoadDataSuccess(json, slotName); }
 
     StringTable cacheData;
 
 private:
-    std::optional<StringTable> parsed_;  // read by LoadSaveData, taken on completion
+    std::optional<StringTable> parsed_;  // set by LoadParsed, taken on completion
 };
 
 class SaveDataForFile : public BaseFileSaveData {

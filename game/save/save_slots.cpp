@@ -74,15 +74,22 @@ bool SlotDescriptionData::HasSlotParam(const std::string& slotName) const {
 
 namespace {
 
+// The manager's failure event, then the caller's.
+BaseSaveData::ErrorHandle ReportFailure(const SaveSlotManager::ErrorHandle& event,
+                                        BaseSaveData::ErrorHandle failHandle) {
+    return [&event, failHandle](const std::string& slot, const std::string& reason) {
+        event(slot, reason);
+        failHandle(slot, reason);
+    };
+}
+
 // To the back ends the empty name is the main save: a named-slot call with
 // it would overwrite or delete the player's progress.
-bool RefuseUnnamed(const std::string& slotName, const SaveSlotManager::ErrorHandle& event,
-                   const BaseSaveData::ErrorHandle& failHandle) {
+bool RefuseUnnamed(const std::string& slotName, const BaseSaveData::ErrorHandle& fail) {
     if (!slotName.empty()) return false;
     const std::string reason = "a named slot needs a name";
     eng::Log::Error(reason);
-    event(slotName, reason);
-    failHandle(slotName, reason);
+    fail(slotName, reason);
     return true;
 }
 
@@ -103,7 +110,8 @@ bool SaveSlotManager::IsEnable() { return static_cast<bool>(_slotDescriptionFile
 
 void SaveSlotManager::SaveSlot(const std::string& slotName, const SlotParamData* slotParamData,
                                BaseSaveData::SuccessHandle successHandle, BaseSaveData::ErrorHandle failHandle) {
-    if (RefuseUnnamed(slotName, OnSlotSaveFailHandle, failHandle)) return;
+    auto fail = ReportFailure(OnSlotSaveFailHandle, std::move(failHandle));
+    if (RefuseUnnamed(slotName, fail)) return;
     std::optional<SlotSaveParam> param;
     if (slotParamData && slotParamData->icon) param = SlotSaveParam{slotParamData->icon};
     std::optional<std::string> info;
@@ -116,30 +124,26 @@ void SaveSlotManager::SaveSlot(const std::string& slotName, const SlotParamData*
             OnSlotSaveSuccessHandle(slot);
             successHandle(slot);
         },
-        [failHandle](const std::string& slot, const std::string& reason) {
-            OnSlotSaveFailHandle(slot, reason);
-            failHandle(slot, reason);
-        });
+        fail);
 }
 
 void SaveSlotManager::LoadSlot(const std::string& slotName, BaseSaveData::SuccessHandle successHandle,
                                BaseSaveData::ErrorHandle failHandle) {
-    if (RefuseUnnamed(slotName, OnSlotLoadFailHandle, failHandle)) return;
+    auto fail = ReportFailure(OnSlotLoadFailHandle, std::move(failHandle));
+    if (RefuseUnnamed(slotName, fail)) return;
     SaveDataManager::Default().LoadSlot(
         slotName,
         [successHandle](const std::string& slot) {
             OnSlotLoadSuccessHandle(slot);
             successHandle(slot);
         },
-        [failHandle](const std::string& slot, const std::string& reason) {
-            OnSlotLoadFailHandle(slot, reason);
-            failHandle(slot, reason);
-        });
+        fail);
 }
 
 void SaveSlotManager::DeleteSlot(const std::string& slotName, BaseSaveData::SuccessHandle successHandle,
                                  BaseSaveData::ErrorHandle failHandle) {
-    if (RefuseUnnamed(slotName, OnSlotDeleteFailHandle, failHandle)) return;
+    auto fail = ReportFailure(OnSlotDeleteFailHandle, std::move(failHandle));
+    if (RefuseUnnamed(slotName, fail)) return;
     SaveDataManager::Default().DeleteSlot(
         slotName,
         [successHandle](const std::string& slot) {
@@ -148,10 +152,7 @@ void SaveSlotManager::DeleteSlot(const std::string& slotName, BaseSaveData::Succ
             OnSlotDeleteSuccessHandle(slot);
             successHandle(slot);
         },
-        [failHandle](const std::string& slot, const std::string& reason) {
-            OnSlotDeleteFailHandle(slot, reason);
-            failHandle(slot, reason);
-        });
+        fail);
 }
 
 bool SaveSlotManager::HasSlot(const std::string& slotName) { return SaveDataManager::Default().HasSlot(slotName); }
