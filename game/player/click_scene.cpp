@@ -41,6 +41,10 @@ const PoseNames* PosesFor(int action) {
 
 bool Near(Vec2 a, Vec2 b, float d) { return std::fabs(a.x - b.x) < d && std::fabs(a.y - b.y) < d; }
 
+// The item bar and the save, quit and pause windows; the enlarged item view
+// is left to the callers, which treat it apart.
+bool WindowOpen(const gameManager& gm) { return gm._ItemsOn || gm._SaveLoadOn || gm._quiteGameOn || gm._pauseOn; }
+
 }  // namespace
 
 template <class B>
@@ -308,12 +312,12 @@ gameManager* clickScene::Manager() const { return manager_.get(); }
 
 bool clickScene::MenuOpen() const {
     gameManager* gm = Manager();
-    return gm && (gm->_ItemsOn || gm->_ItemBig || gm->_SaveLoadOn || gm->_quiteGameOn || gm->_pauseOn);
+    return gm && (WindowOpen(*gm) || gm->_ItemBig);
 }
 
 bool clickScene::Blocked() const {
     gameManager* gm = Manager();
-    return !gm || !gm->_playerCanMove || gm->_ItemsOn || gm->_SaveLoadOn || gm->_quiteGameOn || gm->_pauseOn;
+    return !gm || !gm->_playerCanMove || WindowOpen(*gm);
 }
 
 bool clickScene::BlockedInStep() const { return Blocked() || Manager()->_ItemBig; }
