@@ -41,6 +41,8 @@ const PoseNames* PosesFor(int action) {
 
 bool Near(Vec2 a, Vec2 b, float d) { return std::fabs(a.x - b.x) < d && std::fabs(a.y - b.y) < d; }
 
+float Sign(float v) { return v > 0 ? 1.0f : v < 0 ? -1.0f : 0.0f; }
+
 // The item bar and the save, quit and pause windows; the enlarged item view
 // is left to the callers, which treat it apart.
 bool WindowOpen(const gameManager& gm) { return gm._ItemsOn || gm._SaveLoadOn || gm._quiteGameOn || gm._pauseOn; }
@@ -227,34 +229,16 @@ void clickScene::StickStep() {
     }
     float h = InputManager::GetAxis("Horizontal1");
     float v = InputManager::GetAxis("Vertical1");
-    Vec2 vel = body ? body->velocity() : Vec2{};
-    if (h > 0) {
-        _actionOn = false;
-        Face(false);
-        vel.x = kStickX * _speed;
-    } else if (h < 0) {
-        _actionOn = false;
-        Face(true);
-        vel.x = -kStickX * _speed;
-    } else {
-        vel.x = 0;
+    // The stick only picks a direction; the walk is always at full speed.
+    if (body) body->SetVelocity({Sign(h) * kStickX * _speed, Sign(v) * kStickY * _speed});
+    if (h != 0 || v != 0) {
+        _actionOn = false;  // any push ends the idle pose
+        if (h != 0) Face(h < 0);
+        if (v != 0) gm->_front = v < 0;
+        Play(gm->_front ? _walk : _walkBack);
+    } else if (!_actionOn) {
+        PlayStandPose();
     }
-    if (v > 0) {
-        _actionOn = false;
-        Play(_walkBack);
-        gm->_front = false;
-        vel.y = kStickY * _speed;
-    } else if (v < 0) {
-        _actionOn = false;
-        Play(_walk);
-        gm->_front = true;
-        vel.y = -kStickY * _speed;
-    } else {
-        vel.y = 0;
-    }
-    if (body) body->SetVelocity(vel);
-    if (h != 0 || v != 0) Play(gm->_front ? _walk : _walkBack);
-    else if (!_actionOn) PlayStandPose();
 }
 
 // ---- routines ----
