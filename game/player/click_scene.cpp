@@ -149,7 +149,7 @@ void clickScene::PlaceAtDoor(int door) {
 
 void clickScene::OnMouseDown() {
     _actionOn = false;
-    if (!Manager() || Blocked()) return;
+    if (Blocked()) return;
     if (!eng::Pointer::screenToWorld) return;  // no camera to aim with
     Vec3 target = eng::Pointer::screenToWorld(eng::Pointer::Current().position);
     if (auto marker = eng::Resources::Load<eng::Template>(kTapMarker)) {
@@ -161,7 +161,7 @@ void clickScene::OnMouseDown() {
 
 void clickScene::_mouseDown(Vec3 target) {
     _actionOn = false;
-    if (!Manager() || Blocked()) return;
+    if (Blocked()) return;
     WalkToward(target);
 }
 
@@ -272,19 +272,15 @@ eng::Routine clickScene::_IE2() {
 
 eng::Routine clickScene::_IEAutoAction() {
     for (;;) {
-        if (Blocked() || !_player) {
-            co_await eng::WaitForSeconds{0.1f};
-            continue;
-        }
-        _playerPosition2 = PlayerXY();
-        co_await eng::WaitForSeconds{7.0f};
-        if (Blocked() || !_player) {
-            co_await eng::WaitForSeconds{0.1f};
-            continue;
-        }
-        if (Near(PlayerXY(), _playerPosition2, kStill) && !_actionOn && Manager()->_playerAction == 0) {
-            _actionOn = true;
-            Play(kIdleState);
+        if (!Blocked() && _player) {
+            _playerPosition2 = PlayerXY();
+            co_await eng::WaitForSeconds{7.0f};
+            // Blocked meanwhile (a menu, a cut-scene): no idle pose this time.
+            if (!Blocked() && _player && Near(PlayerXY(), _playerPosition2, kStill) && !_actionOn &&
+                Manager()->_playerAction == 0) {
+                _actionOn = true;
+                Play(kIdleState);
+            }
         }
         co_await eng::WaitForSeconds{0.1f};
     }
