@@ -120,28 +120,33 @@ void clickScene::Start() {
 
 void clickScene::PlaceAtDoor(int door) {
     if (door < 1 || door > kDoors) return;
-    using Marker = eng::Handle<GameObject> clickScene::*;
-    static constexpr Marker kMarkers[kDoors] = {&clickScene::_positon1, &clickScene::_positon2, &clickScene::_positon3,
-                                                &clickScene::_positon4, &clickScene::_positon5, &clickScene::_positon6,
-                                                &clickScene::_positon7};
-    static constexpr bool clickScene::*kFronts[kDoors] = {&clickScene::_front1, &clickScene::_front2,
-                                                          &clickScene::_front3, &clickScene::_front4,
-                                                          &clickScene::_front5, &clickScene::_front6,
-                                                          &clickScene::_front7};
-    static constexpr bool clickScene::*kLefts[kDoors] = {&clickScene::_left1, &clickScene::_left2, &clickScene::_left3,
-                                                         &clickScene::_left4, &clickScene::_left5, &clickScene::_left6,
-                                                         &clickScene::_left7};
+    // Each door's authored fields: its marker, and the way the player faces there.
+    struct DoorFields {
+        eng::Handle<GameObject> clickScene::*marker;
+        bool clickScene::*front;
+        bool clickScene::*left;
+    };
+    static constexpr DoorFields kDoorFields[kDoors] = {
+        {&clickScene::_positon1, &clickScene::_front1, &clickScene::_left1},
+        {&clickScene::_positon2, &clickScene::_front2, &clickScene::_left2},
+        {&clickScene::_positon3, &clickScene::_front3, &clickScene::_left3},
+        {&clickScene::_positon4, &clickScene::_front4, &clickScene::_left4},
+        {&clickScene::_positon5, &clickScene::_front5, &clickScene::_left5},
+        {&clickScene::_positon6, &clickScene::_front6, &clickScene::_left6},
+        {&clickScene::_positon7, &clickScene::_front7, &clickScene::_left7},
+    };
+    const DoorFields& fields = kDoorFields[door - 1];
     // A door without a marker (door 1 included) leaves the player where
     // the scene put it, rather than failing the whole start.
-    GameObject* marker = (this->*kMarkers[door - 1]).get();
+    GameObject* marker = (this->*fields.marker).get();
     if (!marker) return;
     if (GameObject* mover = Mover()) {
         Vec3 at = marker->transform().position();
         at.z = mover->transform().position().z;
         mover->transform().SetPosition(at);
     }
-    Manager()->_front = this->*kFronts[door - 1];
-    Face(this->*kLefts[door - 1]);
+    Manager()->_front = this->*fields.front;
+    Face(this->*fields.left);
     if (marker->childCount() > 0) marker->GetChild(0)->SetActive(true);
 }
 
