@@ -111,7 +111,7 @@ void clickScene::Start() {
     gameManager* gm = Manager();
     if (!gm || !_player) return;
     PlaceAtDoor(gm->_doorNum);
-    Play(gm->_front ? _stand : _standBack);
+    PlayStandPose();
     if (_PlayerAction == 0 || _PlayerAction == 1) gm->_playerAction = _PlayerAction;
     StartRoutine("_IE");
     StartRoutine("_IE2");
