@@ -13,6 +13,14 @@ std::shared_ptr<BaseInputController>& Current() {
     return controller;
 }
 
+constexpr const char* kNoController = "InputController未实现！";
+
+// The frame hooks report a missing controller rather than create one.
+BaseInputController* Installed() {
+    if (!Current()) eng::Log::Error(kNoController);
+    return Current().get();
+}
+
 // Stands in only if creating the desktop controller ever failed, so callers
 // always get an answer: nothing pressed, no axis pushed.
 class SilentController : public BaseInputController {
@@ -43,7 +51,7 @@ void InputManager::Init() {
         Current().reset();
     }
     if (!Current()) {
-        eng::Log::Error("InputController未实现！");
+        eng::Log::Error(kNoController);
         return;
     }
     Current()->Init();
@@ -63,19 +71,11 @@ void InputManager::SetBaseInputController(std::shared_ptr<BaseInputController> c
 }
 
 void InputManager::OnUpdate() {
-    if (!Current()) {
-        eng::Log::Error("InputController未实现！");
-        return;
-    }
-    Current()->OnUpdate();
+    if (auto* c = Installed()) c->OnUpdate();
 }
 
 void InputManager::OnLateUpdate() {
-    if (!Current()) {
-        eng::Log::Error("InputController未实现！");
-        return;
-    }
-    Current()->OnLateUpdate();
+    if (auto* c = Installed()) c->OnLateUpdate();
 }
 
 eng::Vec3 InputManager::mousePosition() {

@@ -47,10 +47,8 @@ void NgTipsShowGo::ClearRegister(tipsShowObject* tip) {
 void NgTipsShowGo::Refresh() {
     DropDestroyed();
     if (tipsCache.empty()) return;
-    if (tipsCache.size() == 1) {
-        tipsCache[0]->ReciptTipsState(Rank(tipsCache[0]) < 0 ? ButtonName::B : ButtonName::A);
-        return;
-    }
+    // A lone tip needs no case of its own: it is both first (A) and, when
+    // ranked negative, the last back-out (B).
     std::vector<tipsShowObject*> sorted;
     for (auto& h : tipsCache) sorted.push_back(h.get());
     // Stable, so tips of one rank keep the order they came in.

@@ -41,6 +41,12 @@ const PoseNames* PosesFor(int action) {
 
 bool Near(Vec2 a, Vec2 b, float d) { return std::fabs(a.x - b.x) < d && std::fabs(a.y - b.y) < d; }
 
+float Sign(float v) { return v > 0 ? 1.0f : v < 0 ? -1.0f : 0.0f; }
+
+// The item bar and the save, quit and pause windows; the enlarged item view
+// is left to the callers, which treat it apart.
+bool WindowOpen(const gameManager& gm) { return gm._ItemsOn || gm._SaveLoadOn || gm._quiteGameOn || gm._pauseOn; }
+
 }  // namespace
 
 template <class B>
@@ -105,7 +111,7 @@ void clickScene::Start() {
     gameManager* gm = Manager();
     if (!gm || !_player) return;
     PlaceAtDoor(gm->_doorNum);
-    Play(gm->_front ? _stand : _standBack);
+    PlayStandPose();
     if (_PlayerAction == 0 || _PlayerAction == 1) gm->_playerAction = _PlayerAction;
     StartRoutine("_IE");
     StartRoutine("_IE2");
@@ -114,28 +120,33 @@ void clickScene::Start() {
 
 void clickScene::PlaceAtDoor(int door) {
     if (door < 1 || door > kDoors) return;
-    using Marker = eng::Handle<GameObject> clickScene::*;
-    static constexpr Marker kMarkers[kDoors] = {&clickScene::_positon1, &clickScene::_positon2, &clickScene::_positon3,
-                                                &clickScene::_positon4, &clickScene::_positon5, &clickScene::_positon6,
-                                                &clickScene::_positon7};
-    static constexpr bool clickScene::*kFronts[kDoors] = {&clickScene::_front1, &clickScene::_front2,
-                                                          &clickScene::_front3, &clickScene::_front4,
-                                                          &clickScene::_front5, &clickScene::_front6,
-                                                          &clickScene::_front7};
-    static constexpr bool clickScene::*kLefts[kDoors] = {&clickScene::_left1, &clickScene::_left2, &clickScene::_left3,
-                                                         &clickScene::_left4, &clickScene::_left5, &clickScene::_left6,
-                                                         &clickScene::_left7};
+    // Each door's authored fields: its marker, and the way the player faces there.
+    struct DoorFields {
+        eng::Handle<GameObject> clickScene::*marker;
+        bool clickScene::*front;
+        bool clickScene::*left;
+    };
+    static constexpr DoorFields kDoorFields[kDoors] = {
+        {&clickScene::_positon1, &clickScene::_front1, &clickScene::_left1},
+        {&clickScene::_positon2, &clickScene::_front2, &clickScene::_left2},
+        {&clickScene::_positon3, &clickScene::_front3, &clickScene::_left3},
+        {&clickScene::_positon4, &clickScene::_front4, &clickScene::_left4},
+        {&clickScene::_positon5, &clickScene::_front5, &clickScene::_left5},
+        {&clickScene::_positon6, &clickScene::_front6, &clickScene::_left6},
+        {&clickScene::_positon7, &clickScene::_front7, &clickScene::_left7},
+    };
+    const DoorFields& fields = kDoorFields[door - 1];
     // A door without a marker (door 1 included) leaves the player where
     // the scene put it, rather than failing the whole start.
-    GameObject* marker = (this->*kMarkers[door - 1]).get();
+    GameObject* marker = (this->*fields.marker).get();
     if (!marker) return;
     if (GameObject* mover = Mover()) {
         Vec3 at = marker->transform().position();
         at.z = mover->transform().position().z;
         mover->transform().SetPosition(at);
     }
-    Manager()->_front = this->*kFronts[door - 1];
-    Face(this->*kLefts[door - 1]);
+    Manager()->_front = this->*fields.front;
+    Face(this->*fields.left);
     if (marker->childCount() > 0) marker->GetChild(0)->SetActive(true);
 }
 
@@ -143,7 +154,7 @@ void clickScene::PlaceAtDoor(int door) {
 
 void clickScene::OnMouseDown() {
     _actionOn = false;
-    if (!Manager() || Blocked()) return;
+    if (Blocked()) return;
     if (!eng::Pointer::screenToWorld) return;  // no camera to aim with
     Vec3 target = eng::Pointer::screenToWorld(eng::Pointer::Current().position);
     if (auto marker = eng::Resources::Load<eng::Template>(kTapMarker)) {
@@ -155,7 +166,7 @@ void clickScene::OnMouseDown() {
 
 void clickScene::_mouseDown(Vec3 target) {
     _actionOn = false;
-    if (!Manager() || Blocked()) return;
+    if (Blocked()) return;
     WalkToward(target);
 }
 
@@ -223,34 +234,16 @@ void clickScene::StickStep() {
     }
     float h = InputManager::GetAxis("Horizontal1");
     float v = InputManager::GetAxis("Vertical1");
-    Vec2 vel = body ? body->velocity() : Vec2{};
-    if (h > 0) {
-        _actionOn = false;
-        Face(false);
-        vel.x = kStickX * _speed;
-    } else if (h < 0) {
-        _actionOn = false;
-        Face(true);
-        vel.x = -kStickX * _speed;
-    } else {
-        vel.x = 0;
+    // The stick only picks a direction; the walk is always at full speed.
+    if (body) body->SetVelocity({Sign(h) * kStickX * _speed, Sign(v) * kStickY * _speed});
+    if (h != 0 || v != 0) {
+        _actionOn = false;  // any push ends the idle pose
+        if (h != 0) Face(h < 0);
+        if (v != 0) gm->_front = v < 0;
+        Play(gm->_front ? _walk : _walkBack);
+    } else if (!_actionOn) {
+        PlayStandPose();
     }
-    if (v > 0) {
-        _actionOn = false;
-        Play(_walkBack);
-        gm->_front = false;
-        vel.y = kStickY * _speed;
-    } else if (v < 0) {
-        _actionOn = false;
-        Play(_walk);
-        gm->_front = true;
-        vel.y = -kStickY * _speed;
-    } else {
-        vel.y = 0;
-    }
-    if (body) body->SetVelocity(vel);
-    if (h != 0 || v != 0) Play(gm->_front ? _walk : _walkBack);
-    else if (!_actionOn) PlayStandPose();
 }
 
 // ---- routines ----
@@ -284,19 +277,15 @@ eng::Routine clickScene::_IE2() {
 
 eng::Routine clickScene::_IEAutoAction() {
     for (;;) {
-        if (Blocked() || !_player) {
-            co_await eng::WaitForSeconds{0.1f};
-            continue;
-        }
-        _playerPosition2 = PlayerXY();
-        co_await eng::WaitForSeconds{7.0f};
-        if (Blocked() || !_player) {
-            co_await eng::WaitForSeconds{0.1f};
-            continue;
-        }
-        if (Near(PlayerXY(), _playerPosition2, kStill) && !_actionOn && Manager()->_playerAction == 0) {
-            _actionOn = true;
-            Play(kIdleState);
+        if (!Blocked() && _player) {
+            _playerPosition2 = PlayerXY();
+            co_await eng::WaitForSeconds{7.0f};
+            // Blocked meanwhile (a menu, a cut-scene): no idle pose this time.
+            if (!Blocked() && _player && Near(PlayerXY(), _playerPosition2, kStill) && !_actionOn &&
+                Manager()->_playerAction == 0) {
+                _actionOn = true;
+                Play(kIdleState);
+            }
         }
         co_await eng::WaitForSeconds{0.1f};
     }
@@ -308,12 +297,12 @@ gameManager* clickScene::Manager() const { return manager_.get(); }
 
 bool clickScene::MenuOpen() const {
     gameManager* gm = Manager();
-    return gm && (gm->_ItemsOn || gm->_ItemBig || gm->_SaveLoadOn || gm->_quiteGameOn || gm->_pauseOn);
+    return gm && (WindowOpen(*gm) || gm->_ItemBig);
 }
 
 bool clickScene::Blocked() const {
     gameManager* gm = Manager();
-    return !gm || !gm->_playerCanMove || gm->_ItemsOn || gm->_SaveLoadOn || gm->_quiteGameOn || gm->_pauseOn;
+    return !gm || !gm->_playerCanMove || WindowOpen(*gm);
 }
 
 bool clickScene::BlockedInStep() const { return Blocked() || Manager()->_ItemBig; }

@@ -54,7 +54,7 @@ protected:
 
 private:
     gameManager* Manager() const;
-    // The player may not walk or click: a cut-scene or an open menu.
+    // The player may not walk or click: no manager, a cut-scene or an open menu.
     bool Blocked() const;
     // Blocked in the physics step also counts the enlarged item view.
     bool BlockedInStep() const;

@@ -97,7 +97,7 @@ protected:
         WriteScenes();
     }
     void TearDown() override {
-        ResetGame();
+        ResetGameState();
         EngineTest::TearDown();
     }
 
@@ -119,7 +119,7 @@ protected:
     }
     // Quits and starts again on the same folders, as a player relaunching.
     void Restart() {
-        ResetGame();
+        ResetGameState();
         eng::App::Reset();
         eng::Input::Reset();
         eng::App::InitHeadless(assets.path(), data.path());
@@ -137,9 +137,6 @@ protected:
         Frames(1);
     }
     static bool QuitRequested() { return eng::App::quitRequested(); }
-
-private:
-    static void ResetGame() { ResetGameState(); }
 };
 
 }  // namespace game_test

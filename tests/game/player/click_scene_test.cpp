@@ -328,6 +328,37 @@ TEST_F(ClickSceneTest, StickDiagonalUpRightWalksAwayAtItsSpeeds) {
     EXPECT_EQ(body->velocity(), Vec2(0, 0)) << "a menu holds the pad still";
 }
 
+TEST_F(ClickSceneTest, StickDownLeftWalksTowardTheViewerAndLettingGoStands) {
+    MakeManager();
+    MakePlayer();
+    Body(root, RigidbodyType2D::Dynamic, 0);
+    MakeFloor();
+    auto pad = std::make_shared<FakePad>();
+    pad->axes = {{"Horizontal1", -0.3f}, {"Vertical1", -1}};
+    InputManager::SetBaseInputController(pad);
+    Frames(2);
+    gm->_ControlType = 1;
+    Steps(1);
+    auto* body = root->GetComponent<Rigidbody2D>();
+    EXPECT_NEAR(body->velocity().x, -2.4f, 1e-4) << "full speed however small the push";
+    EXPECT_NEAR(body->velocity().y, -1.2f, 1e-4);
+    EXPECT_FLOAT_EQ(cat->transform().localScale().x, 1) << "faces left";
+    EXPECT_TRUE(gm->_front);
+    EXPECT_EQ(anim->currentState(), "walk");
+
+    pad->axes = {{"Horizontal1", 0.5f}};  // sideways only keeps the front pose
+    Steps(1);
+    EXPECT_NEAR(body->velocity().y, 0, 1e-6);
+    EXPECT_FLOAT_EQ(cat->transform().localScale().x, -1);
+    EXPECT_TRUE(gm->_front);
+    EXPECT_EQ(anim->currentState(), "walk");
+
+    pad->axes.clear();
+    Steps(1);
+    EXPECT_EQ(body->velocity(), Vec2(0, 0));
+    EXPECT_EQ(anim->currentState(), "stand");
+}
+
 constexpr const char* kEntryScene = R"(
 objects:
   - name: catRoot

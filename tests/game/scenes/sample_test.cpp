@@ -7,7 +7,7 @@
 #include "engine/objects/scene.h"
 #include "engine/platform/app.h"
 #include "engine/platform/paths.h"
-#include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
