@@ -80,6 +80,10 @@ public:
     bool _canClick = true;
     static inline bool _bgmOn = true;
 
+    // The item bar or the save/load, quit or pause window is open (the
+    // enlarged item view is not counted: callers treat it apart).
+    bool WindowOpen() const { return _ItemsOn || _SaveLoadOn || _quiteGameOn || _pauseOn; }
+
     // The game-state table (key 0 of _sceneManager).
     std::vector<int>& table() { return _sceneManager[0]; }
 

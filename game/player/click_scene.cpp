@@ -43,10 +43,6 @@ bool Near(Vec2 a, Vec2 b, float d) { return std::fabs(a.x - b.x) < d && std::fab
 
 float Sign(float v) { return v > 0 ? 1.0f : v < 0 ? -1.0f : 0.0f; }
 
-// The item bar and the save, quit and pause windows; the enlarged item view
-// is left to the callers, which treat it apart.
-bool WindowOpen(const gameManager& gm) { return gm._ItemsOn || gm._SaveLoadOn || gm._quiteGameOn || gm._pauseOn; }
-
 }  // namespace
 
 template <class B>
@@ -99,8 +95,8 @@ ENG_COMPONENT(clickScene)
 // ---- life cycle ----
 
 void clickScene::OnEnable() {
-    GameObject* holder = GameObject::Find("gameManager");
-    manager_ = holder ? holder->GetComponent<gameManager>() : nullptr;
+    eng::Handle<GameObject> holder;
+    manager_ = gameManager::FindByName(holder);
     if (!manager_) return;
     _gameManager = holder;
     _player = GameObject::Find(manager_->_playerName);
@@ -297,12 +293,12 @@ gameManager* clickScene::Manager() const { return manager_.get(); }
 
 bool clickScene::MenuOpen() const {
     gameManager* gm = Manager();
-    return gm && (WindowOpen(*gm) || gm->_ItemBig);
+    return gm && (gm->WindowOpen() || gm->_ItemBig);
 }
 
 bool clickScene::Blocked() const {
     gameManager* gm = Manager();
-    return !gm || !gm->_playerCanMove || WindowOpen(*gm);
+    return !gm || !gm->_playerCanMove || gm->WindowOpen();
 }
 
 bool clickScene::BlockedInStep() const { return Blocked() || Manager()->_ItemBig; }

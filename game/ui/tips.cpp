@@ -91,6 +91,5 @@ void tipsShowObject::Update() {
     }
     // Picking up the pad brings back the icon the pointer style hid.
     ShowIcon(btnName);
-    bool menuOpen = gm._ItemsOn || gm._SaveLoadOn || gm._quiteGameOn || gm._pauseOn;
-    if ((_whenPCantMove || gm._playerCanMove) && !menuOpen && AssignedButtonPressed()) OnMouseDown();
+    if ((_whenPCantMove || gm._playerCanMove) && !gm.WindowOpen() && AssignedButtonPressed()) OnMouseDown();
 }
