@@ -99,7 +99,7 @@ Collider2D* PhysicsSim::ColliderOf(const b2Fixture* f) {
 
 void PhysicsSim::EnsureWorld() {
     if (world_) return;
-    if (!settingsLoaded_) LoadSettings();
+    EnsureSettings();
     world_ = std::make_unique<b2World>(B(gravity_));
     if (!filter_) filter_ = std::make_unique<LayerFilter>();
     world_->SetContactFilter(filter_.get());
@@ -165,21 +165,23 @@ void PhysicsSim::ReloadSettings() {
 }
 
 Vec2 PhysicsSim::gravity() {
-    if (!settingsLoaded_) LoadSettings();
+    EnsureSettings();
     return gravity_;
 }
 
 void PhysicsSim::SetGravity(Vec2 g) {
-    if (!settingsLoaded_) LoadSettings();
+    EnsureSettings();
     gravity_ = g;
     if (world_) world_->SetGravity(B(g));
 }
 
 void PhysicsSim::SetIgnore(int a, int b, bool ignore) {
+    EnsureSettings();
     if (a < 0 || a > 31 || b < 0 || b > 31) return;
     uint32_t ab = 1u << b, ba = 1u << a;
     ignore_[a] = ignore ? ignore_[a] | ab : ignore_[a] & ~ab;
     ignore_[b] = ignore ? ignore_[b] | ba : ignore_[b] & ~ba;
+    RefilterAll();
 }
 
 void PhysicsSim::RefilterAll() {
