@@ -254,8 +254,7 @@ void PhysicsSim::RemoveCollider(Collider2D* c) {
     });
     for (const Pair& p : ended) {
         auto kind = p.trigger ? PhysicsEvents::Kind::TriggerExit : PhysicsEvents::Kind::CollisionExit;
-        Queue(kind, p.ca.get(), p.cb.get(), nullptr, true);
-        Queue(kind, p.cb.get(), p.ca.get(), nullptr, false);
+        QueueBoth(kind, p.ca.get(), p.cb.get(), nullptr);
     }
     ss->listed = false;
     DestroyFixtures(*ss);
@@ -636,20 +635,14 @@ void PhysicsSim::CollectContacts() {
         if (takeNew) {
             const Touch& t = now[i++];
             next.push_back({t.a, t.b, t.trigger, t.sa->col, t.sb->col});
-            K kind = t.trigger ? K::TriggerEnter : K::CollisionEnter;
-            Queue(kind, t.sa->col, t.sb->col, t.contact, true);
-            Queue(kind, t.sb->col, t.sa->col, t.contact, false);
+            QueueBoth(t.trigger ? K::TriggerEnter : K::CollisionEnter, t.sa->col, t.sb->col, t.contact);
         } else if (takeOld) {
             const Pair& p = touching_[j++];
-            K kind = p.trigger ? K::TriggerExit : K::CollisionExit;
-            Queue(kind, p.ca.get(), p.cb.get(), nullptr, true);
-            Queue(kind, p.cb.get(), p.ca.get(), nullptr, false);
+            QueueBoth(p.trigger ? K::TriggerExit : K::CollisionExit, p.ca.get(), p.cb.get(), nullptr);
         } else {
             const Touch& t = now[i++];
             next.push_back(touching_[j++]);
-            K kind = t.trigger ? K::TriggerStay : K::CollisionStay;
-            Queue(kind, t.sa->col, t.sb->col, t.contact, true);
-            Queue(kind, t.sb->col, t.sa->col, t.contact, false);
+            QueueBoth(t.trigger ? K::TriggerStay : K::CollisionStay, t.sa->col, t.sb->col, t.contact);
         }
     }
     touching_ = std::move(next);

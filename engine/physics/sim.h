@@ -145,6 +145,11 @@ private:
         int contactCount = 0;
     };
     void Queue(PhysicsEvents::Kind kind, Collider2D* self, Collider2D* other, const b2Contact* contact, bool selfIsA);
+    // Every contact event goes to both sides, `a` first.
+    void QueueBoth(PhysicsEvents::Kind kind, Collider2D* a, Collider2D* b, const b2Contact* contact) {
+        Queue(kind, a, b, contact, true);
+        Queue(kind, b, a, contact, false);
+    }
     void Drain();
     void Deliver(const Event& e);
 
