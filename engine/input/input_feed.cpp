@@ -34,17 +34,15 @@ std::vector<Observer>& Observers() {
 int gNextObserver = 1;
 bool gWarnedNoCamera = false;
 
-bool ValidCode(int code) { return code > 0 && code < kKeyCodeCount; }
-
 void Press(int code) {
     State& s = S();
-    if (!ValidCode(code)) return;
+    if (!IsKeyCode(code)) return;
     if (s.count[code]++ == 0) s.downFrame[code] = s.frame;
 }
 
 void Release(int code) {
     State& s = S();
-    if (!ValidCode(code) || s.count[code] == 0) return;
+    if (!IsKeyCode(code) || s.count[code] == 0) return;
     if (--s.count[code] == 0) s.upFrame[code] = s.frame;
 }
 
@@ -119,8 +117,8 @@ void Apply(InputEvent& e) {
         case K::MouseMove:
             s.mouseSeen = true;
             if (s.primaryFinger < 0) s.mouse = e.position;
-            if (e.kind == K::MouseDown && e.code >= 0 && e.code < 7) Press(static_cast<int>(KeyCode::Mouse0) + e.code);
-            if (e.kind == K::MouseUp && e.code >= 0 && e.code < 7) Release(static_cast<int>(KeyCode::Mouse0) + e.code);
+            if (e.kind == K::MouseDown) Press(MouseButtonCode(e.code));
+            if (e.kind == K::MouseUp) Release(MouseButtonCode(e.code));
             break;
         case K::MouseWheel: s.scroll = s.scroll + e.position; break;
         case K::TouchDown:
@@ -130,7 +128,7 @@ void Apply(InputEvent& e) {
                 s.fingers.push_back(Finger{e.code, e.position, e.position, s.frame, 0, true});
                 if (s.primaryFinger < 0) {
                     s.primaryFinger = e.code;
-                    Press(static_cast<int>(KeyCode::Mouse0));
+                    Press(MouseButtonCode(0));
                 }
             }
             if (s.primaryFinger == e.code) s.mouse = e.position;
@@ -145,7 +143,7 @@ void Apply(InputEvent& e) {
                     f->upFrame = s.frame;
                     if (s.primaryFinger == e.code) {
                         s.primaryFinger = -1;
-                        Release(static_cast<int>(KeyCode::Mouse0));
+                        Release(MouseButtonCode(0));
                     }
                 }
             }
