@@ -192,77 +192,36 @@ bool PadAxisFromName(std::string_view name, PadAxis& out) {
 
 void InputFeed::Push(InputEvent e) { S().queue.push_back(std::move(e)); }
 
-void InputFeed::Key(int code, bool down) {
-    InputEvent e;
-    e.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-    e.code = code;
-    Push(std::move(e));
-}
+// Each shorthand sets only the fields its kind uses.
+using EK = InputEvent::Kind;
+
+void InputFeed::Key(int code, bool down) { Push({.kind = down ? EK::KeyDown : EK::KeyUp, .code = code}); }
 
 void InputFeed::MouseButton(int button, bool down, Vec2 at) {
-    InputEvent e;
-    e.kind = down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
-    e.code = button;
-    e.position = at;
-    Push(std::move(e));
+    Push({.kind = down ? EK::MouseDown : EK::MouseUp, .code = button, .position = at});
 }
 
-void InputFeed::MouseMove(Vec2 at) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseMove;
-    e.position = at;
-    Push(std::move(e));
-}
+void InputFeed::MouseMove(Vec2 at) { Push({.kind = EK::MouseMove, .position = at}); }
 
-static void PushTouch(InputEvent::Kind kind, int finger, Vec2 at) {
-    InputEvent e;
-    e.kind = kind;
-    e.code = finger;
-    e.position = at;
-    InputFeed::Push(std::move(e));
-}
-void InputFeed::TouchDown(int finger, Vec2 at) { PushTouch(InputEvent::Kind::TouchDown, finger, at); }
-void InputFeed::TouchMove(int finger, Vec2 at) { PushTouch(InputEvent::Kind::TouchMove, finger, at); }
-void InputFeed::TouchUp(int finger, Vec2 at) { PushTouch(InputEvent::Kind::TouchUp, finger, at); }
+void InputFeed::TouchDown(int finger, Vec2 at) { Push({.kind = EK::TouchDown, .code = finger, .position = at}); }
+void InputFeed::TouchMove(int finger, Vec2 at) { Push({.kind = EK::TouchMove, .code = finger, .position = at}); }
+void InputFeed::TouchUp(int finger, Vec2 at) { Push({.kind = EK::TouchUp, .code = finger, .position = at}); }
 
 void InputFeed::PadConnect(int pad, std::string name) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::PadConnect;
-    e.code = pad;
-    e.text = std::move(name);
-    Push(std::move(e));
+    Push({.kind = EK::PadConnect, .code = pad, .text = std::move(name)});
 }
 
-void InputFeed::PadDisconnect(int pad) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::PadDisconnect;
-    e.code = pad;
-    Push(std::move(e));
-}
+void InputFeed::PadDisconnect(int pad) { Push({.kind = EK::PadDisconnect, .code = pad}); }
 
 void InputFeed::PadButtonEvent(int pad, PadButton b, bool down) {
-    InputEvent e;
-    e.kind = down ? InputEvent::Kind::PadButtonDown : InputEvent::Kind::PadButtonUp;
-    e.code = pad;
-    e.index = static_cast<int>(b);
-    Push(std::move(e));
+    Push({.kind = down ? EK::PadButtonDown : EK::PadButtonUp, .code = pad, .index = static_cast<int>(b)});
 }
 
 void InputFeed::PadAxisEvent(int pad, PadAxis a, float value) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::PadAxisMove;
-    e.code = pad;
-    e.index = static_cast<int>(a);
-    e.value = value;
-    Push(std::move(e));
+    Push({.kind = EK::PadAxisMove, .code = pad, .index = static_cast<int>(a), .value = value});
 }
 
-void InputFeed::TextTyped(std::string utf8) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Text;
-    e.text = std::move(utf8);
-    Push(std::move(e));
-}
+void InputFeed::TextTyped(std::string utf8) { Push({.kind = EK::Text, .text = std::move(utf8)}); }
 
 int InputFeed::AddObserver(std::function<void(const InputEvent&, long)> fn) {
     Observers().push_back({gNextObserver, std::move(fn)});
