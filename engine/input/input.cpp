@@ -14,16 +14,11 @@ State& input_detail::S() {
     return s;
 }
 
-namespace {
-bool Valid(int code) { return code > 0 && code < kKeyCodeCount; }
-int MouseCode(int button) { return button >= 0 && button < 7 ? static_cast<int>(KeyCode::Mouse0) + button : 0; }
-}  // namespace
-
 std::function<Vec2()> Input::screenSizeSource;
 
-bool Input::GetKey(int code) { return Valid(code) && S().count[code] > 0; }
-bool Input::GetKeyDown(int code) { return Valid(code) && S().downFrame[code] == S().frame && S().frame > 0; }
-bool Input::GetKeyUp(int code) { return Valid(code) && S().upFrame[code] == S().frame && S().frame > 0; }
+bool Input::GetKey(int code) { return IsKeyCode(code) && S().count[code] > 0; }
+bool Input::GetKeyDown(int code) { return IsKeyCode(code) && S().downFrame[code] == S().frame && S().frame > 0; }
+bool Input::GetKeyUp(int code) { return IsKeyCode(code) && S().upFrame[code] == S().frame && S().frame > 0; }
 
 bool Input::anyKey() {
     for (int c : S().count)
@@ -39,9 +34,9 @@ bool Input::anyKeyDown() {
     return false;
 }
 
-bool Input::GetMouseButton(int button) { return GetKey(MouseCode(button)); }
-bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseCode(button)); }
-bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseCode(button)); }
+bool Input::GetMouseButton(int button) { return GetKey(MouseButtonCode(button)); }
+bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseButtonCode(button)); }
+bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseButtonCode(button)); }
 Vec2 Input::mousePosition() { return S().mouse; }
 Vec2 Input::mouseScrollDelta() { return S().scroll; }
 

@@ -34,17 +34,15 @@ std::vector<Observer>& Observers() {
 int gNextObserver = 1;
 bool gWarnedNoCamera = false;
 
-bool ValidCode(int code) { return code > 0 && code < kKeyCodeCount; }
-
 void Press(int code) {
     State& s = S();
-    if (!ValidCode(code)) return;
+    if (!IsKeyCode(code)) return;
     if (s.count[code]++ == 0) s.downFrame[code] = s.frame;
 }
 
 void Release(int code) {
     State& s = S();
-    if (!ValidCode(code) || s.count[code] == 0) return;
+    if (!IsKeyCode(code) || s.count[code] == 0) return;
     if (--s.count[code] == 0) s.upFrame[code] = s.frame;
 }
 
@@ -119,8 +117,8 @@ void Apply(InputEvent& e) {
         case K::MouseMove:
             s.mouseSeen = true;
             if (s.primaryFinger < 0) s.mouse = e.position;
-            if (e.kind == K::MouseDown && e.code >= 0 && e.code < 7) Press(static_cast<int>(KeyCode::Mouse0) + e.code);
-            if (e.kind == K::MouseUp && e.code >= 0 && e.code < 7) Release(static_cast<int>(KeyCode::Mouse0) + e.code);
+            if (e.kind == K::MouseDown) Press(MouseButtonCode(e.code));
+            if (e.kind == K::MouseUp) Release(MouseButtonCode(e.code));
             break;
         case K::MouseWheel: s.scroll = s.scroll + e.position; break;
         case K::TouchDown:
@@ -130,7 +128,7 @@ void Apply(InputEvent& e) {
                 s.fingers.push_back(Finger{e.code, e.position, e.position, s.frame, 0, true});
                 if (s.primaryFinger < 0) {
                     s.primaryFinger = e.code;
-                    Press(static_cast<int>(KeyCode::Mouse0));
+                    Press(MouseButtonCode(0));
                 }
             }
             if (s.primaryFinger == e.code) s.mouse = e.position;
@@ -145,7 +143,7 @@ void Apply(InputEvent& e) {
                     f->upFrame = s.frame;
                     if (s.primaryFinger == e.code) {
                         s.primaryFinger = -1;
-                        Release(static_cast<int>(KeyCode::Mouse0));
+                        Release(MouseButtonCode(0));
                     }
                 }
             }
@@ -194,77 +192,36 @@ bool PadAxisFromName(std::string_view name, PadAxis& out) {
 
 void InputFeed::Push(InputEvent e) { S().queue.push_back(std::move(e)); }
 
-void InputFeed::Key(int code, bool down) {
-    InputEvent e;
-    e.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-    e.code = code;
-    Push(std::move(e));
-}
+// Each shorthand sets only the fields its kind uses.
+using EK = InputEvent::Kind;
+
+void InputFeed::Key(int code, bool down) { Push({.kind = down ? EK::KeyDown : EK::KeyUp, .code = code}); }
 
 void InputFeed::MouseButton(int button, bool down, Vec2 at) {
-    InputEvent e;
-    e.kind = down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
-    e.code = button;
-    e.position = at;
-    Push(std::move(e));
+    Push({.kind = down ? EK::MouseDown : EK::MouseUp, .code = button, .position = at});
 }
 
-void InputFeed::MouseMove(Vec2 at) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseMove;
-    e.position = at;
-    Push(std::move(e));
-}
+void InputFeed::MouseMove(Vec2 at) { Push({.kind = EK::MouseMove, .position = at}); }
 
-static void PushTouch(InputEvent::Kind kind, int finger, Vec2 at) {
-    InputEvent e;
-    e.kind = kind;
-    e.code = finger;
-    e.position = at;
-    InputFeed::Push(std::move(e));
-}
-void InputFeed::TouchDown(int finger, Vec2 at) { PushTouch(InputEvent::Kind::TouchDown, finger, at); }
-void InputFeed::TouchMove(int finger, Vec2 at) { PushTouch(InputEvent::Kind::TouchMove, finger, at); }
-void InputFeed::TouchUp(int finger, Vec2 at) { PushTouch(InputEvent::Kind::TouchUp, finger, at); }
+void InputFeed::TouchDown(int finger, Vec2 at) { Push({.kind = EK::TouchDown, .code = finger, .position = at}); }
+void InputFeed::TouchMove(int finger, Vec2 at) { Push({.kind = EK::TouchMove, .code = finger, .position = at}); }
+void InputFeed::TouchUp(int finger, Vec2 at) { Push({.kind = EK::TouchUp, .code = finger, .position = at}); }
 
 void InputFeed::PadConnect(int pad, std::string name) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::PadConnect;
-    e.code = pad;
-    e.text = std::move(name);
-    Push(std::move(e));
+    Push({.kind = EK::PadConnect, .code = pad, .text = std::move(name)});
 }
 
-void InputFeed::PadDisconnect(int pad) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::PadDisconnect;
-    e.code = pad;
-    Push(std::move(e));
-}
+void InputFeed::PadDisconnect(int pad) { Push({.kind = EK::PadDisconnect, .code = pad}); }
 
 void InputFeed::PadButtonEvent(int pad, PadButton b, bool down) {
-    InputEvent e;
-    e.kind = down ? InputEvent::Kind::PadButtonDown : InputEvent::Kind::PadButtonUp;
-    e.code = pad;
-    e.index = static_cast<int>(b);
-    Push(std::move(e));
+    Push({.kind = down ? EK::PadButtonDown : EK::PadButtonUp, .code = pad, .index = static_cast<int>(b)});
 }
 
 void InputFeed::PadAxisEvent(int pad, PadAxis a, float value) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::PadAxisMove;
-    e.code = pad;
-    e.index = static_cast<int>(a);
-    e.value = value;
-    Push(std::move(e));
+    Push({.kind = EK::PadAxisMove, .code = pad, .index = static_cast<int>(a), .value = value});
 }
 
-void InputFeed::TextTyped(std::string utf8) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Text;
-    e.text = std::move(utf8);
-    Push(std::move(e));
-}
+void InputFeed::TextTyped(std::string utf8) { Push({.kind = EK::Text, .text = std::move(utf8)}); }
 
 int InputFeed::AddObserver(std::function<void(const InputEvent&, long)> fn) {
     Observers().push_back({gNextObserver, std::move(fn)});

@@ -46,11 +46,11 @@ struct InputEvent {
     int code = 0;    // key code, mouse button, finger id or pad number (1-based)
     int index = 0;   // pad button or axis
     float value = 0;
-    Vec2 position;   // screen pixels, origin bottom left, y up
+    Vec2 position{};  // screen pixels, origin bottom left, y up
     // A position given in world units, converted through the camera when
     // the event is applied (script lines "at world").
     bool worldPosition = false;
-    std::string text;
+    std::string text{};
 };
 
 class InputFeed {

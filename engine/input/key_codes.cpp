@@ -43,7 +43,7 @@ struct NameTable {
         }
         for (char c = 'a'; c <= 'z'; ++c) Add(std::string(1, c), c);
         for (int i = 0; i < 15; ++i) Add("f" + std::to_string(i + 1), 282 + i);
-        for (int i = 0; i < 7; ++i) Add("mouse" + std::to_string(i), 323 + i);
+        for (int i = 0; i < kMouseButtons; ++i) Add("mouse" + std::to_string(i), MouseButtonCode(i));
         for (int n = 0; n < kPadButtons; ++n) {
             Add("joystickbutton" + std::to_string(n), AnyPadButtonCode(n));
             for (int j = 1; j <= kMaxPads; ++j)
@@ -65,7 +65,7 @@ int KeyCodeFromName(std::string_view name) {
     if (auto it = Names().byName.find(lower); it != Names().byName.end()) return it->second;
     int code = 0;
     auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), code);
-    if (ec == std::errc() && end == name.data() + name.size() && code > 0 && code < kKeyCodeCount) return code;
+    if (ec == std::errc() && end == name.data() + name.size() && IsKeyCode(code)) return code;
     return 0;
 }
 

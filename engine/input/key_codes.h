@@ -94,6 +94,13 @@ constexpr int kPadButtons = 20;  // buttons per pad in the numbering
 constexpr int kMaxPads = 8;
 constexpr int kKeyCodeCount = 350 + kMaxPads * kPadButtons;  // 510
 
+constexpr int kMouseButtons = 7;
+
+constexpr bool IsKeyCode(int code) { return code > 0 && code < kKeyCodeCount; }
+// 0 (no key) for a button outside 0..6.
+constexpr int MouseButtonCode(int button) {
+    return button >= 0 && button < kMouseButtons ? static_cast<int>(KeyCode::Mouse0) + button : 0;
+}
 constexpr int AnyPadButtonCode(int n) { return 330 + n; }
 constexpr int PadButtonCode(int pad, int n) { return 350 + (pad - 1) * kPadButtons + n; }
 

@@ -168,9 +168,7 @@ void PadRemoved(SDL_JoystickID id) {
 
 void Translate(const SDL_Event& e) {
     if (e.type == SDL_QUIT) {
-        InputEvent q;
-        q.kind = InputEvent::Kind::Quit;
-        InputFeed::Push(q);
+        InputFeed::Push({.kind = InputEvent::Kind::Quit});
         return;
     }
     if (D().headless) return;
@@ -205,10 +203,7 @@ void Translate(const SDL_Event& e) {
         }
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-            InputEvent w;
-            w.kind = InputEvent::Kind::MouseWheel;
-            w.position = {e.wheel.preciseX, e.wheel.preciseY};
-            InputFeed::Push(w);
+            InputFeed::Push({.kind = InputEvent::Kind::MouseWheel, .position = {e.wheel.preciseX, e.wheel.preciseY}});
             break;
         }
         case SDL_FINGERDOWN:
@@ -263,13 +258,7 @@ void Translate(const SDL_Event& e) {
             break;
         }
         case SDL_TEXTINPUT: InputFeed::TextTyped(e.text.text); break;
-        case SDL_TEXTEDITING: {
-            InputEvent c;
-            c.kind = InputEvent::Kind::Composition;
-            c.text = e.edit.text;
-            InputFeed::Push(c);
-            break;
-        }
+        case SDL_TEXTEDITING: InputFeed::Push({.kind = InputEvent::Kind::Composition, .text = e.edit.text}); break;
         default: break;
     }
 }

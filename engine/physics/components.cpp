@@ -80,11 +80,7 @@ ENG_COMPONENT(PolygonCollider2D)
 Vec2 Physics2D::gravity() { return PhysicsSim::Get().gravity(); }
 void Physics2D::SetGravity(Vec2 g) { PhysicsSim::Get().SetGravity(g); }
 
-void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
-    PhysicsSim::Get().EnsureSettings();  // so a later first read cannot undo this
-    PhysicsSim::Get().SetIgnore(a, b, ignore);
-    PhysicsSim::Get().ReapplyFilters();
-}
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) { PhysicsSim::Get().SetIgnore(a, b, ignore); }
 
 bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
     PhysicsSim::Get().EnsureSettings();

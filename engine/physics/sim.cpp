@@ -99,7 +99,7 @@ Collider2D* PhysicsSim::ColliderOf(const b2Fixture* f) {
 
 void PhysicsSim::EnsureWorld() {
     if (world_) return;
-    if (!settingsLoaded_) LoadSettings();
+    EnsureSettings();
     world_ = std::make_unique<b2World>(B(gravity_));
     if (!filter_) filter_ = std::make_unique<LayerFilter>();
     world_->SetContactFilter(filter_.get());
@@ -165,21 +165,23 @@ void PhysicsSim::ReloadSettings() {
 }
 
 Vec2 PhysicsSim::gravity() {
-    if (!settingsLoaded_) LoadSettings();
+    EnsureSettings();
     return gravity_;
 }
 
 void PhysicsSim::SetGravity(Vec2 g) {
-    if (!settingsLoaded_) LoadSettings();
+    EnsureSettings();
     gravity_ = g;
     if (world_) world_->SetGravity(B(g));
 }
 
 void PhysicsSim::SetIgnore(int a, int b, bool ignore) {
+    EnsureSettings();
     if (a < 0 || a > 31 || b < 0 || b > 31) return;
     uint32_t ab = 1u << b, ba = 1u << a;
     ignore_[a] = ignore ? ignore_[a] | ab : ignore_[a] & ~ab;
     ignore_[b] = ignore ? ignore_[b] | ba : ignore_[b] & ~ba;
+    RefilterAll();
 }
 
 void PhysicsSim::RefilterAll() {
@@ -252,8 +254,7 @@ void PhysicsSim::RemoveCollider(Collider2D* c) {
     });
     for (const Pair& p : ended) {
         auto kind = p.trigger ? PhysicsEvents::Kind::TriggerExit : PhysicsEvents::Kind::CollisionExit;
-        Queue(kind, p.ca.get(), p.cb.get(), nullptr, true);
-        Queue(kind, p.cb.get(), p.ca.get(), nullptr, false);
+        QueueBoth(kind, p.ca.get(), p.cb.get(), nullptr);
     }
     ss->listed = false;
     DestroyFixtures(*ss);
@@ -634,20 +635,14 @@ void PhysicsSim::CollectContacts() {
         if (takeNew) {
             const Touch& t = now[i++];
             next.push_back({t.a, t.b, t.trigger, t.sa->col, t.sb->col});
-            K kind = t.trigger ? K::TriggerEnter : K::CollisionEnter;
-            Queue(kind, t.sa->col, t.sb->col, t.contact, true);
-            Queue(kind, t.sb->col, t.sa->col, t.contact, false);
+            QueueBoth(t.trigger ? K::TriggerEnter : K::CollisionEnter, t.sa->col, t.sb->col, t.contact);
         } else if (takeOld) {
             const Pair& p = touching_[j++];
-            K kind = p.trigger ? K::TriggerExit : K::CollisionExit;
-            Queue(kind, p.ca.get(), p.cb.get(), nullptr, true);
-            Queue(kind, p.cb.get(), p.ca.get(), nullptr, false);
+            QueueBoth(p.trigger ? K::TriggerExit : K::CollisionExit, p.ca.get(), p.cb.get(), nullptr);
         } else {
             const Touch& t = now[i++];
             next.push_back(touching_[j++]);
-            K kind = t.trigger ? K::TriggerStay : K::CollisionStay;
-            Queue(kind, t.sa->col, t.sb->col, t.contact, true);
-            Queue(kind, t.sb->col, t.sa->col, t.contact, false);
+            QueueBoth(t.trigger ? K::TriggerStay : K::CollisionStay, t.sa->col, t.sb->col, t.contact);
         }
     }
     touching_ = std::move(next);

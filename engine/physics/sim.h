@@ -106,12 +106,13 @@ public:
         if (!settingsLoaded_) LoadSettings();
     }
     Vec2 gravity();
+    // Both setters read the settings first, so a later first read cannot
+    // undo them, and apply to the world at once.
     void SetGravity(Vec2 g);
     void SetIgnore(int a, int b, bool ignore);
+    // Raw: the contact filter asks this per pair (call EnsureSettings first).
     bool Ignores(int a, int b) const { return (ignore_[a & 31] >> (b & 31)) & 1u; }
     void ReloadSettings();
-    // After a change to the layer matrix.
-    void ReapplyFilters() { RefilterAll(); }
 
     std::vector<Collider2D*> OverlapPointAll(Vec2 p, int layerMask, bool includeTriggers);
     RaycastHit2D Raycast(Vec2 origin, Vec2 dir, float distance, int layerMask, bool includeTriggers);
@@ -144,6 +145,11 @@ private:
         int contactCount = 0;
     };
     void Queue(PhysicsEvents::Kind kind, Collider2D* self, Collider2D* other, const b2Contact* contact, bool selfIsA);
+    // Every contact event goes to both sides, `a` first.
+    void QueueBoth(PhysicsEvents::Kind kind, Collider2D* a, Collider2D* b, const b2Contact* contact) {
+        Queue(kind, a, b, contact, true);
+        Queue(kind, b, a, contact, false);
+    }
     void Drain();
     void Deliver(const Event& e);
 

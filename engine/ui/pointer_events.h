@@ -17,7 +17,6 @@ struct PointerEventData {
     Vec2 delta;          // since the previous frame
     Vec2 pressPosition;  // where the press began
     Vec2 scrollDelta;    // wheel steps, for scroll events
-    int button = 0;      // 0: the primary pointer (left button or a finger)
     bool dragging = false;
     // The raycast target hit at the press, and the one under the pointer now.
     GameObject* pressObject = nullptr;

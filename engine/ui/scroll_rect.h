@@ -18,7 +18,6 @@ public:
     // 1 shows the top of the content, 0 its bottom (1 when it all fits).
     float verticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
-    bool isDragging() const { return dragging_; }
 
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;

@@ -30,7 +30,6 @@ public:
 
     // Its own flag, and no canvas group above locks it.
     bool IsInteractable() const;
-    bool isPressed() const { return pressed_; }
     bool isHovered() const { return hovered_; }
 
     void OnPointerDown(PointerEventData& e) override;

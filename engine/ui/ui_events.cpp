@@ -39,7 +39,8 @@ bool Handles(GameObject* go) {
     return false;
 }
 
-// The object itself or its nearest ancestor with a handler of this kind.
+// The object itself or its nearest ancestor with a handler of this kind
+// (none for no object).
 template <class I>
 GameObject* FindHandler(GameObject* go) {
     for (; go; go = go->parent())
@@ -131,7 +132,7 @@ void UiEvents::Process() {
     if (s.scroll.x != 0 || s.scroll.y != 0) {
         e.scrollDelta = s.scroll;
         s.scroll = {};
-        if (hit) Send<IScrollHandler>(FindHandler<IScrollHandler>(hit), [&](auto& x) { x.OnScroll(e); });
+        Send<IScrollHandler>(FindHandler<IScrollHandler>(hit), [&](auto& x) { x.OnScroll(e); });
         e.scrollDelta = {};
     }
 
@@ -140,11 +141,11 @@ void UiEvents::Process() {
         s.dragging = false;
         s.pressPosition = pf.position;
         s.press = hit;
-        s.down = hit ? FindHandler<IPointerDownHandler>(hit) : nullptr;
-        s.up = hit ? FindHandler<IPointerUpHandler>(hit) : nullptr;
-        s.click = hit ? FindHandler<IPointerClickHandler>(hit) : nullptr;
-        s.drag = hit ? FindHandler<IDragHandler>(hit) : nullptr;
-        if (!s.drag && hit) s.drag = FindHandler<IBeginDragHandler>(hit);
+        s.down = FindHandler<IPointerDownHandler>(hit);
+        s.up = FindHandler<IPointerUpHandler>(hit);
+        s.click = FindHandler<IPointerClickHandler>(hit);
+        s.drag = FindHandler<IDragHandler>(hit);
+        if (!s.drag) s.drag = FindHandler<IBeginDragHandler>(hit);
         e = EventFor(pf, hit);
         Send<IPointerDownHandler>(s.down.get(), [&](auto& x) { x.OnPointerDown(e); });
     }
@@ -164,7 +165,7 @@ void UiEvents::Process() {
         Send<IPointerUpHandler>(s.up.get(), [&](auto& x) { x.OnPointerUp(e); });
         if (s.dragging) Send<IEndDragHandler>(s.drag.get(), [&](auto& x) { x.OnEndDrag(e); });
         GameObject* click = s.click.get();
-        if (click && hit && FindHandler<IPointerClickHandler>(hit) == click)
+        if (click && FindHandler<IPointerClickHandler>(hit) == click)
             Send<IPointerClickHandler>(click, [&](auto& x) { x.OnPointerClick(e); });
         s.held = s.dragging = false;
         s.down = s.up = s.click = s.drag = nullptr;

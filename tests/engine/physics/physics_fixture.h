@@ -71,13 +71,13 @@ protected:
         eng::App::RunUntil([&] { return eng::Time::fixedStepCount >= target; }, 2 * n + 2);
     }
     // One frame with the primary pointer at a screen position (1 pixel is
-    // 0.01 world units), fed as mouse events like a real device.
-    static void PointerFrame(eng::Vec2 screen, bool pressed, bool held, bool released) {
+    // 0.01 world units), fed as mouse events like a real device; whether it
+    // is held follows from the presses and releases.
+    static void PointerFrame(eng::Vec2 screen, bool pressed, bool released) {
         eng::Pointer::screenToWorld = [](eng::Vec2 s) { return eng::Vec3(s.x / 100, s.y / 100, 0); };
         eng::InputFeed::MouseMove(screen);
         if (pressed) eng::InputFeed::MouseButton(0, true, screen);
         if (released) eng::InputFeed::MouseButton(0, false, screen);
-        (void)held;  // follows from the presses and releases
         eng::App::RunFrames(1);
     }
 };

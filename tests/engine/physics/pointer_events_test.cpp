@@ -30,22 +30,22 @@ protected:
 };
 
 TEST_F(PointerTest, PressReachesTheNearerObjectAndItsReleaseFollowsThePress) {
-    PointerFrame({0, 0}, true, true, false);
-    PointerFrame({50, 0}, false, true, false);
-    PointerFrame({900, 900}, false, true, false);  // off both objects, still held
-    PointerFrame({900, 900}, false, false, true);
+    PointerFrame({0, 0}, true, false);
+    PointerFrame({50, 0}, false, false);
+    PointerFrame({900, 900}, false, false);  // off both objects, still held
+    PointerFrame({900, 900}, false, true);
     EXPECT_EQ(nearLog->log, (Strings{"enter", "down", "drag", "exit", "drag", "up"}));
     EXPECT_TRUE(farLog->log.empty());
 }
 
 TEST_F(PointerTest, TapWithinOneFrameGoesDownAndUp) {
-    PointerFrame({0, 0}, true, false, true);
+    PointerFrame({0, 0}, true, true);
     EXPECT_EQ(nearLog->log, (Strings{"enter", "down", "up"}));
 }
 
 TEST_F(PointerTest, HoverMovesBetweenObjects) {
-    PointerFrame({0, 0}, false, false, false);
-    PointerFrame({150, 0}, false, false, false);  // only the far box reaches x = 1.5
+    PointerFrame({0, 0}, false, false);
+    PointerFrame({150, 0}, false, false);  // only the far box reaches x = 1.5
     EXPECT_EQ(nearLog->log, (Strings{"enter", "exit"}));
     EXPECT_EQ(farLog->log, (Strings{"enter"}));
 }
@@ -55,8 +55,8 @@ TEST_F(PointerTest, ReleaseIsNotDeliveredToAnObjectThePressHid) {
         void OnMouseDown() override { gameObject()->SetActive(false); }
     };
     near_->AddComponent<HideOnPress>();
-    PointerFrame({0, 0}, true, true, false);
-    PointerFrame({0, 0}, false, false, true);
+    PointerFrame({0, 0}, true, false);
+    PointerFrame({0, 0}, false, true);
     EXPECT_EQ(nearLog->log, (Strings{"enter", "down"}));
     EXPECT_EQ(farLog->log, (Strings{"enter"})) << "the object that showed through is not pressed";
 }
@@ -71,7 +71,7 @@ class WhoGetsThePress : public PointerTest, public ::testing::WithParamInterface
 
 TEST_P(WhoGetsThePress, Case) {
     GetParam().setup(near_, far_);
-    PointerFrame({0, 0}, true, true, false);
+    PointerFrame({0, 0}, true, false);
     std::string got = nearLog->Count("down") ? "near" : farLog->Count("down") ? "far" : "";
     EXPECT_EQ(got, GetParam().receiver);
     EXPECT_LE(nearLog->Count("down") + farLog->Count("down"), 1);
@@ -97,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PointerTest, InterfaceOverTheObjectMakesTheHoverLeave) {
-    PointerFrame({0, 0}, false, false, false);
+    PointerFrame({0, 0}, false, false);
     Pointer::interfaceHit = [](Vec2) { return true; };
-    PointerFrame({0, 0}, false, false, false);
+    PointerFrame({0, 0}, false, false);
     EXPECT_EQ(nearLog->log, (Strings{"enter", "exit"}));
 }
 

@@ -97,7 +97,7 @@ protected:
         Frames(2);
         gm->_ControlType = 2;
     }
-    void Tap(Vec2 world) { PointerFrame(world * 100, true, false, true); }
+    void Tap(Vec2 world) { PointerFrame(world * 100, true, true); }
     void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60))); }
     Vec3 Where() const { return cat->transform().position(); }
     int Markers() const {
