@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -172,38 +171,37 @@ Decoded DecodePicture(const std::string& fullPath, float svgScale) {
         out.error = "cannot read " + fullPath;
         return out;
     }
-    auto open = [&] { return SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())); };
+    if (!IsSvg(fullPath)) {
+        out.image = Image::Decode(*bytes, &out.error);
+        return out;
+    }
     // The SVG readers leave their stream open.
     auto readSvg = [&](bool sized, int w, int h) {
-        SDL_RWops* rw = open();
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
         if (!rw) return static_cast<SDL_Surface*>(nullptr);
         SDL_Surface* s = sized ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
         SDL_RWclose(rw);
         return s;
     };
-    if (IsSvg(fullPath)) {
-        // At the scale the screen needs; a drawing that does not state its
-        // size is read once at its own size first, to learn it.
-        out.scale = svgScale;
-        int w = 0, h = 0;
-        SDL_Surface* surface = nullptr;
-        if (!SvgNaturalSize(*bytes, w, h)) {
-            surface = readSvg(false, 0, 0);
-            if (surface) w = surface->w, h = surface->h;
-        }
-        if ((!surface || svgScale != 1) && w > 0 && h > 0) {
-            if (surface) SDL_FreeSurface(surface);
-            surface = readSvg(true, static_cast<int>(std::lround(w * svgScale)),
-                              static_cast<int>(std::lround(h * svgScale)));
-        }
-        if (!surface) {
-            out.error = std::string("not a readable SVG: ") + SDL_GetError();
-            return out;
-        }
-        out.image = render::ImageFromSurface(surface, out.error);
-    } else {
-        out.image = render::ImageFromSurface(IMG_Load_RW(open(), 1), out.error);
+    // At the scale the screen needs; a drawing that does not state its
+    // size is read once at its own size first, to learn it.
+    out.scale = svgScale;
+    int w = 0, h = 0;
+    SDL_Surface* surface = nullptr;
+    if (!SvgNaturalSize(*bytes, w, h)) {
+        surface = readSvg(false, 0, 0);
+        if (surface) w = surface->w, h = surface->h;
     }
+    if ((!surface || svgScale != 1) && w > 0 && h > 0) {
+        if (surface) SDL_FreeSurface(surface);
+        surface = readSvg(true, static_cast<int>(std::lround(w * svgScale)),
+                          static_cast<int>(std::lround(h * svgScale)));
+    }
+    if (!surface) {
+        out.error = std::string("not a readable SVG: ") + SDL_GetError();
+        return out;
+    }
+    out.image = render::ImageFromSurface(surface, out.error);
     return out;
 }
 
