@@ -116,20 +116,25 @@ bool IsSvg(const std::string& path) {
 }
 
 
-// A number attribute of the <svg> element ("2000", "2000px"); 0 when
-// absent or in other units.
-double SvgAttribute(std::string_view head, std::string_view name) {
+// The quoted value of an attribute of the <svg> element; none when absent.
+std::optional<std::string> SvgAttribute(std::string_view head, std::string_view name) {
     for (size_t at = head.find(name); at != std::string_view::npos; at = head.find(name, at + 1)) {
         bool word = at > 0 && std::isspace(static_cast<unsigned char>(head[at - 1]));
         size_t eq = at + name.size();
         if (!word || eq + 1 >= head.size() || head[eq] != '=' || (head[eq + 1] != '"' && head[eq + 1] != '\'')) continue;
-        std::string value(head.substr(eq + 2, head.find(head[eq + 1], eq + 2) - (eq + 2)));
-        char* end = nullptr;
-        double v = std::strtod(value.c_str(), &end);
-        std::string unit = end ? std::string(end) : "";
-        return (unit.empty() || unit == "px") && v > 0 ? v : 0;
+        return std::string(head.substr(eq + 2, head.find(head[eq + 1], eq + 2) - (eq + 2)));
     }
-    return 0;
+    return std::nullopt;
+}
+
+// A length attribute ("2000", "2000px"); 0 when absent or in other units.
+double SvgLength(std::string_view head, std::string_view name) {
+    auto value = SvgAttribute(head, name);
+    if (!value) return 0;
+    char* end = nullptr;
+    double v = std::strtod(value->c_str(), &end);
+    std::string unit = end ? std::string(end) : "";
+    return (unit.empty() || unit == "px") && v > 0 ? v : 0;
 }
 
 // The drawing's own size from its <svg> element (width and height, else
@@ -141,14 +146,13 @@ bool SvgNaturalSize(std::string_view bytes, int& w, int& h) {
     size_t close = bytes.find('>', open);
     if (close == std::string_view::npos) return false;
     std::string_view head = bytes.substr(open, close - open);
-    double width = SvgAttribute(head, "width"), height = SvgAttribute(head, "height");
+    double width = SvgLength(head, "width"), height = SvgLength(head, "height");
     if (width <= 0 || height <= 0) {
-        size_t vb = head.find("viewBox=");
-        if (vb == std::string_view::npos || vb + 9 >= head.size()) return false;
-        std::string box(head.substr(vb + 9, head.find(head[vb + 8], vb + 9) - (vb + 9)));
-        std::replace(box.begin(), box.end(), ',', ' ');
+        auto box = SvgAttribute(head, "viewBox");
+        if (!box) return false;
+        std::replace(box->begin(), box->end(), ',', ' ');
         double x, y;
-        if (std::sscanf(box.c_str(), "%lf %lf %lf %lf", &x, &y, &width, &height) != 4 || width <= 0 || height <= 0)
+        if (std::sscanf(box->c_str(), "%lf %lf %lf %lf", &x, &y, &width, &height) != 4 || width <= 0 || height <= 0)
             return false;
     }
     w = static_cast<int>(std::ceil(width));
