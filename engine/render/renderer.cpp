@@ -10,7 +10,6 @@
 #include "engine/objects/yaml.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
-#include "engine/render/camera.h"
 #include "engine/render/draw_context.h"
 
 namespace eng {
