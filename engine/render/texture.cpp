@@ -228,10 +228,8 @@ public:
         std::lock_guard lock(mutex_);
         std::string key = Key(fullPath, scale);
         if (jobs_.count(key)) return;
-        auto job = std::make_shared<std::packaged_task<Decoded()>>([fullPath, scale] {
-            return DecodePicture(fullPath, scale);
-        });
-        jobs_[key] = job->get_future().share();
+        std::packaged_task<Decoded()> job([fullPath, scale] { return DecodePicture(fullPath, scale); });
+        jobs_[key] = job.get_future().share();
         queue_.push_back(std::move(job));
         if (threads_.size() < kThreads) threads_.emplace_back([this] { Work(); });
         wake_.notify_one();
@@ -254,7 +252,7 @@ private:
     static std::string Key(const std::string& path, float scale) { return path + "@" + std::to_string(scale); }
     void Work() {
         for (;;) {
-            std::shared_ptr<std::packaged_task<Decoded()>> job;
+            std::packaged_task<Decoded()> job;
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
@@ -262,12 +260,12 @@ private:
                 job = std::move(queue_.front());
                 queue_.pop_front();
             }
-            (*job)();
+            job();
         }
     }
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::shared_ptr<std::packaged_task<Decoded()>>> queue_;
+    std::deque<std::packaged_task<Decoded()>> queue_;
     std::map<std::string, std::shared_future<Decoded>> jobs_;
     std::vector<std::thread> threads_;
     bool stop_ = false;
