@@ -43,39 +43,19 @@ Texture::~Texture() {
         SDL_DestroyTexture(static_cast<SDL_Texture*>(native_));
 }
 
-void Texture::SetImage(Image image) {
-    image_ = std::move(image);
-    opaque_ = AllOpaque(image_);
-    dirty_ = true;
-}
-
 void* Texture::Native() const {
     auto& dev = render::Dev();
     if (!dev.renderer || image_.empty()) return nullptr;
-    auto* tex = static_cast<SDL_Texture*>(native_);
-    if (tex && nativeGeneration_ != dev.generation) tex = nullptr;  // that renderer is gone
-    if (tex && dirty_) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-        if (w != image_.width || h != image_.height) {
-            SDL_DestroyTexture(tex);
-            tex = nullptr;
-        }
-    }
-    if (!tex) {
-        tex = SDL_CreateTexture(dev.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image_.width,
-                                image_.height);
-        if (!tex) return nullptr;
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-        native_ = tex;
-        nativeGeneration_ = dev.generation;
-        dirty_ = true;
-    }
-    if (dirty_) {
-        SDL_UpdateTexture(tex, nullptr, image_.pixels.data(), image_.width * 4);
-        dirty_ = false;
-    }
+    if (native_ && nativeGeneration_ == dev.generation) return native_;
+    // First use, or the renderer it was made on is gone.
+    auto* tex = SDL_CreateTexture(dev.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image_.width,
+                                  image_.height);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    SDL_UpdateTexture(tex, nullptr, image_.pixels.data(), image_.width * 4);
+    native_ = tex;
+    nativeGeneration_ = dev.generation;
     return tex;
 }
 
