@@ -199,8 +199,9 @@ TextLayout TextLayout::Shape(std::string_view text, const TextStyle& style) {
             GlyphRun& last = line.runs.back();
             std::string_view kept = TrimSpaces(last.text, false);
             if (kept.size() != last.text.size()) {
-                last.glyphs -= CodePoints(std::string_view(last.text).substr(kept.size()));
-                L.glyphs_ -= CodePoints(std::string_view(last.text).substr(kept.size()));
+                int dropped = CodePoints(std::string_view(last.text).substr(kept.size()));
+                last.glyphs -= dropped;
+                L.glyphs_ -= dropped;
                 last.text.resize(kept.size());
                 if (auto* f = static_cast<TTF_Font*>(font->Native(last.fontSize, last.bold))) last.width = measure(f, last.text);
                 line.width = last.x + last.width;
