@@ -140,6 +140,10 @@ bool SvgNaturalSize(std::string_view bytes, int& w, int& h) {
     return true;
 }
 
+// The scale a picture would be decoded at now. Only SVGs follow the
+// screen, so other files prefetched at one zoom are still found at another.
+float DecodeScale(const std::string& fullPath) { return IsSvg(fullPath) ? SvgRasterScale() : 1; }
+
 // A picture file decoded at `scale` (SVG only; other files keep their
 // pixels and scale 1). Touches no shared state, so prefetch workers run it.
 struct Decoded {
@@ -252,7 +256,7 @@ private:
 };
 
 std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& error) {
-    float scale = SvgRasterScale();
+    float scale = DecodeScale(fullPath);
     std::optional<Decoded> d = Prefetcher::Get().Take(fullPath, scale);
     if (!d) d = DecodePicture(fullPath, scale);
     if (!d->image) {
@@ -270,7 +274,8 @@ const bool kLoaders = [] {
     Resources::RegisterLoader(typeid(Sprite), ext, [](const std::string& full, std::string& error) {
         return std::static_pointer_cast<Asset>(Sprite::Create(LoadTexture(full, error)));
     });
-    Resources::RegisterPrefetcher(ext, [](const std::string& full) { Prefetcher::Get().Start(full, SvgRasterScale()); });
+    Resources::RegisterPrefetcher(ext,
+                                  [](const std::string& full) { Prefetcher::Get().Start(full, DecodeScale(full)); });
     return true;
 }();
 
