@@ -208,32 +208,38 @@ public:
         wake_.notify_all();
         for (auto& t : threads_) t.join();
     }
+    // One prefetch a file: asking again at another scale replaces the
+    // earlier one, whose result no load would take.
     void Start(const std::string& fullPath, float scale) {
         std::lock_guard lock(mutex_);
-        std::string key = Key(fullPath, scale);
-        if (jobs_.count(key)) return;
+        if (auto it = jobs_.find(fullPath); it != jobs_.end() && it->second.scale == scale) return;
         std::packaged_task<Decoded()> job([fullPath, scale] { return DecodePicture(fullPath, scale); });
-        jobs_[key] = job.get_future().share();
+        jobs_[fullPath] = Job{scale, job.get_future()};
         queue_.push_back(std::move(job));
         if (threads_.size() < kThreads) threads_.emplace_back([this] { Work(); });
         wake_.notify_one();
     }
-    // The prefetched result (waiting for it when still in work), or none.
+    // The prefetched result (waiting for it when still in work), or none;
+    // one made at another scale is dropped.
     std::optional<Decoded> Take(const std::string& fullPath, float scale) {
-        std::shared_future<Decoded> result;
+        std::future<Decoded> result;
         {
             std::lock_guard lock(mutex_);
-            auto it = jobs_.find(Key(fullPath, scale));
+            auto it = jobs_.find(fullPath);
             if (it == jobs_.end()) return std::nullopt;
-            result = it->second;
+            if (it->second.scale == scale) result = std::move(it->second.result);
             jobs_.erase(it);
         }
+        if (!result.valid()) return std::nullopt;
         return result.get();
     }
 
 private:
     static constexpr size_t kThreads = 2;
-    static std::string Key(const std::string& path, float scale) { return path + "@" + std::to_string(scale); }
+    struct Job {
+        float scale;
+        std::future<Decoded> result;
+    };
     void Work() {
         for (;;) {
             std::packaged_task<Decoded()> job;
@@ -250,7 +256,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::packaged_task<Decoded()>> queue_;
-    std::map<std::string, std::shared_future<Decoded>> jobs_;
+    std::map<std::string, Job> jobs_;  // by full path
     std::vector<std::thread> threads_;
     bool stop_ = false;
 };
