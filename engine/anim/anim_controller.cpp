@@ -1,8 +1,6 @@
 #include "engine/anim/anim_controller.h"
 
 #include <algorithm>
-#include <charconv>
-
 
 namespace eng {
 

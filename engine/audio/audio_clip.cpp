@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
-
 #include "engine/audio/audio_device.h"
 
 namespace eng {

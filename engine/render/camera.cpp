@@ -31,10 +31,6 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     return ScreenToWorldPoint(screen, Screen::width(), Screen::height());
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
-float Camera::aspect() const { return Screen::height() > 0 ? float(Screen::width()) / Screen::height() : 1; }
-
 Rect Camera::ViewRect(int w, int h) const {
     Vec3 lo = ScreenToWorldPoint({0, 0, 0}, w, h), hi = ScreenToWorldPoint({float(w), float(h), 0}, w, h);
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};

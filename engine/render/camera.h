@@ -19,9 +19,6 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world, int screenWidth, int screenHeight) const;
     Vec3 ScreenToWorldPoint(Vec3 screen, int screenWidth, int screenHeight) const;
 
-    int pixelWidth() const;
-    int pixelHeight() const;
-    float aspect() const;
     // The world rectangle in view.
     Rect ViewRect() const;
     Rect ViewRect(int screenWidth, int screenHeight) const;

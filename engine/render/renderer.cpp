@@ -10,7 +10,6 @@
 #include "engine/objects/yaml.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
-#include "engine/render/camera.h"
 #include "engine/render/draw_context.h"
 
 namespace eng {
@@ -146,14 +145,19 @@ void Mirror(float& a, float& b) {
     a = -a, b = -b;
 }
 
-// The sprite's rectangle around the pivot, in local units; flips mirror
-// it about the pivot.
+// The sprite's rectangle around the pivot, in local units.
+void SpriteBox(const Sprite& sp, float& x0, float& y0, float& x1, float& y1) {
+    Vec2 size = sp.size();
+    x0 = -sp.pivot.x * size.x, x1 = x0 + size.x;
+    y0 = -sp.pivot.y * size.y, y1 = y0 + size.y;
+}
+
+// That rectangle placed in the world; flips mirror it about the pivot.
 bool SpriteCorners(const SpriteRenderer& r, Vec3 out[4]) {
     const Sprite* sp = r.sprite.get();
     if (!sp || !r.gameObject()) return false;
-    Vec2 size = sp->size();
-    float x0 = -sp->pivot.x * size.x, x1 = x0 + size.x;
-    float y0 = -sp->pivot.y * size.y, y1 = y0 + size.y;
+    float x0, y0, x1, y1;
+    SpriteBox(*sp, x0, y0, x1, y1);
     if (r.flipX) Mirror(x0, x1);
     if (r.flipY) Mirror(y0, y1);
     render::PlaceCorners(r.gameObject()->transform(), x0, y0, x1, y1, out);
@@ -173,9 +177,9 @@ Rect SpriteRenderer::bounds() const {
 void SpriteRenderer::Draw(DrawContext& ctx) {
     const Sprite* sp = sprite.get();
     if (!sp || !sp->texture || color.a <= 0 || !gameObject()) return;
-    Vec2 size = sp->size();
-    float x0 = -sp->pivot.x * size.x, y0 = -sp->pivot.y * size.y;
-    ctx.Image(*sp->texture, sp->rect, gameObject()->transform(), x0, y0, x0 + size.x, y0 + size.y, flipX, flipY, color);
+    float x0, y0, x1, y1;
+    SpriteBox(*sp, x0, y0, x1, y1);
+    ctx.Image(*sp->texture, sp->rect, gameObject()->transform(), x0, y0, x1, y1, flipX, flipY, color);
 }
 
 // ---- placing images -------------------------------------------------------

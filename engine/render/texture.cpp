@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -44,39 +43,19 @@ Texture::~Texture() {
         SDL_DestroyTexture(static_cast<SDL_Texture*>(native_));
 }
 
-void Texture::SetImage(Image image) {
-    image_ = std::move(image);
-    opaque_ = AllOpaque(image_);
-    dirty_ = true;
-}
-
 void* Texture::Native() const {
     auto& dev = render::Dev();
     if (!dev.renderer || image_.empty()) return nullptr;
-    auto* tex = static_cast<SDL_Texture*>(native_);
-    if (tex && nativeGeneration_ != dev.generation) tex = nullptr;  // that renderer is gone
-    if (tex && dirty_) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-        if (w != image_.width || h != image_.height) {
-            SDL_DestroyTexture(tex);
-            tex = nullptr;
-        }
-    }
-    if (!tex) {
-        tex = SDL_CreateTexture(dev.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image_.width,
-                                image_.height);
-        if (!tex) return nullptr;
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-        native_ = tex;
-        nativeGeneration_ = dev.generation;
-        dirty_ = true;
-    }
-    if (dirty_) {
-        SDL_UpdateTexture(tex, nullptr, image_.pixels.data(), image_.width * 4);
-        dirty_ = false;
-    }
+    if (native_ && nativeGeneration_ == dev.generation) return native_;
+    // First use, or the renderer it was made on is gone.
+    auto* tex = SDL_CreateTexture(dev.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image_.width,
+                                  image_.height);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    SDL_UpdateTexture(tex, nullptr, image_.pixels.data(), image_.width * 4);
+    native_ = tex;
+    nativeGeneration_ = dev.generation;
     return tex;
 }
 
@@ -117,20 +96,25 @@ bool IsSvg(const std::string& path) {
 }
 
 
-// A number attribute of the <svg> element ("2000", "2000px"); 0 when
-// absent or in other units.
-double SvgAttribute(std::string_view head, std::string_view name) {
+// The quoted value of an attribute of the <svg> element; none when absent.
+std::optional<std::string> SvgAttribute(std::string_view head, std::string_view name) {
     for (size_t at = head.find(name); at != std::string_view::npos; at = head.find(name, at + 1)) {
         bool word = at > 0 && std::isspace(static_cast<unsigned char>(head[at - 1]));
         size_t eq = at + name.size();
         if (!word || eq + 1 >= head.size() || head[eq] != '=' || (head[eq + 1] != '"' && head[eq + 1] != '\'')) continue;
-        std::string value(head.substr(eq + 2, head.find(head[eq + 1], eq + 2) - (eq + 2)));
-        char* end = nullptr;
-        double v = std::strtod(value.c_str(), &end);
-        std::string unit = end ? std::string(end) : "";
-        return (unit.empty() || unit == "px") && v > 0 ? v : 0;
+        return std::string(head.substr(eq + 2, head.find(head[eq + 1], eq + 2) - (eq + 2)));
     }
-    return 0;
+    return std::nullopt;
+}
+
+// A length attribute ("2000", "2000px"); 0 when absent or in other units.
+double SvgLength(std::string_view head, std::string_view name) {
+    auto value = SvgAttribute(head, name);
+    if (!value) return 0;
+    char* end = nullptr;
+    double v = std::strtod(value->c_str(), &end);
+    std::string unit = end ? std::string(end) : "";
+    return (unit.empty() || unit == "px") && v > 0 ? v : 0;
 }
 
 // The drawing's own size from its <svg> element (width and height, else
@@ -142,20 +126,23 @@ bool SvgNaturalSize(std::string_view bytes, int& w, int& h) {
     size_t close = bytes.find('>', open);
     if (close == std::string_view::npos) return false;
     std::string_view head = bytes.substr(open, close - open);
-    double width = SvgAttribute(head, "width"), height = SvgAttribute(head, "height");
+    double width = SvgLength(head, "width"), height = SvgLength(head, "height");
     if (width <= 0 || height <= 0) {
-        size_t vb = head.find("viewBox=");
-        if (vb == std::string_view::npos || vb + 9 >= head.size()) return false;
-        std::string box(head.substr(vb + 9, head.find(head[vb + 8], vb + 9) - (vb + 9)));
-        std::replace(box.begin(), box.end(), ',', ' ');
+        auto box = SvgAttribute(head, "viewBox");
+        if (!box) return false;
+        std::replace(box->begin(), box->end(), ',', ' ');
         double x, y;
-        if (std::sscanf(box.c_str(), "%lf %lf %lf %lf", &x, &y, &width, &height) != 4 || width <= 0 || height <= 0)
+        if (std::sscanf(box->c_str(), "%lf %lf %lf %lf", &x, &y, &width, &height) != 4 || width <= 0 || height <= 0)
             return false;
     }
     w = static_cast<int>(std::ceil(width));
     h = static_cast<int>(std::ceil(height));
     return true;
 }
+
+// The scale a picture would be decoded at now. Only SVGs follow the
+// screen, so other files prefetched at one zoom are still found at another.
+float DecodeScale(const std::string& fullPath) { return IsSvg(fullPath) ? SvgRasterScale() : 1; }
 
 // A picture file decoded at `scale` (SVG only; other files keep their
 // pixels and scale 1). Touches no shared state, so prefetch workers run it.
@@ -172,38 +159,37 @@ Decoded DecodePicture(const std::string& fullPath, float svgScale) {
         out.error = "cannot read " + fullPath;
         return out;
     }
-    auto open = [&] { return SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())); };
+    if (!IsSvg(fullPath)) {
+        out.image = Image::Decode(*bytes, &out.error);
+        return out;
+    }
     // The SVG readers leave their stream open.
     auto readSvg = [&](bool sized, int w, int h) {
-        SDL_RWops* rw = open();
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
         if (!rw) return static_cast<SDL_Surface*>(nullptr);
         SDL_Surface* s = sized ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
         SDL_RWclose(rw);
         return s;
     };
-    if (IsSvg(fullPath)) {
-        // At the scale the screen needs; a drawing that does not state its
-        // size is read once at its own size first, to learn it.
-        out.scale = svgScale;
-        int w = 0, h = 0;
-        SDL_Surface* surface = nullptr;
-        if (!SvgNaturalSize(*bytes, w, h)) {
-            surface = readSvg(false, 0, 0);
-            if (surface) w = surface->w, h = surface->h;
-        }
-        if ((!surface || svgScale != 1) && w > 0 && h > 0) {
-            if (surface) SDL_FreeSurface(surface);
-            surface = readSvg(true, static_cast<int>(std::lround(w * svgScale)),
-                              static_cast<int>(std::lround(h * svgScale)));
-        }
-        if (!surface) {
-            out.error = std::string("not a readable SVG: ") + SDL_GetError();
-            return out;
-        }
-        out.image = render::ImageFromSurface(surface, out.error);
-    } else {
-        out.image = render::ImageFromSurface(IMG_Load_RW(open(), 1), out.error);
+    // At the scale the screen needs; a drawing that does not state its
+    // size is read once at its own size first, to learn it.
+    out.scale = svgScale;
+    int w = 0, h = 0;
+    SDL_Surface* surface = nullptr;
+    if (!SvgNaturalSize(*bytes, w, h)) {
+        surface = readSvg(false, 0, 0);
+        if (surface) w = surface->w, h = surface->h;
     }
+    if ((!surface || svgScale != 1) && w > 0 && h > 0) {
+        if (surface) SDL_FreeSurface(surface);
+        surface = readSvg(true, static_cast<int>(std::lround(w * svgScale)),
+                          static_cast<int>(std::lround(h * svgScale)));
+    }
+    if (!surface) {
+        out.error = std::string("not a readable SVG: ") + SDL_GetError();
+        return out;
+    }
+    out.image = render::ImageFromSurface(surface, out.error);
     return out;
 }
 
@@ -222,37 +208,41 @@ public:
         wake_.notify_all();
         for (auto& t : threads_) t.join();
     }
+    // One prefetch a file: asking again at another scale replaces the
+    // earlier one, whose result no load would take.
     void Start(const std::string& fullPath, float scale) {
         std::lock_guard lock(mutex_);
-        std::string key = Key(fullPath, scale);
-        if (jobs_.count(key)) return;
-        auto job = std::make_shared<std::packaged_task<Decoded()>>([fullPath, scale] {
-            return DecodePicture(fullPath, scale);
-        });
-        jobs_[key] = job->get_future().share();
+        if (auto it = jobs_.find(fullPath); it != jobs_.end() && it->second.scale == scale) return;
+        std::packaged_task<Decoded()> job([fullPath, scale] { return DecodePicture(fullPath, scale); });
+        jobs_[fullPath] = Job{scale, job.get_future()};
         queue_.push_back(std::move(job));
         if (threads_.size() < kThreads) threads_.emplace_back([this] { Work(); });
         wake_.notify_one();
     }
-    // The prefetched result (waiting for it when still in work), or none.
+    // The prefetched result (waiting for it when still in work), or none;
+    // one made at another scale is dropped.
     std::optional<Decoded> Take(const std::string& fullPath, float scale) {
-        std::shared_future<Decoded> result;
+        std::future<Decoded> result;
         {
             std::lock_guard lock(mutex_);
-            auto it = jobs_.find(Key(fullPath, scale));
+            auto it = jobs_.find(fullPath);
             if (it == jobs_.end()) return std::nullopt;
-            result = it->second;
+            if (it->second.scale == scale) result = std::move(it->second.result);
             jobs_.erase(it);
         }
+        if (!result.valid()) return std::nullopt;
         return result.get();
     }
 
 private:
     static constexpr size_t kThreads = 2;
-    static std::string Key(const std::string& path, float scale) { return path + "@" + std::to_string(scale); }
+    struct Job {
+        float scale;
+        std::future<Decoded> result;
+    };
     void Work() {
         for (;;) {
-            std::shared_ptr<std::packaged_task<Decoded()>> job;
+            std::packaged_task<Decoded()> job;
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
@@ -260,19 +250,19 @@ private:
                 job = std::move(queue_.front());
                 queue_.pop_front();
             }
-            (*job)();
+            job();
         }
     }
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::shared_ptr<std::packaged_task<Decoded()>>> queue_;
-    std::map<std::string, std::shared_future<Decoded>> jobs_;
+    std::deque<std::packaged_task<Decoded()>> queue_;
+    std::map<std::string, Job> jobs_;  // by full path
     std::vector<std::thread> threads_;
     bool stop_ = false;
 };
 
 std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& error) {
-    float scale = SvgRasterScale();
+    float scale = DecodeScale(fullPath);
     std::optional<Decoded> d = Prefetcher::Get().Take(fullPath, scale);
     if (!d) d = DecodePicture(fullPath, scale);
     if (!d->image) {
@@ -290,7 +280,8 @@ const bool kLoaders = [] {
     Resources::RegisterLoader(typeid(Sprite), ext, [](const std::string& full, std::string& error) {
         return std::static_pointer_cast<Asset>(Sprite::Create(LoadTexture(full, error)));
     });
-    Resources::RegisterPrefetcher(ext, [](const std::string& full) { Prefetcher::Get().Start(full, SvgRasterScale()); });
+    Resources::RegisterPrefetcher(ext,
+                                  [](const std::string& full) { Prefetcher::Get().Start(full, DecodeScale(full)); });
     return true;
 }();
 

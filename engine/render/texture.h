@@ -27,8 +27,6 @@ public:
     const Image& image() const { return image_; }
     // No pixel lets anything behind it show (drawn without blending).
     bool opaque() const { return opaque_; }
-    // Replaces the pixels (the device copy is refreshed on next use).
-    void SetImage(Image image);
 
     // The device texture, created on first use; nullptr without a renderer.
     void* Native() const;
@@ -39,7 +37,6 @@ private:
     bool opaque_ = false;
     mutable void* native_ = nullptr;
     mutable uint64_t nativeGeneration_ = 0;  // of the renderer it was made on
-    mutable bool dirty_ = true;
 };
 
 class Sprite : public Asset {

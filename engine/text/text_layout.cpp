@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/objects/field_io.h"
@@ -198,8 +199,9 @@ TextLayout TextLayout::Shape(std::string_view text, const TextStyle& style) {
             GlyphRun& last = line.runs.back();
             std::string_view kept = TrimSpaces(last.text, false);
             if (kept.size() != last.text.size()) {
-                last.glyphs -= CodePoints(std::string_view(last.text).substr(kept.size()));
-                L.glyphs_ -= CodePoints(std::string_view(last.text).substr(kept.size()));
+                int dropped = CodePoints(std::string_view(last.text).substr(kept.size()));
+                last.glyphs -= dropped;
+                L.glyphs_ -= dropped;
                 last.text.resize(kept.size());
                 if (auto* f = static_cast<TTF_Font*>(font->Native(last.fontSize, last.bold))) last.width = measure(f, last.text);
                 line.width = last.x + last.width;
@@ -282,20 +284,18 @@ Image TextLayout::RenderImage() const {
         for (auto& run : ln.runs) {
             auto* f = static_cast<TTF_Font*>(style_.font->Native(run.fontSize, run.bold));
             if (!f) continue;
-            SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.text.c_str(), SDL_Color{255, 255, 255, 255});
-            if (!s) continue;
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(s);
-            if (!rgba) continue;
+            std::string why;
+            std::optional<Image> glyphs = render::ImageFromSurface(
+                TTF_RenderUTF8_Blended(f, run.text.c_str(), SDL_Color{255, 255, 255, 255}), why);
+            if (!glyphs) continue;
             // Runs of one line share its baseline.
             int ox = static_cast<int>(std::lround(ln.x + run.x));
             int oy = static_cast<int>(std::lround(ln.y + ln.ascent - TTF_FontAscent(f)));
-            SDL_LockSurface(rgba);
-            for (int y = 0; y < rgba->h; ++y) {
+            for (int y = 0; y < glyphs->height; ++y) {
                 int ty = oy + y;
                 if (ty < 0 || ty >= h) continue;
-                const uint8_t* src = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-                for (int x = 0; x < rgba->w; ++x) {
+                const uint8_t* src = &glyphs->pixels[static_cast<size_t>(y) * glyphs->width * 4];
+                for (int x = 0; x < glyphs->width; ++x) {
                     int tx = ox + x;
                     if (tx < 0 || tx >= w) continue;
                     float sa = src[x * 4 + 3] / 255.0f * run.color.a;
@@ -311,8 +311,6 @@ Image TextLayout::RenderImage() const {
                     d[3] = render::ToByte(oa);
                 }
             }
-            SDL_UnlockSurface(rgba);
-            SDL_FreeSurface(rgba);
         }
     }
     return img;

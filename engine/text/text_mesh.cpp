@@ -28,11 +28,9 @@ bool SameStyle(const TextStyle& a, const TextStyle& b) {
            a.scale == b.scale;
 }
 
-// The text block in local units around the anchor point.
-void LocalBox(const TextMesh& m, const TextLayout& l, float& x0, float& y0, float& x1, float& y1) {
-    float k = m.characterSize / 100;
-    float w = l.width() * k, h = l.height() * k;
-    Vec2 f = AnchorFraction(m.anchor);
+// A w x h block in local units placed so its anchor point is the origin.
+void AnchoredBox(TextAnchor anchor, float w, float h, float& x0, float& y0, float& x1, float& y1) {
+    Vec2 f = AnchorFraction(anchor);
     x0 = -f.x * w, x1 = x0 + w;
     y0 = -f.y * h, y1 = y0 + h;
 }
@@ -65,8 +63,9 @@ Rect TextMesh::bounds() const {
     const TextLayout& l = layout();
     Vec3 p = gameObject() ? gameObject()->transform().position() : Vec3{};
     if (l.empty() || !gameObject()) return {p.x, p.y, 0, 0};
+    float k = characterSize / 100;
     float x0, y0, x1, y1;
-    LocalBox(*this, l, x0, y0, x1, y1);
+    AnchoredBox(anchor, l.width() * k, l.height() * k, x0, y0, x1, y1);
     Vec3 c[4];
     render::PlaceCorners(gameObject()->transform(), x0, y0, x1, y1, c);
     return render::BoundsOf(c);
@@ -95,11 +94,10 @@ void TextMesh::Draw(DrawContext& ctx) {
     }
     std::shared_ptr<Texture> tex = drawn->Render();
     if (!tex) return;
-    float w = tex->width() / (ctx.ppu * sx), h = tex->height() / (ctx.ppu * sy);
-    Vec2 f = AnchorFraction(anchor);
-    float x0 = -f.x * w, y0 = -f.y * h;
+    float x0, y0, x1, y1;
+    AnchoredBox(anchor, tex->width() / (ctx.ppu * sx), tex->height() / (ctx.ppu * sy), x0, y0, x1, y1);
     Rect all(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));
-    ctx.Image(*tex, all, gameObject()->transform(), x0, y0, x0 + w, y0 + h, false, false, {1, 1, 1, color.a});
+    ctx.Image(*tex, all, gameObject()->transform(), x0, y0, x1, y1, false, false, {1, 1, 1, color.a});
 }
 
 }  // namespace eng

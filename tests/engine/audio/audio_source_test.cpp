@@ -5,6 +5,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/objects/scene.h"
 #include "support/engine_fixture.h"
+#include "tools/synth/score.h"
 
 namespace {
 
@@ -14,11 +15,7 @@ using testing_support::LogCapture;
 
 // A silent mono 16-bit WAV of `seconds` at 8 kHz.
 std::string Wav(double seconds, int rate = 8000) {
-    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-    auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    uint32_t bytes = static_cast<uint32_t>(seconds * rate) * 2;
-    return "RIFF" + u32(36 + bytes) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) + u32(rate) + u32(rate * 2) +
-           u16(2) + u16(16) + "data" + u32(bytes) + std::string(bytes, '\0');
+    return synth::EncodeWav(std::vector<float>(static_cast<size_t>(seconds * rate)), rate);
 }
 
 class AudioTest : public EngineTest {
