@@ -119,15 +119,18 @@ void World::QueueDestroy(Component* c, float delay) {
     destroyComponents_.emplace_back(c);
 }
 
+// The destroy hook (if it woke), the end of its routines and of its handles.
+void World::Retire(Component* c) {
+    if (c->awoken_) SafeCall(c, "OnDestroy", [](Component* x) { x->OnDestroy(); });
+    Routines::StopAllOf(c);
+    c->destroyed_ = true;
+    c->life_.reset();
+}
+
 // Runs the hooks and empties the handles of a whole subtree.
 void World::Teardown(GameObject* go) {
-    for (auto& c : go->components_) {
-        if (c->destroyed_) continue;
-        if (c->awoken_) SafeCall(c.get(), "OnDestroy", [](Component* x) { x->OnDestroy(); });
-        Routines::StopAllOf(c.get());
-        c->destroyed_ = true;
-        c->life_.reset();
-    }
+    for (auto& c : go->components_)
+        if (!c->destroyed_) Retire(c.get());
     for (auto& ch : go->children_) Teardown(ch.get());
     go->destroyed_ = true;
     go->life_.reset();
@@ -164,14 +167,8 @@ void World::ProcessDestroys() {
         for (auto& h : comps) {
             Component* c = h.get();
             if (!c) continue;
-            if (c->enableHooked_) {
-                c->enableHooked_ = false;
-                SafeCall(c, "OnDisable", [](Component* x) { x->OnDisable(); });
-            }
-            if (c->awoken_) SafeCall(c, "OnDestroy", [](Component* x) { x->OnDestroy(); });
-            Routines::StopAllOf(c);
-            c->destroyed_ = true;
-            c->life_.reset();
+            Disable(c);
+            Retire(c);
             auto& list = c->owner_->components_;
             auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
             if (it != list.end()) {

@@ -108,6 +108,7 @@ private:
     void RunHooks(FramePhase phase);
     template <class F> void Broadcast(const char* hook, F&& call);
     void Bury(std::unique_ptr<GameObject> go);
+    void Retire(Component* c);
     void Teardown(GameObject* go);
 
     std::vector<std::unique_ptr<Scene>> scenes_;
