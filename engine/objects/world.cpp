@@ -31,7 +31,7 @@ World::World() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
 // ---- life cycle -------------------------------------------------------
 
 bool World::MarkActive(GameObject* go) {
-    go->activeInHierarchy_ = go->activeSelf_ && !go->destroyed_ && (go->parent_ ? go->parent_->activeInHierarchy_ : true);
+    go->activeInHierarchy_ = go->ShouldBeActive();
     for (auto& child : go->children_) MarkActive(child.get());
     return go->activeInHierarchy_;
 }
