@@ -362,9 +362,16 @@ void World::UnloadAll(bool persistentToo) {
     unloading_ = false;
 }
 
+// Leaving a scene cannot start a second change: what its hooks ask for
+// while it is torn down is dropped.
+bool World::DropWhileUnloading(const std::string& name) const {
+    if (!unloading_) return false;
+    Log::Warning("Scene '" + name + "' was asked for while scenes were being unloaded; the load is dropped");
+    return true;
+}
+
 void World::RequestLoad(SceneRequest r) {
-    if (unloading_) {
-        Log::Warning("Scene '" + r.name + "' was asked for while scenes were being unloaded; the load is dropped");
+    if (DropWhileUnloading(r.name)) {
         if (r.op) r.op->Complete("scene '" + r.name + "' was asked for while scenes were being unloaded");
         return;
     }
@@ -431,10 +438,7 @@ void World::MoveToPersistent(GameObject* go) {
 }
 
 bool World::LoadSceneNow(const std::string& name, LoadMode mode) {
-    if (unloading_) {
-        Log::Warning("Scene '" + name + "' was asked for while scenes were being unloaded; the load is dropped");
-        return false;
-    }
+    if (DropWhileUnloading(name)) return false;
     int index = Scenes::BuildIndexOf(name);
     if (index < 0) {
         Log::Error("Scene '" + name + "' couldn't be loaded because it is not in the scene catalogue");

@@ -143,6 +143,7 @@ private:
     bool inFrame_ = false;
     bool unloading_ = false;  // tearing scenes down for a replacing load or Clear
     void UnloadAll(bool persistentToo);
+    bool DropWhileUnloading(const std::string& name) const;  // logs when it drops
     uint64_t version_ = 1, snapshotVersion_ = 0;
 };
 
