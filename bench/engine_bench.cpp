@@ -3,13 +3,11 @@
 
 #include "bench/bench_support.h"
 
-#include <filesystem>
-#include <fstream>
+#include <string>
 
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
 #include "engine/platform/app.h"
-#include "engine/platform/log.h"
 
 using namespace eng;
 
@@ -51,22 +49,25 @@ struct BenchPoll : Component {
 };
 ENG_COMPONENT(BenchPoll)
 
+// One object of the synthetic scene: a spinner and a poller that polls
+// when its running number is odd.
+std::string ObjectText(const std::string& indent, const std::string& name, const std::string& position,
+                       const char* speed, int n) {
+    return indent + "- name: " + name + "\n" + indent + "  position: " + position + "\n" + indent +
+           "  components:\n" + indent + "    - BenchSpin: { _speed: " + speed + " }\n" + indent +
+           "    - BenchPoll: { _i: " + std::to_string(n) + ", _poll: " + (n % 2 ? "true" : "false") + " }\n";
+}
+
 // 100 roots with 19 children each: 2,000 objects, 4,000 components, every
 // other BenchPoll polling (a quarter of all components).
 std::string SceneText() {
     std::string s = "objects:\n";
     int n = 0;
     for (int r = 0; r < 100; ++r) {
-        s += "  - name: group" + std::to_string(r) + "\n    position: [0, " + std::to_string(r % 10) + ", 0]\n";
-        s += "    components:\n      - BenchSpin: { _speed: 0.02 }\n      - BenchPoll: { _i: " + std::to_string(n) +
-             ", _poll: " + (n % 2 ? "true" : "false") + " }\n";
-        ++n;
+        s += ObjectText("  ", "group" + std::to_string(r), "[0, " + std::to_string(r % 10) + ", 0]", "0.02", n++);
         s += "    children:\n";
-        for (int c = 0; c < 19; ++c, ++n) {
-            s += "      - name: item" + std::to_string(c) + "\n        position: [" + std::to_string(c) +
-                 ", 0.5, 0]\n        components:\n          - BenchSpin: { _speed: 0.01 }\n          - BenchPoll: { _i: " +
-                 std::to_string(n) + ", _poll: " + (n % 2 ? "true" : "false") + " }\n";
-        }
+        for (int c = 0; c < 19; ++c)
+            s += ObjectText("      ", "item" + std::to_string(c), "[" + std::to_string(c) + ", 0.5, 0]", "0.01", n++);
     }
     return s;
 }

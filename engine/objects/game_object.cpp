@@ -68,8 +68,12 @@ void GameObject::SetActive(bool active) {
     RefreshActive();
 }
 
+bool GameObject::ShouldBeActive() const {
+    return activeSelf_ && !destroyed_ && (parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
+}
+
 void GameObject::RefreshActive() {
-    bool should = activeSelf_ && !destroyed_ && (parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
+    bool should = ShouldBeActive();
     if (should != activeInHierarchy_) SetActiveInHierarchy(should);
 }
 

@@ -94,6 +94,9 @@ private:
 
     Component* AttachComponent(std::unique_ptr<Component> c, const TypeInfo* type);
     Component* FindComponent(std::type_index type, bool (*is)(const Component*)) const;
+    // Switched on itself, not destroyed, and under an active parent (or a
+    // root of a scene): what activeInHierarchy should read.
+    bool ShouldBeActive() const;
     void RefreshActive();  // recomputes activeInHierarchy down the tree
     void SetActiveInHierarchy(bool active);
 

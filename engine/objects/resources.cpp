@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <map>
-#include <optional>
 
 #include "engine/objects/scene_file.h"
 #include "engine/objects/world.h"
@@ -70,8 +69,8 @@ Store& St() {
     return s;
 }
 
-bool HasExtension(const std::string& path, const std::string& ext) {
-    return path.size() > ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0;
+bool HasExtension(std::string_view path, std::string_view ext) {
+    return path.size() > ext.size() && path.ends_with(ext);
 }
 
 }  // namespace
@@ -99,7 +98,7 @@ namespace {
 const PrefetchEntry* PrefetcherFor(std::string_view path) {
     for (auto& p : St().prefetchers)
         for (auto& ext : p.extensions)
-            if (HasExtension(std::string(path), ext)) return &p;
+            if (HasExtension(path, ext)) return &p;
     return nullptr;
 }
 }  // namespace

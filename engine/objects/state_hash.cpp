@@ -2,7 +2,6 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,9 +9,7 @@
 #include "engine/objects/transform.h"
 #include "engine/objects/world.h"
 #include "engine/platform/app.h"
-#include "engine/platform/files.h"
-#include "engine/platform/log.h"
-#include "engine/platform/options.h"
+#include "engine/platform/run_record.h"
 
 namespace eng {
 
@@ -37,8 +34,7 @@ void HashObject(const GameObject* go, StateHasher& h) {
 
 // The --state-hash recorder: one line per frame, written at quit.
 struct Recorder {
-    std::string path;
-    std::string lines;
+    RunRecord file;
     long frame = 0;
     int hook = 0;
 };
@@ -49,24 +45,20 @@ Recorder& R() {
 
 void Open(bool) {
     auto& r = R();
-    r.path = Options::Global().Get("state-hash", "");
-    if (r.path.empty()) return;
-    r.lines.clear();
+    if (!r.file.Open("state-hash")) return;
     r.frame = 0;
     r.hook = World::Get().AddHook(FramePhase::EndFrame, [] {
         char line[48];
-        std::snprintf(line, sizeof line, "%ld %016" PRIx64 "\n", ++R().frame, StateHash::Compute());
-        R().lines += line;
+        std::snprintf(line, sizeof line, "%ld %016" PRIx64, ++R().frame, StateHash::Compute());
+        R().file.AddLine(line);
     });
 }
 
 void Close() {
     auto& r = R();
-    if (r.path.empty()) return;
+    if (!r.file.isOpen()) return;
     World::Get().RemoveHook(r.hook);
-    std::string error;
-    if (!Files::WriteAllAtomic(r.path, r.lines, &error)) Log::Error("state hash: could not write " + r.path + ": " + error);
-    r.path.clear();
+    r.file.Close("state hash");
 }
 
 }  // namespace

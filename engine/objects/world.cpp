@@ -31,7 +31,7 @@ World::World() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
 // ---- life cycle -------------------------------------------------------
 
 bool World::MarkActive(GameObject* go) {
-    go->activeInHierarchy_ = go->activeSelf_ && !go->destroyed_ && (go->parent_ ? go->parent_->activeInHierarchy_ : true);
+    go->activeInHierarchy_ = go->ShouldBeActive();
     for (auto& child : go->children_) MarkActive(child.get());
     return go->activeInHierarchy_;
 }
@@ -119,15 +119,18 @@ void World::QueueDestroy(Component* c, float delay) {
     destroyComponents_.emplace_back(c);
 }
 
+// The destroy hook (if it woke), the end of its routines and of its handles.
+void World::Retire(Component* c) {
+    if (c->awoken_) SafeCall(c, "OnDestroy", [](Component* x) { x->OnDestroy(); });
+    Routines::StopAllOf(c);
+    c->destroyed_ = true;
+    c->life_.reset();
+}
+
 // Runs the hooks and empties the handles of a whole subtree.
 void World::Teardown(GameObject* go) {
-    for (auto& c : go->components_) {
-        if (c->destroyed_) continue;
-        if (c->awoken_) SafeCall(c.get(), "OnDestroy", [](Component* x) { x->OnDestroy(); });
-        Routines::StopAllOf(c.get());
-        c->destroyed_ = true;
-        c->life_.reset();
-    }
+    for (auto& c : go->components_)
+        if (!c->destroyed_) Retire(c.get());
     for (auto& ch : go->children_) Teardown(ch.get());
     go->destroyed_ = true;
     go->life_.reset();
@@ -164,14 +167,8 @@ void World::ProcessDestroys() {
         for (auto& h : comps) {
             Component* c = h.get();
             if (!c) continue;
-            if (c->enableHooked_) {
-                c->enableHooked_ = false;
-                SafeCall(c, "OnDisable", [](Component* x) { x->OnDisable(); });
-            }
-            if (c->awoken_) SafeCall(c, "OnDestroy", [](Component* x) { x->OnDestroy(); });
-            Routines::StopAllOf(c);
-            c->destroyed_ = true;
-            c->life_.reset();
+            Disable(c);
+            Retire(c);
             auto& list = c->owner_->components_;
             auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
             if (it != list.end()) {
@@ -365,9 +362,16 @@ void World::UnloadAll(bool persistentToo) {
     unloading_ = false;
 }
 
+// Leaving a scene cannot start a second change: what its hooks ask for
+// while it is torn down is dropped.
+bool World::DropWhileUnloading(const std::string& name) const {
+    if (!unloading_) return false;
+    Log::Warning("Scene '" + name + "' was asked for while scenes were being unloaded; the load is dropped");
+    return true;
+}
+
 void World::RequestLoad(SceneRequest r) {
-    if (unloading_) {
-        Log::Warning("Scene '" + r.name + "' was asked for while scenes were being unloaded; the load is dropped");
+    if (DropWhileUnloading(r.name)) {
         if (r.op) r.op->Complete("scene '" + r.name + "' was asked for while scenes were being unloaded");
         return;
     }
@@ -434,10 +438,7 @@ void World::MoveToPersistent(GameObject* go) {
 }
 
 bool World::LoadSceneNow(const std::string& name, LoadMode mode) {
-    if (unloading_) {
-        Log::Warning("Scene '" + name + "' was asked for while scenes were being unloaded; the load is dropped");
-        return false;
-    }
+    if (DropWhileUnloading(name)) return false;
     int index = Scenes::BuildIndexOf(name);
     if (index < 0) {
         Log::Error("Scene '" + name + "' couldn't be loaded because it is not in the scene catalogue");

@@ -108,6 +108,7 @@ private:
     void RunHooks(FramePhase phase);
     template <class F> void Broadcast(const char* hook, F&& call);
     void Bury(std::unique_ptr<GameObject> go);
+    void Retire(Component* c);
     void Teardown(GameObject* go);
 
     std::vector<std::unique_ptr<Scene>> scenes_;
@@ -142,6 +143,7 @@ private:
     bool inFrame_ = false;
     bool unloading_ = false;  // tearing scenes down for a replacing load or Clear
     void UnloadAll(bool persistentToo);
+    bool DropWhileUnloading(const std::string& name) const;  // logs when it drops
     uint64_t version_ = 1, snapshotVersion_ = 0;
 };
 

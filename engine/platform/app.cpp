@@ -152,28 +152,28 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     std::signal(SIGTERM, OnSignal);
 
     const long maxFrames = opt.GetInt("frames", -1);
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    // The frame loop's own clock; eng::Clock is the wall clock of dates.
+    using Steady = std::chrono::steady_clock;
+    // Sleeps out the rest of a frame begun at `start`, rather than spin.
+    auto paceFrom = [](Steady::time_point start, double seconds) {
+        std::this_thread::sleep_until(start +
+                                      std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds)));
+    };
+    auto last = Steady::now();
     // Headless frames are fixed and run as fast as they can, unless asked to
     // keep to the frame rate (to time what a player would wait for).
     const bool realtime = opt.Has("realtime");
     for (long frame = 0; !A().quit && !gSignalled && (maxFrames < 0 || frame < maxFrames); ++frame) {
-        auto now = Clock::now();
+        auto now = Steady::now();
         if (A().headless) {
             World::Get().Frame(kHeadlessFrame);
-            if (realtime) std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
-                                                                  std::chrono::duration<double>(kHeadlessFrame)));
+            if (realtime) paceFrom(now, kHeadlessFrame);
             continue;
         }
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         World::Get().Frame(dt);
-        // Sleep to the target frame rate rather than spin.
-        if (Time::targetFrameRate > 0) {
-            auto next = now + std::chrono::duration_cast<Clock::duration>(
-                                  std::chrono::duration<double>(1.0 / Time::targetFrameRate));
-            std::this_thread::sleep_until(next);
-        }
+        if (Time::targetFrameRate > 0) paceFrom(now, 1.0 / Time::targetFrameRate);
     }
     World::Get().SendApplicationQuit();
     Prefs::Save();

@@ -9,16 +9,14 @@
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
 #include "engine/platform/app.h"
-#include "engine/platform/files.h"
-#include "engine/platform/log.h"
-#include "engine/platform/options.h"
+#include "engine/platform/run_record.h"
 #include "engine/routines/time.h"
 
 namespace eng {
 namespace {
 
 struct Timings {
-    std::string path, lines;
+    RunRecord file;
     std::vector<std::string> pending;  // loaded, first frame not yet done
     long long frameStart = 0;
     int requested = -1, loaded = -1, begin = -1, hook = -1;
@@ -34,14 +32,12 @@ long long Now() {
 }
 
 void Note(const char* what, const std::string& scene, long long ns = Now()) {
-    T().lines += std::to_string(ns) + " " + std::to_string(Time::frameCount) + " " + what + " " + scene + "\n";
+    T().file.AddLine(std::to_string(ns) + " " + std::to_string(Time::frameCount) + " " + what + " " + scene);
 }
 
 void Open(bool) {
     auto& t = T();
-    t.path = Options::Global().Get("timings", "");
-    if (t.path.empty()) return;
-    t.lines.clear();
+    if (!t.file.Open("timings")) return;
     t.requested = Scenes::OnLoadRequested([](const std::string& name) { Note("request", name); });
     t.loaded = Scenes::OnSceneLoaded([](Scene& s, LoadMode) {
         Note("loadframe", s.name(), T().frameStart);  // the frame that did the load began
@@ -64,14 +60,12 @@ void Open(bool) {
 
 void Close() {
     auto& t = T();
-    if (t.path.empty()) return;
+    if (!t.file.isOpen()) return;
     Scenes::RemoveSceneLoaded(t.requested);
     Scenes::RemoveSceneLoaded(t.loaded);
     World::Get().RemoveHook(t.begin);
     World::Get().RemoveHook(t.hook);
-    std::string error;
-    if (!Files::WriteAllAtomic(t.path, t.lines, &error)) Log::Error("timings: could not write " + t.path + ": " + error);
-    t.path.clear();
+    t.file.Close("timings");
 }
 
 }  // namespace
