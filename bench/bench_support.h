@@ -1,8 +1,25 @@
 #pragma once
-// A temporary folder for benchmark assets and data, removed with it.
+// A temporary folder for benchmark assets and data, removed with it, and a
+// headless engine opened on it when asked.
+#include <string>
+
+#include "engine/platform/app.h"
 #include "tests/support/temp_dir.h"
 
 class BenchFolder : public testing_support::TempDir {
 public:
     BenchFolder() : TempDir("pawprints-bench-") {}
+    ~BenchFolder() {
+        if (started_) eng::App::Reset();
+    }
+    // A headless engine on this folder, `scenes` (a YAML list) its catalogue.
+    void StartEngine(const std::string& scenes = "[]") {
+        Write("settings/scenes.yaml", "scenes: " + scenes + "\n");
+        eng::App::Reset();
+        eng::App::InitHeadless(path(), path() + "/data");
+        started_ = true;
+    }
+
+private:
+    bool started_ = false;
 };

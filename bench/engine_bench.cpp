@@ -75,12 +75,9 @@ std::string SceneText() {
 struct Fixture {
     BenchFolder folder;
     Fixture() {
-        folder.Write("settings/scenes.yaml", "scenes: [big]\n");
         folder.Write("scenes/big.yaml", SceneText());
-        App::Reset();
-        App::InitHeadless(folder.path(), folder.path() + "/data");
+        folder.StartEngine("[big]");
     }
-    ~Fixture() { App::Reset(); }
 };
 
 void BM_Frame2000Objects(benchmark::State& state) {

@@ -27,10 +27,7 @@ std::shared_ptr<Sprite> Solid(Color c) {
 
 void BM_Draw2000Sprites(benchmark::State& state) {
     BenchFolder folder;
-    const std::string& dir = folder.path();
-    folder.Write("settings/scenes.yaml", "scenes: []\n");
-    App::Reset();
-    App::InitHeadless(dir, dir + "/data");
+    folder.StartEngine();
     auto* cam = GameObject::Create("Main Camera");
     cam->transform().SetPosition({0, 0, -10});
     cam->AddComponent<Camera>();
@@ -49,7 +46,6 @@ void BM_Draw2000Sprites(benchmark::State& state) {
     }
     App::RunFrames(3);
     for (auto _ : state) App::RunFrames(1);
-    App::Reset();
 }
 BENCHMARK(BM_Draw2000Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -25,16 +25,13 @@ struct FullTables {
         for (int id = 1; id <= 100; ++id) property += std::to_string(id) + "*x*标签*Label*ラベル*Étiquette*Etiqueta*Etikett*라벨\n";
         folder.Write("Language.txt", language);
         folder.Write("Property.txt", property);
-        folder.Write("settings/scenes.yaml", "scenes: []\n");
-        App::Reset();
-        App::InitHeadless(folder.path(), folder.path() + "/data");
+        folder.StartEngine();
         Resources::ClearCache();
         NgTextMeshMgr::Internal_Reset();
     }
     ~FullTables() {
         NgTextMeshMgr::Internal_Reset();
         Resources::ClearCache();
-        App::Reset();
     }
 };
 

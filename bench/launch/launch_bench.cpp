@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::vector<double> logo, door, newGame, title, peak;
     for (int i = 0; i < runs; ++i) {
-        BenchFolder folder;  // a fresh data folder: a first launch each time
+        testing_support::TempDir folder("pawprints-bench-");  // a fresh data folder: a first launch each time
         Run r;
         if (!Launch(folder.path(), r)) {
             std::fprintf(stderr, "launch %d failed\n", i + 1);
