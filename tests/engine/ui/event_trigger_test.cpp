@@ -63,4 +63,31 @@ TEST_F(EventTriggerTest, CallsItsMethodsWithTheElementTheEventIsAbout) {
     EXPECT_EQ(log, want);
 }
 
+TEST_F(EventTriggerTest, EachEventReportsAMissingMethodOnceOfItsOwn) {
+    Load(R"(
+objects:
+  - name: popup
+    components: [ Popup: {} ]
+  - name: Canvas
+    components: [ Canvas: {} ]
+    children:
+      - name: text
+        components:
+          - RectTransform: { sizeDelta: [200, 80] }
+          - Image: {}
+          - EventTrigger:
+              pointerEnter: [ { target: popup, method: Missing } ]
+              pointerExit: [ { target: popup, method: Missing } ]
+)");
+    testing_support::LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        Move({640, 360});
+        Move({640, 100});
+    }
+    int errors = 0;
+    for (auto& e : log.entries)
+        if (e.message.find("no method 'Missing'") != std::string::npos) ++errors;
+    EXPECT_EQ(errors, 2);  // one for entering, one for leaving, each once
+}
+
 }  // namespace
