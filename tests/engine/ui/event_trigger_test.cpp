@@ -27,28 +27,33 @@ struct Popup : Component {
 };
 ENG_COMPONENT(Popup)
 
-// 1280 x 720 at scale 1: the confirm text spans 440..640 x 320..400, the
-// cancel text 640..840.
-constexpr const char* kScene = R"(
+// The popup and a canvas of 1280 x 720 at scale 1 whose text (200 x 80,
+// `x` from the middle) carries an EventTrigger with `calls`; then `more`.
+std::string Scene(const std::string& text, int x, const std::string& calls, const std::string& more = "") {
+    return R"(
 objects:
   - name: popup
     components: [ Popup: {} ]
   - name: Canvas
     components: [ Canvas: {} ]
     children:
-      - name: textConfirm
+      - name: )" + text + R"(
         components:
-          - RectTransform: { anchoredPosition: [-100, 0], sizeDelta: [200, 80] }
+          - RectTransform: { anchoredPosition: [)" + std::to_string(x) + R"(, 0], sizeDelta: [200, 80] }
           - Image: {}
           - EventTrigger:
-              pointerEnter: [ { target: popup, method: Enter } ]
+)" + calls + more;
+}
+
+// The confirm text spans 440..640 x 320..400, the cancel text 640..840.
+const std::string kScene = Scene("textConfirm", -100, R"(              pointerEnter: [ { target: popup, method: Enter } ]
               pointerExit: [ { target: popup, method: Exit } ]
               pointerClick: [ { target: popup, method: Click }, { target: popup, method: Note, arg: 3 } ]
-      - name: textCancel
+)", R"(      - name: textCancel
         components:
           - RectTransform: { anchoredPosition: [100, 0], sizeDelta: [200, 80] }
           - Image: {}
-)";
+)");
 
 class EventTriggerTest : public UiTest {};
 
@@ -64,21 +69,9 @@ TEST_F(EventTriggerTest, CallsItsMethodsWithTheElementTheEventIsAbout) {
 }
 
 TEST_F(EventTriggerTest, EachEventReportsAMissingMethodOnceOfItsOwn) {
-    Load(R"(
-objects:
-  - name: popup
-    components: [ Popup: {} ]
-  - name: Canvas
-    components: [ Canvas: {} ]
-    children:
-      - name: text
-        components:
-          - RectTransform: { sizeDelta: [200, 80] }
-          - Image: {}
-          - EventTrigger:
-              pointerEnter: [ { target: popup, method: Missing } ]
+    Load(Scene("text", 0, R"(              pointerEnter: [ { target: popup, method: Missing } ]
               pointerExit: [ { target: popup, method: Missing } ]
-)");
+)"));
     testing_support::LogCapture log;
     for (int i = 0; i < 2; ++i) {
         Move({640, 360});
