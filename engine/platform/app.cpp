@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/objects/random.h"
+#include "engine/objects/resources.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
 #include "engine/platform/clock.h"
@@ -76,6 +77,8 @@ void App::InitHeadless(const std::string& assetsPath, const std::string& dataPat
     A().quit = false;
     if (!assetsPath.empty()) Paths::SetAssetsPath(assetsPath);
     if (!dataPath.empty()) Paths::SetPersistentDataPath(dataPath);
+    // Assets cached under their paths belong to the folder they came from.
+    Resources::ClearCache();
     Prefs::Reload();
     Random::InitState(Random::kDefaultSeed);
     OpenServices(true);

@@ -14,6 +14,7 @@
 #include "engine/objects/world.h"
 #include "engine/platform/app.h"
 #include "engine/platform/log.h"
+#include "engine/render/screen.h"
 #include "engine/routines/time.h"
 #include "support/temp_dir.h"
 
@@ -76,6 +77,8 @@ protected:
         eng::App::Reset();
         eng::Input::Reset();
         seams_.reset();
+        // The offscreen target outlives a test; later ones expect its usual size.
+        eng::Screen::SetResolution(eng::Screen::kDefaultWidth, eng::Screen::kDefaultHeight, false);
     }
 
     // Writes a scene file and makes the catalogue list the given scenes.
