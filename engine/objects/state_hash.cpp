@@ -9,9 +9,12 @@
 #include "engine/objects/transform.h"
 #include "engine/objects/world.h"
 #include "engine/platform/app.h"
+#include "engine/platform/options.h"
 #include "engine/platform/run_record.h"
 
 namespace eng {
+
+ENG_OPTION({"state-hash", "FILE", "write one line per frame, <frame> <hash>, fingerprinting the loaded scenes and objects"});
 
 namespace {
 

@@ -41,6 +41,14 @@ std::vector<ServiceSlot>& Services() {
     return s;
 }
 
+ENG_OPTION({"headless", "", "no window and no sound; fixed 1/60 s frames as fast as the CPU allows"});
+ENG_OPTION({"realtime", "", "with --headless: keep to the frame rate instead of running as fast as possible"});
+ENG_OPTION({"frames", "N", "stop after N frames"});
+ENG_OPTION({"scene", "NAME", "start in this scene of the catalogue instead of the first"});
+ENG_OPTION({"data-dir", "DIR", "the persistent data folder (saves, preferences)"});
+ENG_OPTION({"assets", "DIR", "the assets folder"});
+ENG_OPTION({"seed", "N", "the random sequence; headless runs use a fixed one, windowed play the clock"});
+
 // Ctrl+C or a terminate request ends the loop cleanly, so quit hooks run
 // and preferences are saved.
 volatile std::sig_atomic_t gSignalled = 0;
@@ -124,7 +132,10 @@ void App::SetPaused(bool paused) {
 }
 
 int App::Main(int argc, char** argv, const AppConfig& config) {
-    Options::Global() = Options(argc, argv, {"headless", "realtime"});
+    std::vector<std::string_view> flags;
+    for (const auto& info : Options::Declared())
+        if (!*info.value) flags.emplace_back(info.name);
+    Options::Global() = Options(argc, argv, flags);
     const Options& opt = Options::Global();
     Paths::SetGameName(config.gameName);
     if (!config.defaultAssets.empty()) Paths::SetDefaultAssetsPath(config.defaultAssets);

@@ -8,7 +8,7 @@
 namespace eng {
 
 Options::Options(int argc, const char* const* argv,
-                 std::initializer_list<std::string_view> flags) {
+                 const std::vector<std::string_view>& flags) {
     if (argc > 0 && argv[0]) program_ = argv[0];
     auto isFlag = [&](std::string_view name) {
         return std::find(flags.begin(), flags.end(), name) != flags.end();
@@ -59,6 +59,23 @@ int Options::GetInt(std::string_view name, int def) const {
     }
     return value;
 }
+
+namespace {
+std::vector<Options::Info>& DeclaredList() {
+    static std::vector<Options::Info> list;
+    return list;
+}
+}  // namespace
+
+void Options::Declare(Info info) {
+    auto& list = DeclaredList();
+    auto at = std::lower_bound(list.begin(), list.end(), info, [](const Info& a, const Info& b) {
+        return std::string_view(a.name) < std::string_view(b.name);
+    });
+    list.insert(at, info);
+}
+
+const std::vector<Options::Info>& Options::Declared() { return DeclaredList(); }
 
 Options& Options::Global() {
     static Options options;

@@ -17,7 +17,7 @@ namespace eng {
 class Options {
 public:
     Options() = default;
-    Options(int argc, const char* const* argv, std::initializer_list<std::string_view> flags = {});
+    Options(int argc, const char* const* argv, const std::vector<std::string_view>& flags = {});
 
     bool Has(std::string_view name) const;
     // A bare flag has the value "". Repeated options: the last one wins.
@@ -32,6 +32,17 @@ public:
     // The options the game was started with; the app assigns it in main.
     static Options& Global();
 
+    // What an option is, declared by the module that reads it (ENG_OPTION),
+    // so the app can tell flags from valued options and list them for help.
+    struct Info {
+        const char* name = "";
+        const char* value = "";  // placeholder such as "N" or "FILE"; "" for a bare flag
+        const char* help = "";
+    };
+    static void Declare(Info info);
+    // Every declared option, sorted by name.
+    static const std::vector<Info>& Declared();
+
 private:
     std::string program_;
     std::map<std::string, std::string, std::less<>> values_;
@@ -39,3 +50,12 @@ private:
 };
 
 }  // namespace eng
+
+#define ENG_OPTION_CAT2(a, b) a##b
+#define ENG_OPTION_CAT(a, b) ENG_OPTION_CAT2(a, b)
+// ENG_OPTION({"frames", "N", "stop after N frames"}) in the source file that reads it.
+#define ENG_OPTION(...)                                                 \
+    static const bool ENG_OPTION_CAT(eng_option_, __LINE__) = [] {      \
+        ::eng::Options::Declare(::eng::Options::Info __VA_ARGS__);      \
+        return true;                                                    \
+    }()

@@ -9,10 +9,13 @@
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
 #include "engine/platform/app.h"
+#include "engine/platform/options.h"
 #include "engine/platform/run_record.h"
 #include "engine/routines/time.h"
 
 namespace eng {
+
+ENG_OPTION({"timings", "FILE", "write when each scene was asked for, loaded, and began and finished its first frame, at quit"});
 namespace {
 
 struct Timings {

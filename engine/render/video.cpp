@@ -23,6 +23,8 @@
 
 namespace eng {
 
+ENG_OPTION({"screenshot", "FILE", "write a PNG of frame N (with --frames N), else of the last frame at quit"});
+
 namespace render {
 
 Device& Dev() {
