@@ -13,6 +13,7 @@
 #include "engine/objects/scene.h"
 #include "engine/app/app.h"
 #include "engine/platform/log.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/system.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -164,6 +165,9 @@ void gameManager::Start() {
     _sceneNum = SaveDataManager::GetData("sceneNum", "");
     auto& t = table();
     for (int i = 0; i < kTableSize; ++i) t[i] = SaveDataManager::GetData(TableKey(i), 0);
+
+    // The language picked before, else the system's on a first start.
+    Changelanguage(eng::Prefs::HasKey(kLanguagePref) ? eng::Prefs::GetInt(kLanguagePref) : GetLanguageType());
 
     StartRoutine("_SaveData");
     StartRoutine("_IE");
@@ -355,6 +359,8 @@ void gameManager::QuiteWindowsActiveControl(bool isShow) {
 
 void gameManager::Changelanguage(int language) {
     _language = language;
+    // The player's choice outlives the run; the save holds progress only.
+    eng::Prefs::SetInt(kLanguagePref, language);
     NgTextMeshMgr::Init(language);
     NgTextMeshMgr::ChangeLanguage(language);
 }
@@ -364,7 +370,7 @@ int gameManager::GetLanguageType() {
     eng::Log::Message(language);
     if (language == "Chinese" || language == "ChineseSimplified" || language == "ChineseTraditional") return 0;
     static constexpr std::pair<std::string_view, int> kIndexes[] = {
-        {"Japanese", 2}, {"French", 3}, {"Spanish", 4}, {"German", 5}, {"Korean", 6},
+        {"English", 1}, {"Japanese", 2}, {"French", 3}, {"Spanish", 4}, {"German", 5}, {"Korean", 6},
     };
     for (auto [name, index] : kIndexes)
         if (language == name) return index;

@@ -92,7 +92,9 @@ public:
     void ShowQuiteWindows() { QuiteWindowsActiveControl(!quitWindowShow); }
     void CloseQuiteWindows() { QuiteWindowsActiveControl(false); }
     void QuiteWindowsActiveControl(bool isShow);
+    // Switches every text to `language` and remembers it for later runs.
     void Changelanguage(int language);
+    static constexpr const char* kLanguagePref = "language";
     static int GetLanguageType();
     void SetSavingBusy(bool busy);  // the write-only SavingBusy
     void _mouseTohand();
