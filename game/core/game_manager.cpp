@@ -359,8 +359,12 @@ void gameManager::QuiteWindowsActiveControl(bool isShow) {
 
 void gameManager::Changelanguage(int language) {
     _language = language;
-    // The player's choice outlives the run; the save holds progress only.
-    eng::Prefs::SetInt(kLanguagePref, language);
+    // The player's choice outlives the run (the save holds progress only),
+    // written at once so that a run that is killed keeps it too.
+    if (!eng::Prefs::HasKey(kLanguagePref) || eng::Prefs::GetInt(kLanguagePref) != language) {
+        eng::Prefs::SetInt(kLanguagePref, language);
+        eng::Prefs::Save();
+    }
     NgTextMeshMgr::Init(language);
     NgTextMeshMgr::ChangeLanguage(language);
 }
