@@ -166,8 +166,7 @@ void gameManager::Start() {
     auto& t = table();
     for (int i = 0; i < kTableSize; ++i) t[i] = SaveDataManager::GetData(TableKey(i), 0);
 
-    // The language picked before, else the system's on a first start.
-    Changelanguage(eng::Prefs::HasKey(kLanguagePref) ? eng::Prefs::GetInt(kLanguagePref) : GetLanguageType());
+    Changelanguage(StartLanguage());
 
     StartRoutine("_SaveData");
     StartRoutine("_IE");
@@ -367,6 +366,10 @@ void gameManager::Changelanguage(int language) {
     }
     NgTextMeshMgr::Init(language);
     NgTextMeshMgr::ChangeLanguage(language);
+}
+
+int gameManager::StartLanguage() {
+    return eng::Prefs::HasKey(kLanguagePref) ? eng::Prefs::GetInt(kLanguagePref) : GetLanguageType();
 }
 
 int gameManager::GetLanguageType() {
