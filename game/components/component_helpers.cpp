@@ -51,7 +51,8 @@ bool HasComponentNamed(const GameObject* go, std::string_view typeName) {
 // ---- game state -------------------------------------------------------------
 
 int* TableEntry(gameManager* gm, int index, const eng::Component& who) {
-    if (!gm) return nullptr;
+    // A manager that has not started yet has no table: as good as none.
+    if (!gm || gm->_sceneManager.empty()) return nullptr;
     std::vector<int>& table = gm->table();
     if (index >= 0 && index < static_cast<int>(table.size())) return &table[static_cast<size_t>(index)];
     eng::Log::Error("游戏状态下标越界: " + std::to_string(index) + " (" + who.TypeName() + " on '" +

@@ -42,8 +42,8 @@ bool HasComponentNamed(const eng::GameObject* go, std::string_view typeName);
 
 // ---- game state -------------------------------------------------------------
 
-// The table entry at `index`, or nullptr when there is no manager or the
-// index lies outside the table; the latter is logged once per call with the
+// The table entry at `index`, or nullptr when there is no manager (or it
+// has not built its table yet) or the index lies outside the table; the latter is logged once per call with the
 // component that asked, and the caller abandons its step.
 int* TableEntry(gameManager* gm, int index, const eng::Component& who);
 // mode 0: entry equals value; positive: entry greater; negative: entry less.
