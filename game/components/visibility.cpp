@@ -14,9 +14,13 @@ using namespace components;
 
 namespace {
 
-eng::Routine HideAfter(float seconds, eng::Handle<GameObject> go) {
+// Waits, switches the target, then hides `thenHide` (the own object of the
+// components that hide themselves when done).
+eng::Routine SetActiveAfter(float seconds, eng::Handle<GameObject> target, bool active,
+                            eng::Handle<GameObject> thenHide = {}) {
     co_await eng::WaitForSeconds{seconds};
-    SetActive(go.get(), false);
+    SetActive(target.get(), active);
+    SetActive(thenHide.get(), false);
 }
 
 bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
@@ -26,12 +30,12 @@ bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin
 // ---- cached show and hide ---------------------------------------------------
 
 template <class B> void OnEn_showObject::Describe(B& b) {
-    b.field("_gameObject", &OnEn_showObject::_gameObject).field("_OnDisHide", &OnEn_showObject::_OnDisHide);
+    b.field("_gameObject", &CachedTargetState::_gameObject).field("_OnDisHide", &OnEn_showObject::_OnDisHide);
 }
 ENG_COMPONENT(OnEn_showObject)
 
 template <class B> void OnEn_hideObject::Describe(B& b) {
-    b.field("_gameObject", &OnEn_hideObject::_gameObject).field("_OnDisShowBack", &OnEn_hideObject::_OnDisShowBack);
+    b.field("_gameObject", &CachedTargetState::_gameObject).field("_OnDisShowBack", &OnEn_hideObject::_OnDisShowBack);
 }
 ENG_COMPONENT(OnEn_hideObject)
 
@@ -41,7 +45,7 @@ void OnEn_hideObject2::OnDisable() {
     if (_OnDisShowBack) SetActive(_gameObject, true);
 }
 
-template <class B> void OnDis_hideObject::Describe(B& b) { b.field("_gameObject", &OnDis_hideObject::_gameObject); }
+template <class B> void OnDis_hideObject::Describe(B& b) { b.field("_gameObject", &CachedTargetState::_gameObject); }
 ENG_COMPONENT(OnDis_hideObject)
 
 template <class B> void OnDis_ShowObject::Describe(B& b) { b.field("_gameObject1", &OnDis_ShowObject::_gameObject1); }
@@ -210,11 +214,8 @@ template <class B> void OnEn_watingShowObject::Describe(B& b) {
         .field("_hideSelf", &OnEn_watingShowObject::_hideSelf);
 }
 ENG_COMPONENT(OnEn_watingShowObject)
-void OnEn_watingShowObject::Begin() { Restart(*this, "_IE", _IE()); }
-eng::Routine OnEn_watingShowObject::_IE() {
-    co_await eng::WaitForSeconds{_watingTime};
-    SetActive(_gameObject, true);
-    if (_hideSelf) gameObject()->SetActive(false);
+void OnEn_watingShowObject::Begin() {
+    Restart(*this, "_IE", SetActiveAfter(_watingTime, _gameObject, true, _hideSelf ? gameObject() : nullptr));
 }
 
 template <class B> void OnEn_watingHideObject::Describe(B& b) {
@@ -225,12 +226,7 @@ template <class B> void OnEn_watingHideObject::Describe(B& b) {
 ENG_COMPONENT(OnEn_watingHideObject)
 void OnEn_watingHideObject::OnEnable() {
     OwnIfEmpty(_gameObject, *this);
-    StartRoutine("_IE", _IE());
-}
-eng::Routine OnEn_watingHideObject::_IE() {
-    co_await eng::WaitForSeconds{_watingTime};
-    SetActive(_gameObject, false);
-    if (_hideSelf) gameObject()->SetActive(false);
+    StartRoutine("_IE", SetActiveAfter(_watingTime, _gameObject, false, _hideSelf ? gameObject() : nullptr));
 }
 
 template <class B> void OnEn_watingShowAllChild::Describe(B& b) {
@@ -257,13 +253,13 @@ template <class B> void OnEn_watingActiveFalse::Describe(B& b) {
     b.field("_watingTime", &OnEn_watingActiveFalse::_watingTime);
 }
 ENG_COMPONENT(OnEn_watingActiveFalse)
-void OnEn_watingActiveFalse::OnEnable() { StartRoutine("_IE", HideAfter(_watingTime, gameObject())); }
+void OnEn_watingActiveFalse::OnEnable() { StartRoutine("_IE", SetActiveAfter(_watingTime, gameObject(), false)); }
 
 template <class B> void Start_watingActiveFalse::Describe(B& b) {
     b.field("_watingTime", &Start_watingActiveFalse::_watingTime);
 }
 ENG_COMPONENT(Start_watingActiveFalse)
-void Start_watingActiveFalse::Start() { StartRoutine("_IE", HideAfter(_watingTime, gameObject())); }
+void Start_watingActiveFalse::Start() { StartRoutine("_IE", SetActiveAfter(_watingTime, gameObject(), false)); }
 
 template <class B> void up_randomTimeShowObject::Describe(B& b) {
     b.field("_gameObject", &up_randomTimeShowObject::_gameObject)

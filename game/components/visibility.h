@@ -14,28 +14,33 @@
 
 // ---- cached show and hide ---------------------------------------------------
 
-class OnEn_showObject : public FixGameObjectState {
+// The cached members that watch their authored `_gameObject`.
+class CachedTargetState : public FixGameObjectState {
 public:
     eng::Handle<eng::GameObject> _gameObject;
+
+protected:
+    void OnAwakeHandle() override { _go = _gameObject; }
+};
+
+class OnEn_showObject : public CachedTargetState {
+public:
     bool _OnDisHide = false;
     template <class B> static void Describe(B& b);
 
 protected:
-    void OnAwakeHandle() override { _go = _gameObject; }
     void OnEnable() override { Show(); }
     void OnDisable() override {
         if (_OnDisHide) Hide();
     }
 };
 
-class OnEn_hideObject : public FixGameObjectState {
+class OnEn_hideObject : public CachedTargetState {
 public:
-    eng::Handle<eng::GameObject> _gameObject;
     bool _OnDisShowBack = false;
     template <class B> static void Describe(B& b);
 
 protected:
-    void OnAwakeHandle() override { _go = _gameObject; }
     void OnEnable() override { Hide(); }
     void OnDisable() override {
         if (_OnDisShowBack) Show();
@@ -49,13 +54,11 @@ protected:
     void OnDisable() override;
 };
 
-class OnDis_hideObject : public FixGameObjectState {
+class OnDis_hideObject : public CachedTargetState {
 public:
-    eng::Handle<eng::GameObject> _gameObject;
     template <class B> static void Describe(B& b);
 
 protected:
-    void OnAwakeHandle() override { _go = _gameObject; }
     void OnDisable() override { Hide(); }
 };
 
@@ -218,7 +221,6 @@ protected:
 
 private:
     void Begin();
-    eng::Routine _IE();
 };
 
 class OnEn_watingHideObject : public eng::Component {
@@ -231,9 +233,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override { StopRoutine("_IE"); }
-
-private:
-    eng::Routine _IE();
 };
 
 class OnEn_watingShowAllChild : public eng::Component {
