@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/objects/scene.h"
-#include "engine/platform/app.h"
+#include "engine/app/app.h"
 #include "engine/platform/log.h"
 #include "engine/routines/routine.h"
 
