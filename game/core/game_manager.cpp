@@ -24,6 +24,7 @@
 #include "game/core/config.h"
 #include "game/core/scene_change.h"
 #include "game/input/input_manager.h"
+#include "game/input/menu_navigator.h"
 #include "game/save/save_data_manager.h"
 #include "game/save/saving.h"
 #include "game/text/ng_text_mesh_mgr.h"
@@ -401,22 +402,25 @@ void gameManager::Update() {
         eng::Screen::SetCursorVisible(_ControlType == 2);
 }
 
-void gameManager::GlobalKeys() {
-    if (InputManager::GetKeyDown(kKeyEscape)) {
-        if (_canClick && !_ItemBig && !_pauseOn) {
-            bool toggle = true;
-            if (OnClickBack) {
-                toggle = OnClickBack();
-                eng::Log::Message(toggle ? "True" : "False");
-            }
-            if (toggle) {
-                ShowQuiteWindows();
-                _canClick = false;
-                Invoke("_v_canClick", 0.3f);
-            }
+void gameManager::Back() {
+    if (_canClick && !_ItemBig && !_pauseOn) {
+        bool toggle = true;
+        if (OnClickBack) {
+            toggle = OnClickBack();
+            eng::Log::Message(toggle ? "True" : "False");
         }
-        if (_canClick && _gamePauseWindow && _gamePauseWindow->activeSelf()) _gamePauseWindow->SetActive(false);
+        if (toggle) {
+            ShowQuiteWindows();
+            _canClick = false;
+            Invoke("_v_canClick", 0.3f);
+        }
     }
+    if (_canClick && _gamePauseWindow && _gamePauseWindow->activeSelf()) _gamePauseWindow->SetActive(false);
+}
+
+void gameManager::GlobalKeys() {
+    if (InputManager::GetKeyDown(kKeyEscape)) Back();
+    MenuNavigator::Step([](void* gm) { static_cast<gameManager*>(gm)->Back(); }, this);
     if (_isTest) {
         eng::Scene* scene = eng::Scenes::ActiveScene();
         if (InputManager::GetKeyDown(kKeyO)) {

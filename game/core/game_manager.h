@@ -92,6 +92,9 @@ public:
     void ShowQuiteWindows() { QuiteWindowsActiveControl(!quitWindowShow); }
     void CloseQuiteWindows() { QuiteWindowsActiveControl(false); }
     void QuiteWindowsActiveControl(bool isShow);
+    // What Escape does (the pad's cancel too, while a window has the keys):
+    // a handler that holds the key, else the quit window.
+    void Back();
     // Switches every text to `language` and remembers it for later runs.
     void Changelanguage(int language);
     static constexpr const char* kLanguagePref = "language";
