@@ -28,6 +28,7 @@
 #include "game/save/save_data_manager.h"
 #include "game/save/saving.h"
 #include "game/text/ng_text_mesh_mgr.h"
+#include "game/ui/save_error_prompts.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ bool IsDesktop() {
     return desktop;
 }
 
+constexpr int kKeyTab = 9, kPadStart = 357;
 constexpr int kKeyEscape = 27, kKeyK = 107, kKeyL = 108, kKeyN = 110, kKeyO = 111, kKeyP = 112;
 
 }  // namespace
@@ -119,6 +121,7 @@ void gameManager::Describe(B& b) {
         .field("_canClick", &gameManager::_canClick);
     b.method("ChangScene", &gameManager::ChangScene)
         .method("Quit", &gameManager::Quit)
+        .method("OpenPauseMenu", &gameManager::OpenPauseMenu)
         .method("ShowQuiteWindows", &gameManager::ShowQuiteWindows)
         .method("CloseQuiteWindows", &gameManager::CloseQuiteWindows)
         .method("QuiteWindowsActiveControl", &gameManager::QuiteWindowsActiveControl)
@@ -168,6 +171,7 @@ void gameManager::Start() {
     for (int i = 0; i < kTableSize; ++i) t[i] = SaveDataManager::GetData(TableKey(i), 0);
 
     Changelanguage(StartLanguage());
+    save_error_prompts::Install(SaveDataManager::Default());
 
     StartRoutine("_SaveData");
     StartRoutine("_IE");
@@ -394,7 +398,7 @@ void gameManager::SetSavingBusy(bool busy) {
 
 void gameManager::Update() {
     GlobalKeys();
-    if (gameUI) gameUI->SetActive(_playerCanMove);
+    if (gameUI) gameUI->SetActive(PauseOffered() && !_pauseOn);
     FitCamera();
     // A desktop player always sees a cursor: ours while the mouse is the
     // input style, the system's until the first click picks it.
@@ -403,23 +407,38 @@ void gameManager::Update() {
 }
 
 void gameManager::Back() {
-    if (_canClick && !_ItemBig && !_pauseOn) {
-        bool toggle = true;
-        if (OnClickBack) {
-            toggle = OnClickBack();
-            eng::Log::Message(toggle ? "True" : "False");
-        }
-        if (toggle) {
-            ShowQuiteWindows();
-            _canClick = false;
-            Invoke("_v_canClick", 0.3f);
-        }
+    if (!_canClick) return;
+    // A window that holds the key (a page of the pause menu, a picker)
+    // closes itself and nothing else happens.
+    if (!_ItemBig && OnClickBack) {
+        bool toggle = OnClickBack();
+        eng::Log::Message(toggle ? "True" : "False");
+        if (!toggle) return;
     }
-    if (_canClick && _gamePauseWindow && _gamePauseWindow->activeSelf()) _gamePauseWindow->SetActive(false);
+    if (_gamePauseWindow && _gamePauseWindow->activeSelf()) {
+        _gamePauseWindow->SetActive(false);
+        return;
+    }
+    if (_ItemBig || _pauseOn) return;
+    ShowQuiteWindows();
+    _canClick = false;
+    Invoke("_v_canClick", 0.3f);
+}
+
+bool gameManager::PauseOffered() const {
+    std::string scene = ActiveSceneName();
+    return _playerCanMove && scene != "LoadingDataScene" && scene != "Logo" && scene != "0" && scene != "load";
+}
+
+void gameManager::OpenPauseMenu() {
+    if (!_gamePauseWindow) return;
+    if (_gamePauseWindow->activeSelf()) _gamePauseWindow->SetActive(false);
+    else if (PauseOffered() && !quitWindowShow && !_ItemBig) _gamePauseWindow->SetActive(true);
 }
 
 void gameManager::GlobalKeys() {
     if (InputManager::GetKeyDown(kKeyEscape)) Back();
+    if (InputManager::GetKeyDown(kKeyTab) || InputManager::GetKeyDown(kPadStart)) OpenPauseMenu();
     MenuNavigator::Step([](void* gm) { static_cast<gameManager*>(gm)->Back(); }, this);
     if (_isTest) {
         eng::Scene* scene = eng::Scenes::ActiveScene();

@@ -57,7 +57,8 @@ void MenuNavigator::Reset() {
 
 void MenuNavigator::Step(void (*back)(void*), void* context) {
     if (InputManager::GetMouseButtonDown(0)) eng::UiNavigation::frameVisible = false;
-    if (!eng::UiNavigation::ActiveGroup()) {
+    // No window, or one that answers its own keys (the pop-up).
+    if (!eng::UiNavigation::ActiveGroup() || !eng::UiNavigation::Selected()) {
         heldDirection = {};
         return;
     }
