@@ -224,3 +224,83 @@ TEST_F(Menus, ABrokenMainSaveReplacedByABackupIsReportedAndConfirmDeletesTheBrok
 }
 
 }  // namespace
+
+#include "game/ui/save_load_menu.h"
+
+namespace {
+
+template <class T>
+T* SlotButtonOf(int slot, const char* button) {
+    std::string path = "Canvas_UI/pauseWindow/saveLoad/slots/" + std::to_string(slot) + "/buttons/" + button;
+    eng::GameObject* go = gameManager::Ins()->gameObject()->FindChild(path);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+TEST_F(Menus, SlotThreeSavesLoadsAndDeletesItsOwnKeys) {
+    Boot("1");
+    gameManager* gm = gameManager::Ins();
+    Tap(kTab);
+    Pause()->FindChild("saveLoad")->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(gm->_SaveLoadOn);
+    gm->table()[5] = 42;
+    gm->_doorNum = 3;
+    SlotButtonOf<menu_save>(3, "save")->_save();
+    BaseSaveData& g = SaveDataManager::Global();
+    EXPECT_EQ(g.GetString("sceneNum3", ""), "1");
+    EXPECT_EQ(g.GetInt("doorNum3", 0), 3);
+    for (int i = 0; i < gameManager::kTableSize; ++i)
+        ASSERT_EQ(SaveDataManager::GetData("_save3[0][" + std::to_string(i) + "]", -1), gm->table()[i]) << i;
+    auto file = eng::Files::ReadAll(MainSave(data.path()));  // written at once
+    ASSERT_TRUE(file);
+    EXPECT_NE(file->find("\"_save3[0][250]\":\"0\""), std::string::npos);
+    EXPECT_EQ(g.GetString("sceneNum2", ""), "");  // the other slots are untouched
+
+    Pause()->SetActive(false);
+    LoadScene("2");
+    gm->table()[5] = 7;
+    SlotButtonOf<menu_load>(3, "load")->_load();
+    Seconds(1.5f);
+    EXPECT_EQ(eng::Scenes::ActiveScene()->name(), "1");
+    EXPECT_EQ(gm->table()[5], 42);
+    EXPECT_EQ(gm->_doorNum, 3);
+    EXPECT_FALSE(Pause()->activeSelf());
+    EXPECT_FLOAT_EQ(eng::Time::timeScale, 1);
+
+    SlotButtonOf<menu_delete>(3, "delete")->_delete();
+    EXPECT_EQ(g.GetString("sceneNum3", "x"), "");
+    EXPECT_EQ(g.GetInt("doorNum3", 0), 1);
+    for (int i = 0; i < gameManager::kTableSize; ++i)
+        ASSERT_EQ(SaveDataManager::GetData("_save3[0][" + std::to_string(i) + "]", -1), 0) << i;
+    LoadScene("2");
+    SlotButtonOf<menu_load>(3, "load")->_load();  // an empty slot: nothing happens
+    Seconds(1.5f);
+    EXPECT_EQ(eng::Scenes::ActiveScene()->name(), "2");
+}
+
+TEST_F(Menus, ASlotOfARoomThisGameLacksSaysSoAndTheGameStaysWhereItWas) {
+    Boot("2");
+    SaveDataManager::Global().SetString("sceneNum4", "17");
+    gameManager::Ins()->table()[9] = 5;
+    SlotButtonOf<menu_load>(4, "load")->_load();
+    Frames(2);
+    ASSERT_TRUE(popUpWindow::IsShown());
+    EXPECT_EQ(popUpWindow::popType, PopType::SaveDataBroken);
+    EXPECT_EQ(gameManager::Ins()->table()[9], 5);
+    Tap(kEnter);  // confirm: delete that slot
+    EXPECT_EQ(SaveDataManager::Global().GetString("sceneNum4", "x"), "");
+    Seconds(1);
+    EXPECT_EQ(eng::Scenes::ActiveScene()->name(), "2");
+}
+
+TEST(SlotPictures, ChosenBySavedSceneName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"35_2", "UI/saveBG/saveBG_35"}, {"32_2", "UI/saveBG/saveBG_32"}, {"30_broken", "UI/saveBG/saveBG_30"},
+        {"", "UI/saveBG/saveBG_0"},      {"-1", "UI/saveBG/saveBG_failed"}, {"5", "UI/saveBG/saveBG_5"},
+        {"67", "UI/saveBG/saveBG_67"},   {"1", "UI/saveBG/saveBG_1"},      {"17", ""},
+        {"49", ""},                      {"66", ""},                       {"35_3", ""},
+    };
+    for (auto [scene, picture] : cases) EXPECT_EQ(save_slot_keys::PictureFor(scene), picture) << scene;
+}
+
+}  // namespace
