@@ -16,6 +16,7 @@
 #include "engine/platform/paths.h"
 #include "engine/render/image.h"
 #include "engine/render/screen_capture.h"
+#include "game/save/save_data_manager.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -33,12 +34,17 @@ protected:
     void TearDown() override { Quit(); }
 
     // Starts the game as a player would, with a script of timed input.
-    void Launch(const std::string& scriptName) {
+    void Launch(const std::string& scriptName, const std::string& padName = "") {
         Quit();
         eng::Input::Reset();
         App::InitHeadless(PAWPRINTS_ASSETS, data.path());
         eng::InputScript script;
-        ASSERT_TRUE(script.Load(std::string(PAWPRINTS_TEST_DATA) + "/e2e/" + scriptName));
+        auto text = eng::Files::ReadAll(std::string(PAWPRINTS_TEST_DATA) + "/e2e/" + scriptName);
+        ASSERT_TRUE(text) << scriptName;
+        // Pad scripts name their controller as PAD_NAME, so one script serves every pad.
+        if (size_t at = text->find("PAD_NAME"); at != std::string::npos) text->replace(at, 8, padName);
+        std::string error;
+        ASSERT_TRUE(script.Parse(*text, scriptName, error)) << error;
         eng::InputScriptPlayer::Start(std::move(script));
         ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
     }
@@ -51,6 +57,10 @@ protected:
     // Plays on until `seconds` of game time have passed since launch.
     void PlayUntil(double seconds) {
         App::RunUntil([seconds] { return eng::Time::time >= seconds || App::quitRequested(); }, 60 * 60);
+    }
+    // Plays on until frame `frame` since launch (game time crawls while paused).
+    void PlayUntilFrame(uint64_t frame) {
+        App::RunUntil([frame] { return eng::Time::frameCount >= frame || App::quitRequested(); }, 60 * 60);
     }
     static std::string Scene() { return eng::Scenes::ActiveScene()->name(); }
     static GameObject* Player() { return GameObject::Find("cat2"); }
@@ -147,5 +157,48 @@ TEST_F(Playthrough, NewGameThroughTheDoorThenContinueAndQuit) {
     PlayUntil(16.5);
     EXPECT_TRUE(App::quitRequested());  // and from the title ends the game
 }
+
+// Title, pause menu, a save to slot 1, back to the title and continue,
+// by keyboard alone and by each pad family alone.
+class MenusByKeysAndPads : public Playthrough, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MenusByKeysAndPads, NewGamePauseSaveQuitToTitleAndContinue) {
+    std::string pad = GetParam();
+    Launch(pad.empty() ? "keyboard_menus.script" : "gamepad_menus.script", pad);
+    PlayUntil(10.5);
+    ASSERT_EQ(Scene(), "0");
+    PlayUntil(12.2);
+    ASSERT_EQ(Scene(), "1");  // a new game
+    gameManager* gm = gameManager::Ins();
+    PlayUntilFrame(755);
+    EXPECT_TRUE(gm->_pauseOn);
+    EXPECT_LT(eng::Time::timeScale, 0.01f);  // game time nearly stands still behind the menu
+    PlayUntilFrame(785);
+    EXPECT_TRUE(gm->_SaveLoadOn);
+    EXPECT_EQ(SaveDataManager::Global().GetString("sceneNum1", ""), "1");
+    nlohmann::json save = SaveFile();
+    EXPECT_EQ(save.value("sceneNum1", ""), "1");  // written at once
+    PlayUntilFrame(795);
+    EXPECT_FALSE(gm->_SaveLoadOn);
+    EXPECT_TRUE(gm->_pauseOn);  // back closes the page only
+    PlayUntilFrame(825);
+    EXPECT_TRUE(gm->_quiteGameOn);
+    EXPECT_FALSE(gm->quiteWindow->activeSelf());
+    PlayUntilFrame(990);
+    ASSERT_EQ(Scene(), "0");  // back on the title
+    EXPECT_FALSE(gm->_pauseOn);
+    EXPECT_EQ(eng::Time::timeScale, 1);
+    EXPECT_TRUE(Shown("Canvas_Start", "continue"));
+    PlayUntilFrame(1100);
+    EXPECT_EQ(Scene(), "1");  // continued into the kitchen
+    EXPECT_TRUE(gm->_playerCanMove);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, MenusByKeysAndPads,
+                         ::testing::Values("", "Xbox Wireless Controller", "PS4 Controller"),
+                         [](const auto& info) {
+                             std::string p = info.param;
+                             return p.empty() ? std::string("Keyboard") : p.substr(0, 3) == "Xbo" ? std::string("Xbox") : std::string("PlayStation");
+                         });
 
 }  // namespace
