@@ -89,4 +89,39 @@ TEST_F(AntiAddictionRun, AllowanceUsedUpWarnsAndDismissalClosesTheGame) {
     EXPECT_TRUE(log.Contains("关闭游戏"));
 }
 
+TEST_F(AntiAddictionRun, PrivacyConsentAtStartByPadAlone) {
+    data.Write("prefs.json", R"({"Anti_BirthDay":{"t":"string","v":"1990-01-01"}})");
+    files.Write("settings.json", R"({"data":{"generalSettingData":{"showPrivacy":true,
+      "privacyTips":"开始游戏前，请阅读并同意用户协议与隐私政策。我们只在本机记录游戏时长与充值金额。"}}})");
+    std::string settings = files.path() + "/settings.json";
+    const char* argv[] = {"pawprints", "--anti-addiction-settings", settings.c_str()};
+    eng::Options::Global() = eng::Options(3, argv);
+    game_test::ResetGameState();
+    eng::Input::Reset();
+    App::InitHeadless(PAWPRINTS_ASSETS, data.path());
+    ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
+    auto shown = [] { return AntiGUIControl::IsWindowShow("AntiAddictionPrivacyWindow"); };
+    ASSERT_TRUE(App::RunUntil(shown, 300));
+    App::RunFrames(10);
+    Shot("anti_privacy_consent");
+
+    auto* w = dynamic_cast<AddictionPrivacyWindow*>(AntiGUIControl::CurrentWindow());
+    ASSERT_NE(w, nullptr);
+    eng::InputFeed::PadConnect(1, "Xbox Wireless Controller");
+    auto press = [](eng::PadButton b) {
+        eng::InputFeed::PadButtonEvent(1, b, true);
+        App::RunFrames(1);
+        eng::InputFeed::PadButtonEvent(1, b, false);
+        App::RunFrames(1);
+    };
+    press(eng::PadButton::South);  // the box, selected first
+    EXPECT_TRUE(w->agreeToggle->isOn);
+    for (int i = 0; i < 3; ++i) press(eng::PadButton::DpadDown);  // link, disagree, agree
+    press(eng::PadButton::South);
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(AntiSaveDB::HasAgreePrivacy());
+    EXPECT_FALSE(App::quitRequested());
+    EXPECT_FALSE(InputManager::Lock);  // the game's input is back
+}
+
 }  // namespace
