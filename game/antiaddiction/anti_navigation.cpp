@@ -17,7 +17,9 @@ namespace {
 using eng::Input;
 using eng::KeyCode;
 
-// Pad buttons in the engine's numbering (any pad).
+// Pad buttons in the engine's numbering (any pad), as the host's input
+// settings map them by default: 0 south, 4 and 5 the shoulders, 12 to 15
+// the direction pad.
 constexpr int kPadSouth = 0, kPadLeftShoulder = 4, kPadRightShoulder = 5;
 constexpr int kPadDown = 12, kPadRight = 13, kPadLeft = 14, kPadUp = 15;
 bool Pad(int n) { return Input::GetKeyDown(eng::AnyPadButtonCode(n)); }
@@ -53,6 +55,8 @@ void AntiUINavigation::ShowFrame(bool on) {
 }
 
 void AntiUINavigation::Select(eng::Selectable* s) {
+    // Typing stays with the field the selection shows.
+    if (auto* f = dynamic_cast<eng::InputField*>(selected_.get()); f && f != s && f->isFocused()) f->DeactivateInputField();
     selected_ = s;
     if (!s) { ShowFrame(false); return; }
     ShowFrame(true);

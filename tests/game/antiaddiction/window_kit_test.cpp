@@ -208,6 +208,9 @@ TEST_F(AntiKit, TimeDisplayFadesWhenTheRuleLosesItsAllowance) {
     EXPECT_FLOAT_EQ(ui->child->GetComponent<eng::CanvasGroup>()->alpha, 0);
     sys.CheckTimeEnd();
     EXPECT_FALSE(WarningShown());  // no allowance, no end of it
+    sys.RestartSystem();
+    Frames(2);
+    EXPECT_EQ(sys.AntiUILayer()->GetComponentsInChildren<AntiTimeUI>(true).size(), 1u);
 }
 
 TEST_F(AntiKit, ReversedAnimationWithoutLoopStopsBelowTheFirstFrame) {
