@@ -55,8 +55,6 @@ void AntiUINavigation::ShowFrame(bool on) {
 }
 
 void AntiUINavigation::Select(eng::Selectable* s) {
-    // Typing stays with the field the selection shows.
-    if (auto* f = dynamic_cast<eng::InputField*>(selected_.get()); f && f != s && f->isFocused()) f->DeactivateInputField();
     selected_ = s;
     if (!s) { ShowFrame(false); return; }
     ShowFrame(true);
@@ -71,6 +69,8 @@ void AntiUINavigation::Move(int step) {
     auto it = std::find(list.begin(), list.end(), selected_.get());
     int i = it == list.end() ? (step > 0 ? -1 : 0) : static_cast<int>(it - list.begin());
     int n = static_cast<int>(list.size());
+    // Typing stays with the field the selection shows.
+    if (auto* f = dynamic_cast<eng::InputField*>(selected_.get()); f && f->isFocused()) f->DeactivateInputField();
     Select(list[((i + step) % n + n) % n]);
 }
 
