@@ -1,6 +1,7 @@
 #include "tools/test_service/test_service.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <condition_variable>
@@ -36,6 +37,23 @@ int ReadInt(const std::filesystem::path& p, int def) {
     } catch (...) {
         return def;
     }
+}
+
+// "${body.KEY}" in a reply becomes the text of KEY in the request's JSON
+// body (empty when missing), so a reply can echo what was sent.
+std::string FillFromBody(std::string reply, const std::string& body) {
+    if (reply.find("${body.") == std::string::npos) return reply;
+    auto j = nlohmann::json::parse(body, nullptr, false);
+    size_t at = 0;
+    while ((at = reply.find("${body.", at)) != std::string::npos) {
+        size_t end = reply.find('}', at);
+        if (end == std::string::npos) break;
+        std::string key = reply.substr(at + 7, end - at - 7), value;
+        if (j.is_object() && j.contains(key) && j[key].is_string()) value = j[key].get<std::string>();
+        reply.replace(at, end - at + 1, value);
+        at += value.size();
+    }
+    return reply;
 }
 
 }  // namespace
@@ -80,7 +98,7 @@ bool Service::Start(const std::string& root, const std::string& certFile, const 
             std::string body;
             auto with = [&](const char* ext) { return std::filesystem::path(base.string() + ext); };
             if (ReadFile(with(".json"), body)) {
-                res.set_content(body, "application/json; charset=utf-8");
+                res.set_content(FillFromBody(body, req.body), "application/json; charset=utf-8");
                 status = 200;
             } else if (ReadFile(with(".txt"), body)) {
                 res.set_content(body, "text/plain; charset=utf-8");

@@ -7,6 +7,8 @@
 //   a/b.json   the reply body as JSON (or a/b.txt as plain text)
 //   a/b.status the status code (default 200; 404 when there is no body file)
 //   a/b.delay  milliseconds to wait before answering
+// A JSON reply may echo the request: "${body.cardNo}" becomes the text of
+// the request body's "cardNo".
 // The files are read at each request, so a test can change them between
 // requests. Paths with anything but letters, digits, '_', '-', '.' and '/'
 // (or with "..") get 404.
