@@ -1,9 +1,7 @@
 #include "game/antiaddiction/anti_util.h"
 
 #include <array>
-#include <chrono>
-#include <cstdint>
-#include <ctime>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -24,13 +22,6 @@ bool KnownProvince(std::string_view code) {
     for (int c : kCodes)
         if (c == n) return true;
     return false;
-}
-
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysIn(int y, int m) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
 }
 
 std::string Dashed(std::string_view y, std::string_view m, std::string_view d) {
@@ -60,19 +51,54 @@ bool IsHan(char32_t cp) { return cp >= 0x4E00 && cp <= 0x9FBB; }
 
 }  // namespace
 
-bool AntiUtil::TryParseDate(std::string_view text, AntiDate& out) {
-    auto first = text.find('-');
-    auto second = first == std::string_view::npos ? first : text.find('-', first + 1);
-    if (second == std::string_view::npos) return false;
-    auto y = text.substr(0, first), m = text.substr(first + 1, second - first - 1), d = text.substr(second + 1);
-    if ((y.size() != 2 && y.size() != 4) || m.empty() || m.size() > 2 || d.empty() || d.size() > 2) return false;
-    if (!AllDigits(y) || !AllDigits(m) || !AllDigits(d)) return false;
-    int year = std::stoi(std::string(y)), month = std::stoi(std::string(m)), day = std::stoi(std::string(d));
-    if (y.size() == 2) year += year < 30 ? 2000 : 1900;
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysIn(year, month)) return false;
-    out = {year, month, day};
-    return true;
+long AntiDate::DayNumber() const {
+    // Days from civil, after H. Hinnant's well-known algorithm.
+    int y = year - (month <= 2 ? 1 : 0);
+    long era = (y >= 0 ? y : y - 399) / 400;
+    long yoe = y - era * 400;
+    long doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
 }
+
+std::string AntiDate::ToString() const {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
+    return buf;
+}
+
+bool AntiUtil::IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int AntiUtil::DaysInMonth(int y, int m) {
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (m < 1 || m > 12) return 0;
+    return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
+}
+
+std::optional<AntiDate> AntiUtil::ParseDate(const std::string& text) {
+    int y = 0, m = 0, d = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d%n", &y, &m, &d, &used) != 3 || used != static_cast<int>(text.size()))
+        return std::nullopt;
+    size_t dash = text.find('-');
+    if (dash == 2) y += y < 30 ? 2000 : 1900;
+    else if (dash != 4) return std::nullopt;
+    if (y < 1 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return std::nullopt;
+    return AntiDate{y, m, d};
+}
+
+int AntiUtil::GetAge(const AntiDate& b, const AntiDate& t) {
+    int years = t.year - b.year;
+    if (t.month < b.month || (t.month == b.month && t.day < b.day)) years -= 1;
+    return years;
+}
+
+int AntiUtil::GetAge(const std::string& birtyDay) {
+    auto b = ParseDate(birtyDay);
+    if (!b) return -1;
+    return GetAge(*b, AntiDate::Of(eng::Clock::Now()));
+}
+
+
 
 bool AntiUtil::CheckIDCard(std::string_view Id) {
     if (Id.size() == 15) return CheckIDCard15(Id);
@@ -87,8 +113,7 @@ bool AntiUtil::CheckIDCard18(std::string_view Id) {
     char last = Id[17];
     if (!(AllDigits(Id.substr(17)) || last == 'x' || last == 'X')) return false;
     if (!KnownProvince(Id.substr(0, 2))) return false;
-    AntiDate birth;
-    if (!TryParseDate(Dashed(Id.substr(6, 4), Id.substr(10, 2), Id.substr(12, 2)), birth)) return false;
+    if (!ParseDate(Dashed(Id.substr(6, 4), Id.substr(10, 2), Id.substr(12, 2)))) return false;
     static constexpr int kWeights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
     static constexpr char kCheck[11] = {'1', '0', 'x', '9', '8', '7', '6', '5', '4', '3', '2'};
     int sum = 0;
@@ -100,8 +125,7 @@ bool AntiUtil::CheckIDCard18(std::string_view Id) {
 bool AntiUtil::CheckIDCard15(std::string_view Id) {
     if (Id.size() != 15 || !AllDigits(Id) || Id[0] == '0') return false;  // at least 10^14
     if (!KnownProvince(Id.substr(0, 2))) return false;
-    AntiDate birth;
-    return TryParseDate(Dashed(Id.substr(6, 2), Id.substr(8, 2), Id.substr(10, 2)), birth);
+    return ParseDate(Dashed(Id.substr(6, 2), Id.substr(8, 2), Id.substr(10, 2))).has_value();
 }
 
 std::string AntiUtil::GetBrithdayFromIdCard(std::string_view IdCard) {
@@ -110,25 +134,7 @@ std::string AntiUtil::GetBrithdayFromIdCard(std::string_view IdCard) {
     return "1900-01-01";
 }
 
-AntiDate AntiUtil::Today() {
-    if (todayOverride) return todayOverride();
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
 
-int AntiUtil::GetAge(std::string_view birtyDay) { return GetAge(birtyDay, Today()); }
-
-int AntiUtil::GetAge(std::string_view birtyDay, const AntiDate& today) {
-    AntiDate b;
-    if (!TryParseDate(birtyDay, b)) return -1;
-    int years = today.year - b.year;
-    if (today.month < b.month || (today.month == b.month && today.day < b.day)) --years;
-    return years;
-}
-
-bool AntiUtil::IsBeyondAge(std::string_view birtyDay, int age) { return GetAge(birtyDay) >= age; }
 
 bool AntiUtil::ContainChinese(std::string_view input) {
     for (char32_t cp : CodePoints(input))
@@ -150,12 +156,10 @@ std::string AntiUtil::MaskIdCard(std::string_view id) {
 }
 
 std::string AntiUtil::MaskName(std::string_view name) {
+    // The first character stays (a family name); every other one is a star.
     auto cps = CodePoints(name);
-    if (cps.empty()) return {};
-    // The first character stays; every other one becomes a star.
-    size_t firstLen = 1;
+    if (cps.size() <= 1) return std::string(cps.size(), '*');
     unsigned char c = name[0];
-    firstLen = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    if (cps.size() == 1) return "*";
+    size_t firstLen = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
     return std::string(name.substr(0, firstLen)) + std::string(cps.size() - 1, '*');
 }
