@@ -25,6 +25,8 @@ AntiSetting AntiSetting::FromJson(const std::string& text) {
     auto flag = [&](const char* k, bool& v) { if (j.contains(k) && j[k].is_boolean()) v = j[k].get<bool>(); };
     str("projectName", s.projectName);
     str("isAntiDataUrl", s.isAntiDataUrl);
+    str("caFile", s.caFile);
+    if (j.contains("requestTimeout") && j["requestTimeout"].is_number()) s.requestTimeout = j["requestTimeout"].get<float>();
     flag("isShowAgeBtn", s.isShowAgeBtn);
     flag("isShowPrivacyBtn", s.isShowPrivacyBtn);
     flag("startWithGame", s.startWithGame);

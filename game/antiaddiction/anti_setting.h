@@ -21,7 +21,14 @@ enum class WarningType;
 class AntiSetting {
 public:
     std::string projectName;
-    std::string isAntiDataUrl = "https://compliance.pawprints.invalid/linnet/projectAntiAddictionSetting";
+    // The settings service's https address (path "/linnet/projectAntiAddictionSetting"),
+    // set per edition in the asset: no address is built in.
+    std::string isAntiDataUrl;
+    // A CA file (under the assets folder, or absolute) trusted instead of the
+    // system's store, for a test service; empty: the system's store.
+    std::string caFile;
+    // Seconds before a request of the module gives up.
+    float requestTimeout = 30;
     std::shared_ptr<eng::Font> textFont;
     bool isShowAgeBtn = false;
     bool isShowPrivacyBtn = false;
