@@ -74,6 +74,30 @@ public:
     static int GetPayLimitType(PayLimitType type);
     static int GetPayLimitType(WarningType type);
 
+    // Development commands (anti_test_commands.cpp), also reachable with
+    // --anti-command. All but the first four need the game to be running.
+    static void InitAntiSystem();
+    static void StartAntiSystem();
+    static void CleanPlayInfo();
+    static void ShowPrivacy();
+    static void CleanRegisterInfo();
+    static void CleanPayInfo();
+    static void SetPlayEnd();
+    static void SetAdult();
+    static void SetNoAdult();
+    static void FakeRequestAuthentication();
+    static void FakeRequestInAuthentication();
+    static void OpenRegisterWindow();
+    static void OpenLimitHourWindow();
+    static void TestPay1();
+    static void TestPay10();
+    static void TestPay50();
+    static void TestPay60();
+    static void TestPay100();
+    static void TestPay110();
+    // Runs a command by its name; false for an unknown one.
+    static bool RunTestCommand(const std::string& name);
+
 private:
     static const AntiGeneralSettingData& General();
     static const AntiProjectSettingData& Project();
