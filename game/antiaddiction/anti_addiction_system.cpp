@@ -5,7 +5,7 @@
 
 #include "engine/objects/resources.h"
 #include "engine/objects/scene.h"
-#include "engine/platform/app.h"
+#include "engine/app/app.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/system.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "engine/objects/world.h"
-#include "engine/platform/app.h"
+#include "engine/app/app.h"
 #include "engine/platform/log.h"
 #include "engine/platform/options.h"
 #include "game/antiaddiction/anti_addiction_system.h"

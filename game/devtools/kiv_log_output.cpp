@@ -8,7 +8,7 @@
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
-#include "engine/platform/app.h"
+#include "engine/app/app.h"
 #include "engine/platform/log.h"
 #include "engine/platform/options.h"
 #include "engine/render/debug_gui.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/platform/app.h"
+#include "engine/app/app.h"
 #include "support/temp_dir.h"
 #include "tools/test_service/test_service.h"
 
