@@ -124,6 +124,18 @@ TEST_F(LogWindowTest, F12ShowsAndHidesIt) {
     EXPECT_FALSE(viewer->logOnGUI);
 }
 
+TEST_F(LogWindowTest, AThreeFingerTapShowsIt) {
+    eng::InputFeed::TouchDown(0, {100, 100});
+    eng::InputFeed::TouchDown(1, {200, 100});
+    Frames(1);
+    EXPECT_FALSE(viewer->logOnGUI);  // two fingers are a pinch, not the gesture
+    eng::InputFeed::TouchDown(2, {300, 100});
+    Frames(1);
+    EXPECT_TRUE(viewer->logOnGUI);
+    Frames(1);  // held fingers do not toggle again
+    EXPECT_TRUE(viewer->logOnGUI);
+}
+
 TEST_F(LogWindowTest, DrawingTheOpenWindowRuns) {
     eng::Log::Warning("drawn");
     viewer->logOnGUI = true;
