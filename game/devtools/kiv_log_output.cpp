@@ -92,12 +92,11 @@ void KivLogOutput::Awake() {
     logListener_ = eng::Log::Subscribe([this](const eng::LogEntry& e) {
         HandleLog(e.message, e.stackTrace, TypeNumber(e.type));
     });
-    guiCallback_ = eng::DebugGui::Add([this] { Draw(); });
 }
 
 void KivLogOutput::OnDestroy() {
     eng::Log::Unsubscribe(logListener_);
-    eng::DebugGui::Remove(guiCallback_);
+    if (guiCallback_) eng::DebugGui::Remove(guiCallback_);
     if (instance == this) instance = nullptr;
 }
 
@@ -122,6 +121,14 @@ void KivLogOutput::Update() {
     if (eng::Input::touchCount() == 3)
         for (int i = 0; i < 3; ++i) gesture |= eng::Input::GetTouch(i).phase == eng::TouchPhase::Began;
     if (eng::Input::GetKeyDown(eng::KeyCode::F12) || gesture) logOnGUI = !logOnGUI;
+    // The debug GUI (and its font atlas) is only started once the window is
+    // first shown, and draws nothing while it is closed.
+    if (logOnGUI && !guiCallback_) {
+        guiCallback_ = eng::DebugGui::Add([this] { Draw(); });
+    } else if (!logOnGUI && guiCallback_) {
+        eng::DebugGui::Remove(guiCallback_);
+        guiCallback_ = 0;
+    }
 }
 
 const std::vector<LogLine>& KivLogOutput::CollectShownLines() {
