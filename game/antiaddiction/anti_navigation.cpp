@@ -17,7 +17,9 @@ namespace {
 using eng::Input;
 using eng::KeyCode;
 
-// Pad buttons in the engine's numbering (any pad).
+// Pad buttons in the engine's numbering (any pad), as the host's input
+// settings map them by default: 0 south, 4 and 5 the shoulders, 12 to 15
+// the direction pad.
 constexpr int kPadSouth = 0, kPadLeftShoulder = 4, kPadRightShoulder = 5;
 constexpr int kPadDown = 12, kPadRight = 13, kPadLeft = 14, kPadUp = 15;
 bool Pad(int n) { return Input::GetKeyDown(eng::AnyPadButtonCode(n)); }
@@ -67,6 +69,8 @@ void AntiUINavigation::Move(int step) {
     auto it = std::find(list.begin(), list.end(), selected_.get());
     int i = it == list.end() ? (step > 0 ? -1 : 0) : static_cast<int>(it - list.begin());
     int n = static_cast<int>(list.size());
+    // Typing stays with the field the selection shows.
+    if (auto* f = dynamic_cast<eng::InputField*>(selected_.get()); f && f->isFocused()) f->DeactivateInputField();
     Select(list[((i + step) % n + n) % n]);
 }
 

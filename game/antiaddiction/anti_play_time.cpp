@@ -55,6 +55,13 @@ void AntiAddictionSystem::CheckShowTime() {
     eng::GameObject* layer = AntiUILayer();
     auto t = eng::Resources::Load<eng::Template>("AntiTimeUI");
     if (!layer || !t) return;
+    // A restarted check keeps the display it already made rather than
+    // stacking a second one over it.
+    if (auto* shown = layer->GetComponentInChildren<AntiTimeUI>(true)) {
+        shown->UpdateShow(false);
+        shown->UpdateText();
+        return;
+    }
     eng::GameObject* go = eng::Instantiate(t, layer);
     if (auto* rt = go->GetComponent<eng::RectTransform>()) rt->anchoredPosition = {0, 0};
     go->transform().SetLocalScale({1, 1, 1});

@@ -86,7 +86,9 @@ eng::RectTransform* AntiDragContent::Rect() {
 }
 
 void AntiDragContent::OnBeginDrag(eng::PointerEventData& e) {
-    if (auto* rt = Rect()) _offset = rt->position().xy() - e.position;
+    // From where the press began, so the panel does not jump by the
+    // distance the pointer had to move before a drag counts.
+    if (auto* rt = Rect()) _offset = rt->position().xy() - e.pressPosition;
 }
 
 void AntiDragContent::OnDrag(eng::PointerEventData& e) {

@@ -8,6 +8,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/options.h"
 #include "game/antiaddiction/anti_addiction_system.h"
+#include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 
 ENG_OPTION({"anti-addiction-settings", "FILE", "start the compliance module with this settings document instead of the service's"});
@@ -16,7 +17,33 @@ ENG_OPTION({"clock", "yyyy-MM-dd HH:mm:ss", "stand the wall clock at this local 
 
 namespace {
 bool gBooted = false;
+
+// While a module window is open the game's input waits: the pointer is
+// caught by the window's backdrop; pads are locked, the cat stands and
+// Escape opens no quit window. What the game had is put back afterwards.
+struct Held {
+    bool on = false;
+    bool playerCanMove = true;
+};
+Held gHeld;
+
+void BusyChanged() {
+    bool busy = AntiAddictionSystem::IsBusy();
+    if (busy == gHeld.on) return;
+    gHeld.on = busy;
+    InputManager::Lock = busy;
+    gameManager* gm = gameManager::ins;
+    if (!gm) return;
+    if (busy) {
+        gHeld.playerCanMove = gm->_playerCanMove;
+        gm->_playerCanMove = false;
+        gm->_canClick = false;
+    } else {
+        if (!gm->_playerCanMove) gm->_playerCanMove = gHeld.playerCanMove;
+        gm->_canClick = true;
+    }
 }
+}  // namespace
 
 void AntiAddictionHost::Boot() {
     if (gBooted) return;
@@ -47,11 +74,18 @@ void AntiAddictionHost::Boot() {
             done("{\"result\":" + std::to_string(mode) + ",\"msg\":\"\"}");
         };
     }
-    AntiAddictionSystem::OnBusyStateChanged.Add([] { InputManager::Lock = AntiAddictionSystem::IsBusy(); });
+    AntiAddictionSystem::OnBusyStateChanged.Add(BusyChanged);
     static int started = 0;
     started = AntiAddictionSystem::OnLoadDataFinishHandle.Add([] {
         AntiAddictionSystem::OnLoadDataFinishHandle.Remove(started);
         if (AntiAddictionSystem::Instance().settingData) AntiAddictionSystem::Instance().StartSystem();
     });
     AntiAddictionSystem::Instance().InitSystem(nullptr, "", nullptr);
+}
+
+void AntiAddictionHost::Internal_Reset() {
+    gBooted = false;
+    gHeld = {};
+    AntiAddictionSystem::Internal_Reset();
+    AntiServices::Current() = {};
 }

@@ -6,4 +6,6 @@
 class AntiAddictionHost {
 public:
     static void Boot();
+    // Forgets the start (a relaunch in tests).
+    static void Internal_Reset();
 };

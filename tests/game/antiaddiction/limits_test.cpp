@@ -137,6 +137,22 @@ TEST_F(AntiTest, MissingKeysKeepDefaultsAndTheWriterKeepsOrder) {
     EXPECT_EQ(AntiToJsonText(AntiSettingRequestFormData{"pawprints"}), R"({"projectName":"pawprints"})");
 }
 
+TEST_F(AntiTest, AGuestIsHeldByTheAllowanceButNeverByTheHours) {
+    AntiSaveDB::SetIsGuest(true);
+    SetClock(2026, 3, 5, 23, 0, 0);  // outside the allowed hours
+    auto& sys = Init();
+    Start(0);
+    EXPECT_FALSE(WarningShown());  // registered as a guest: no first warning, no hours
+    EXPECT_TRUE(AntiAddictionSystem::IsTimeLimit());
+    EXPECT_EQ(sys.AllowPlaySeconds(), 3600);
+    AntiSaveDB::SetGuestPlaySeconds(3600);
+    EXPECT_EQ(sys.PlayedSeconds(), 3600);
+    EXPECT_EQ(sys.RemainSeconds(), 0);
+    sys.CheckTimeEnd();
+    EXPECT_TRUE(WarningShown());
+    EXPECT_TRUE(sys.isTimeEnd);
+}
+
 struct PayCase {
     const char* name;
     const char* birthday;  // today is 2026-03-05

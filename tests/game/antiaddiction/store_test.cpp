@@ -2,6 +2,8 @@
 // play-time tick and the spending periods across calendar boundaries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/routines/time.h"
 #include "game/antiaddiction/anti_util.h"
 #include "tests/game/antiaddiction/anti_fixture.h"
@@ -132,20 +134,27 @@ protected:
         Start(0);
         return sys;
     }
-    // Runs frames until game time has moved `seconds` on.
+    // Moves game time `seconds` on in quarter seconds, one frame each: the
+    // tick only reads game time, and a frame per 1/60 s would make these
+    // minutes of play slow to test.
     void Play(double seconds) {
         double until = eng::Time::time + seconds;
-        while (eng::Time::time < until - 1e-9) Frames(1);
+        while (eng::Time::time < until - 1e-6) {
+            double step = std::min(0.25, until - eng::Time::time);
+            eng::Time::time += step - eng::App::kHeadlessFrame;
+            Frames(1);
+        }
     }
 };
 
 TEST_F(AntiTick, TicksBookWholeSecondsAndKeepTheFraction) {
     auto& sys = Started();
     int before = sys.PlayedSeconds();
-    Play(14);
-    EXPECT_EQ(sys.PlayedSeconds(), before);  // closer than 15 s: nothing yet
-    Play(2);
-    EXPECT_EQ(sys.PlayedSeconds() - before, 15);  // 15.0x s books 15
+    sys.lastTime = static_cast<float>(eng::Time::time);  // the last tick: now
+    Play(15);
+    EXPECT_EQ(sys.PlayedSeconds(), before);  // no more than 15 s: nothing yet
+    Play(0.25);
+    EXPECT_EQ(sys.PlayedSeconds() - before, 15);  // 15.25 s books 15, keeps the quarter
     Play(110);
     // Two minutes of play lose no more than what waits for the next tick.
     EXPECT_GE(sys.PlayedSeconds() - before, 111);

@@ -5,6 +5,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/input/key_codes.h"
 #include "game/antiaddiction/anti_navigation.h"
+#include "engine/render/texture.h"
 #include "game/antiaddiction/anti_ui_kit.h"
 #include "tests/game/antiaddiction/anti_fixture.h"
 
@@ -134,6 +135,130 @@ TEST_F(AntiKit, MessageBoardFadesInStaysAndGoes) {
     EXPECT_FLOAT_EQ(board->GetComponent<eng::CanvasGroup>()->alpha, 1);
     Frames(120 + 40);
     EXPECT_EQ(AntiAddictionSystem::Instance().AntiUILayer()->GetComponentInChildren<AntiMessageBoard>(), nullptr);
+}
+
+TEST_F(AntiKit, InitialisingTwiceMakesNoSecondCanvasButFetchesAgain) {
+    int fetches = 0;
+    AntiServices::Current().post = [&](const std::string&, const std::string&, AntiServices::Done done, AntiServices::Fail) {
+        ++fetches;
+        done(anti_test::kSettings);
+    };
+    testing_support::LogCapture log;
+    AntiAddictionSystem::Instance().InitSystem(nullptr, "", nullptr);
+    EXPECT_TRUE(log.Contains("已经初始化过了"));
+    EXPECT_EQ(fetches, 1);
+    int canvases = 0;
+    eng::GameObject::ForEachRoot([&](eng::GameObject* r) { canvases += r->GetComponentsInChildren<AntiCanvas>(true).size(); });
+    EXPECT_EQ(canvases, 1);
+}
+
+TEST_F(AntiKit, SettingsFetchFailureWarnsAndClosesTheGameOnDismissal) {
+    AntiServices::Current().post = [](const std::string&, const std::string&, AntiServices::Done, AntiServices::Fail fail) { fail("timeout"); };
+    testing_support::LogCapture log;
+    AntiAddictionSystem::Instance().InitSystem(nullptr, "", nullptr);
+    EXPECT_TRUE(log.Contains("isAntiDataUrl:"));
+    EXPECT_EQ(WarningText(), "获取防沉迷信息失败,请检查网络连接");
+    AntiGUIControl::CloseCurrentWindow();
+    EXPECT_TRUE(eng::App::quitRequested());
+}
+
+TEST_F(AntiKit, BusyDimmerFollowsTheWindows) {
+    auto* host = eng::GameObject::Create("host");
+    auto* dark = eng::GameObject::Create("dark", host);
+    auto* dimmer = host->AddComponent<ShowIfAddictionBusy>();
+    dimmer->dark = dark;
+    Frames(1);
+    EXPECT_FALSE(dark->activeSelf());
+    AgeTipWindow::Open();
+    EXPECT_TRUE(dark->activeSelf());
+    AntiGUIControl::CloseAllWindows();
+    EXPECT_FALSE(dark->activeSelf());
+}
+
+TEST_F(AntiKit, AgeButtonHidesOffChineseSystemsOrWhenSwitchedOff) {
+    struct Case { const char* language; bool setting; bool shown; };
+    const Case cases[] = {{"ChineseSimplified", true, false}, {"ChineseTraditional", true, false}, {"Chinese", false, false}};
+    for (const auto& c : cases) {
+        eng::System::SetLanguageOverride(c.language);
+        auto s = std::make_unique<AntiSetting>();
+        s->isShowAgeBtn = c.setting;
+        AntiSetting::Internal_Set(std::move(s));
+        auto* go = eng::GameObject::Create("ageButton");
+        go->AddComponent<AgeTipButton>();
+        // A Linux desktop is none of the module's platforms.
+        EXPECT_EQ(go->activeSelf(), c.shown && AntiAddictionSystem::IsPlatformEnable()) << c.language;
+    }
+    eng::System::SetLanguageOverride("ChineseTraditional");
+    EXPECT_FALSE(AntiAddictionSystem::IsLanguageEnable());
+}
+
+TEST_F(AntiKit, TimeDisplayFadesWhenTheRuleLosesItsAllowance) {
+    RegisterBirthday("2012-01-01");
+    Start(0);
+    auto* ui = eng::GameObject::FindObjectOfType<AntiTimeUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->child->activeSelf());
+    EXPECT_EQ(ui->contentText->text, "今日已玩0分钟，共60分钟");
+    auto& sys = AntiAddictionSystem::Instance();
+    sys.timeLimitData->isLimitAccumulative = false;
+    EXPECT_EQ(sys.AllowPlayMinutes(), 0);
+    sys.TimeUIStateChange();
+    Frames(25);
+    EXPECT_FALSE(ui->_isShow);
+    EXPECT_FLOAT_EQ(ui->child->GetComponent<eng::CanvasGroup>()->alpha, 0);
+    sys.CheckTimeEnd();
+    EXPECT_FALSE(WarningShown());  // no allowance, no end of it
+    sys.RestartSystem();
+    Frames(2);
+    EXPECT_EQ(sys.AntiUILayer()->GetComponentsInChildren<AntiTimeUI>(true).size(), 1u);
+}
+
+TEST_F(AntiKit, ReversedAnimationWithoutLoopStopsBelowTheFirstFrame) {
+    auto* go = eng::GameObject::Create("spinner");
+    go->AddComponent<eng::RectTransform>();
+    go->AddComponent<eng::UiImage>();
+    auto* anim = go->AddComponent<AntiLoadingAnimation>();
+    for (int i = 0; i < 3; ++i) anim->SpriteFrames.push_back(eng::Resources::Load<eng::Sprite>("AntiUI/check"));
+    anim->FPS = 10;
+    Frames(1);  // started, not playing: no AutoPlay
+    EXPECT_FALSE(anim->IsPlaying);
+    anim->mCurFrame = 1;
+    anim->PlayReverse();
+    Frames(7);  // one step past 0.1 s
+    EXPECT_EQ(anim->mCurFrame, 0);
+    Frames(14);
+    EXPECT_FALSE(anim->IsPlaying);
+    EXPECT_EQ(anim->mCurFrame, 0);
+    anim->Loop = true;
+    anim->PlayReverse();
+    Frames(7);
+    EXPECT_EQ(anim->mCurFrame, 2);  // wraps to the last frame
+}
+
+TEST_F(AntiKit, DroppedHalfOffTheLeftEdgeGlidesBackToIt) {
+    auto* canvas = eng::GameObject::Create("dragCanvas");
+    canvas->AddComponent<eng::Canvas>()->sortingOrder = 40000;
+    auto* scaler = canvas->AddComponent<eng::CanvasScaler>();
+    scaler->uiScaleMode = eng::ScaleMode::ConstantPixelSize;
+    auto* panel = eng::GameObject::Create("panel", canvas);
+    auto* rt = panel->AddComponent<eng::RectTransform>();
+    rt->sizeDelta = {200, 100};
+    panel->AddComponent<eng::UiImage>();
+    panel->AddComponent<AntiDragContent>();
+    Frames(1);
+    eng::Vec2 from{640, 360};
+    eng::InputFeed::MouseButton(0, true, from);
+    Frames(1);
+    for (int i = 1; i <= 5; ++i) {
+        eng::InputFeed::MouseMove(from + (eng::Vec2{20, 360} - from) * (i / 5.0f));
+        Frames(1);
+    }
+    eng::InputFeed::MouseButton(0, false, {20, 360});
+    Frames(1);
+    EXPECT_LT(rt->screenRect().x, 0);  // half off the edge when dropped
+    Frames(20);
+    EXPECT_NEAR(rt->screenRect().x, 0, 0.5f);
+    EXPECT_NEAR(rt->screenRect().center().y, 360, 0.5f);
 }
 
 TEST(AntiDrag, APanelHalfOffTheLeftEdgeComesBackToTouchIt) {
