@@ -3,6 +3,7 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
+#include "game/core/anti_addiction_host.h"
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/input/tips_icons.h"
@@ -18,6 +19,7 @@ void LoadingData::Start() {
     NgTipsIconManager::Init();
     sceneLoadedHook_ = eng::Scenes::OnSceneLoaded([](eng::Scene&, eng::LoadMode) { NgTipsShowGo::LoadScene(); });
     LoadData();
+    AntiAddictionHost::Boot();
     isInit = true;
 }
 

@@ -176,8 +176,13 @@ void NgTextMesh::Refersh() {
     KeepOnScreen();
 }
 
+// Only the line being filled is measured: the lines above it are closed and
+// fit already, except a word too long for any line, which must not push
+// every later word onto a line of its own. It also keeps fitting linear in
+// the number of lines.
 float NgTextMesh::ExtentOf(const std::string& text) {
-    textMesh->text = text;
+    size_t lineStart = text.rfind('\n');
+    textMesh->text = lineStart == std::string::npos ? text : text.substr(lineStart + 1);
     return textMesh->bounds().width * 0.5f;
 }
 

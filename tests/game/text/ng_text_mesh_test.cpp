@@ -68,6 +68,8 @@ TEST_F(NgTextMeshTest, WordModeBreaksBetweenWordsAndGivesALongWordItsOwnLine) {
     // Still too wide on its own line, and the next word starts a new one.
     EXPECT_EQ(ng->FillContent(lines, "aaa  bbb cccccccccccccccc ddd"), "aaa bbb\ncccccccccccccccc \nddd ");
     EXPECT_EQ(lines, 2);
+    // The words after it fill their lines as usual.
+    EXPECT_EQ(ng->FillContent("cccccccccccccccc aaa bbb aaa"), "\ncccccccccccccccc \naaa bbb\naaa ");
 }
 
 TEST_F(NgTextMeshTest, BackgroundGrowsForEachLineBeyondTheLanguagesBase) {
