@@ -148,4 +148,32 @@ TEST_F(Playthrough, NewGameThroughTheDoorThenContinueAndQuit) {
     EXPECT_TRUE(App::quitRequested());  // and from the title ends the game
 }
 
+// A phone has only a finger: the same way through, touches only.
+TEST_F(Playthrough, TouchOnlyNewGameDoorAndQuitWindows) {
+    Launch("touch_1280x720.script");
+    PlayUntil(10.5);
+    ASSERT_EQ(Scene(), "0");
+    PlayUntil(12);
+    ASSERT_EQ(Scene(), "1") << "the tap on New Game";
+    PlayUntil(15.8);
+    EXPECT_NEAR(Player()->transform().position().x, 2.0f, 0.1f);
+    EXPECT_NEAR(Player()->transform().position().y, -3.6f, 0.1f);
+    PlayUntil(18);
+    ASSERT_EQ(Scene(), "2") << "the tap on the door";
+    gameManager* gm = gameManager::Ins();
+    PlayUntil(19.3);
+    EXPECT_TRUE(gm->quiteWindow->activeSelf()) << "the round button";
+    PlayUntil(19.8);
+    EXPECT_FALSE(gm->quiteWindow->activeSelf()) << "No closes the window";
+    EXPECT_EQ(Scene(), "2");
+    PlayUntil(20.3);
+    EXPECT_TRUE(gm->quiteWindow->activeSelf());
+    PlayUntil(22.5);
+    ASSERT_EQ(Scene(), "0") << "Yes returns to the title";
+    PlayUntil(23.3);
+    EXPECT_TRUE(Shown("Canvas_Start", "QuitWindows0"));
+    PlayUntil(24.5);
+    EXPECT_TRUE(App::quitRequested());
+}
+
 }  // namespace
