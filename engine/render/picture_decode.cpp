@@ -156,7 +156,9 @@ std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& e
         error = d->error;
         return nullptr;
     }
-    return std::make_shared<Texture>(std::move(*d->image), d->scale);
+    auto texture = std::make_shared<Texture>(std::move(*d->image), d->scale);
+    if (IsSvg(fullPath)) texture->SetSvgFile(fullPath);
+    return texture;
 }
 
 const bool kLoaders = [] {
@@ -173,5 +175,31 @@ const bool kLoaders = [] {
 }();
 
 }  // namespace
+
+void RasteriseSvgsForScreen() {
+    const float scale = SvgRasterScale();
+    // The scale each texture had, for the sprites cut from it.
+    std::map<const Texture*, float> before;
+    auto redo = [&](Texture& t) {
+        if (t.svgFile().empty() || before.count(&t)) return;
+        before[&t] = t.rasterScale();
+        if (t.rasterScale() == scale) return;
+        Decoded d = DecodePicture(t.svgFile(), scale);
+        if (d.image) t.Replace(std::move(*d.image), d.scale);
+        // One that no longer reads keeps its old pixels (drawn resampled).
+    };
+    Resources::ForEachCached(typeid(Texture), [&](Asset& a) { redo(static_cast<Texture&>(a)); });
+    Resources::ForEachCached(typeid(Sprite), [&](Asset& a) {
+        auto& sprite = static_cast<Sprite&>(a);
+        if (!sprite.texture) return;
+        redo(*sprite.texture);
+        auto it = before.find(sprite.texture.get());
+        if (it == before.end() || it->second <= 0) return;
+        float k = sprite.texture->rasterScale() / it->second;
+        if (k == 1) return;
+        sprite.rect = Rect(sprite.rect.x * k, sprite.rect.y * k, sprite.rect.width * k, sprite.rect.height * k);
+        sprite.pixelsPerUnit *= k;
+    });
+}
 
 }  // namespace eng

@@ -3,10 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/app/app.h"
+#include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/objects/world.h"
 #include "engine/platform/files.h"
@@ -20,10 +22,13 @@
 #include "engine/render/pass_list.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_capture.h"
+#include "engine/render/texture.h"
 
 namespace eng {
 
 ENG_OPTION({"screenshot", "FILE", "write a PNG of frame N (with --frames N), else of the last frame at quit"});
+ENG_OPTION({"window", "WxH", "the window size in pixels (headless: the offscreen target's), e.g. 2340x1080"});
+ENG_OPTION({"fullscreen", "", "start in fullscreen (F11 or Alt+Enter toggles it)"});
 
 namespace render {
 
@@ -133,10 +138,31 @@ bool Screen::fullScreen() {
     return win && !render::Dev().headless && (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+namespace {
+// Where the window was before it went fullscreen, to come back to.
+SDL_Rect gWindowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kDefaultWidth, Screen::kDefaultHeight};
+}  // namespace
+
 void Screen::SetFullScreen(bool on) {
     auto& d = render::Dev();
-    if (!d.window || d.headless) return;
-    SDL_SetWindowFullscreen(d.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!d.window || d.headless || on == fullScreen()) return;
+    if (on) {
+        SDL_GetWindowPosition(d.window, &gWindowed.x, &gWindowed.y);
+        SDL_GetWindowSize(d.window, &gWindowed.w, &gWindowed.h);
+        // Without a window manager (a bare X server, a kiosk) nobody acts on
+        // the fullscreen request and the window would keep its size while
+        // SDL believes it covers the display: cover it first ourselves.
+        SDL_Rect b;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(d.window)), &b) == 0) {
+            SDL_SetWindowPosition(d.window, b.x, b.y);
+            SDL_SetWindowSize(d.window, b.w, b.h);
+        }
+        SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(d.window, 0);
+        SDL_SetWindowSize(d.window, gWindowed.w, gWindowed.h);
+        SDL_SetWindowPosition(d.window, gWindowed.x, gWindowed.y);
+    }
 }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
@@ -144,7 +170,7 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     if (!d.window) return;
     // Headless runs resize their offscreen target too, so tests can try
     // other screen shapes.
-    if (!d.headless) SDL_SetWindowFullscreen(d.window, 0);
+    if (!d.headless) SetFullScreen(false);
     SDL_SetWindowSize(d.window, std::max(1, width), std::max(1, height));
     if (!d.headless) SetFullScreen(fullScreen);
 }
@@ -183,6 +209,10 @@ struct VideoState {
     long framesDrawn = 0;
     bool screenshotDone = false;
     bool videoInit = false;
+    // The drawable size last seen, and whether pictures still wait to be
+    // rasterised again for it.
+    int width = 0, height = 0;
+    bool rasterPending = false;
 };
 VideoState& V() {
     static VideoState v;
@@ -224,12 +254,40 @@ void EndFrame() {
     else SDL_RenderPresent(d.renderer);
 }
 
-bool OpenDevice(bool headless) {
+// Every frame, before drawing: a new drawable size (a resized window,
+// fullscreen on or off, another display) is taken at once by the camera,
+// the canvases and the pointer, which all ask for it; the pictures are
+// rasterised again for it once it has held for a frame, so dragging a
+// window edge does not decode them on every step.
+void FollowDrawableSize() {
+    auto& v = V();
+    int w, h;
+    render::OutputSize(w, h);
+    if (w != v.width || h != v.height) {
+        bool first = v.width == 0;
+        v.width = w, v.height = h;
+        v.rasterPending = !first;
+        return;
+    }
+    if (v.rasterPending) {
+        v.rasterPending = false;
+        RasteriseSvgsForScreen();
+    }
+}
+
+// "2340x1080"; false unless two positive sizes.
+bool ParseWindowSize(const std::string& text, int& w, int& h) {
+    char x = 0, rest = 0;
+    return std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') && w > 0 &&
+           h > 0 && w <= 16384 && h <= 16384;
+}
+
+bool OpenDevice(bool headless, int width, int height, bool fullscreen) {
     auto& d = render::Dev();
     d.headless = headless;
     Uint32 flags = headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    d.window = SDL_CreateWindow(Paths::GameName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                Screen::kDefaultWidth, Screen::kDefaultHeight, flags);
+    d.window = SDL_CreateWindow(Paths::GameName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, flags);
     if (!d.window) {
         Log::Error(std::string("video: no window: ") + SDL_GetError());
         return false;
@@ -247,6 +305,7 @@ bool OpenDevice(bool headless) {
     ++d.generation;
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
     ApplyCursor();
+    if (fullscreen) Screen::SetFullScreen(true);
     return true;
 }
 
@@ -263,18 +322,31 @@ void Open(bool headless) {
         }
     }
     auto& v = V();
+    const Options& opt = Options::Global();
+    int width = Screen::kDefaultWidth, height = Screen::kDefaultHeight;
+    if (opt.Has("window") && !ParseWindowSize(opt.Get("window"), width, height)) {
+        Log::Error("video: --window wants a size in pixels such as 2340x1080, not '" + opt.Get("window") + "'");
+        App::Quit(1);
+        width = Screen::kDefaultWidth, height = Screen::kDefaultHeight;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("video: SDL video did not start: ") + SDL_GetError());
     } else {
         v.videoInit = true;
-        if (OpenDevice(headless)) SDL_AddEventWatch(OnWindowEvent, nullptr);
+        if (OpenDevice(headless, width, height, opt.Has("fullscreen"))) SDL_AddEventWatch(OnWindowEvent, nullptr);
     }
-    const Options& opt = Options::Global();
+    v.width = v.height = 0;
+    v.rasterPending = false;
     v.screenshot = opt.Get("screenshot", "");
     v.screenshotFrame = opt.Has("frames") ? opt.GetInt("frames", -1) : -1;
     v.framesDrawn = 0;
     v.screenshotDone = false;
-    v.renderHook = World::Get().AddHook(FramePhase::Render, [] { render::DrawFrame(); });
+    v.renderHook = World::Get().AddHook(FramePhase::Render, [] {
+        FollowDrawableSize();
+        render::DrawFrame();
+    });
+    // Fingers arrive as fractions of the drawable, which is the size to use.
+    Input::screenSizeSource = [] { return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); };
     v.endHook = World::Get().AddHook(FramePhase::EndFrame, EndFrame);
 
     Pointer::screenToWorld = [](Vec2 s) {
@@ -319,6 +391,7 @@ void Close() {
     Pointer::screenToWorld = nullptr;
     Pointer::worldToScreen = nullptr;
     Pointer::sortKey = nullptr;
+    Input::screenSizeSource = nullptr;
 }
 
 }  // namespace
