@@ -178,11 +178,15 @@ const bool kLoaders = [] {
 
 void RasteriseSvgsForScreen() {
     const float scale = SvgRasterScale();
-    // The scale each texture had, for the sprites cut from it.
-    std::map<const Texture*, float> before;
+    // What each texture was before, for the sprites cut from it.
+    struct Before {
+        float scale;
+        int width, height;
+    };
+    std::map<const Texture*, Before> before;
     auto redo = [&](Texture& t) {
         if (t.svgFile().empty() || before.count(&t)) return;
-        before[&t] = t.rasterScale();
+        before[&t] = {t.rasterScale(), t.width(), t.height()};
         if (t.rasterScale() == scale) return;
         Decoded d = DecodePicture(t.svgFile(), scale);
         if (d.image) t.Replace(std::move(*d.image), d.scale);
@@ -194,10 +198,18 @@ void RasteriseSvgsForScreen() {
         if (!sprite.texture) return;
         redo(*sprite.texture);
         auto it = before.find(sprite.texture.get());
-        if (it == before.end() || it->second <= 0) return;
-        float k = sprite.texture->rasterScale() / it->second;
+        if (it == before.end() || it->second.scale <= 0) return;
+        const Texture& t = *sprite.texture;
+        const Before& was = it->second;
+        float k = t.rasterScale() / was.scale;
         if (k == 1) return;
-        sprite.rect = Rect(sprite.rect.x * k, sprite.rect.y * k, sprite.rect.width * k, sprite.rect.height * k);
+        Rect& r = sprite.rect;
+        // A whole picture stays whole (the rasteriser rounds its size up);
+        // a part of one scales with it.
+        if (r.x == 0 && r.y == 0 && r.width == was.width && r.height == was.height)
+            r = Rect(0, 0, static_cast<float>(t.width()), static_cast<float>(t.height()));
+        else
+            r = Rect(r.x * k, r.y * k, r.width * k, r.height * k);
         sprite.pixelsPerUnit *= k;
     });
 }
