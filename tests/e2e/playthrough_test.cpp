@@ -257,10 +257,19 @@ TEST_P(ScreenShapes, PicturesCoverTheViewAndNewGameAnswersATap) {
     PlayUntil(12);
     ASSERT_EQ(Scene(), "1") << "a tap on New Game at " << size;
     ExpectCovered("room1_" + size);
-    // Every corner button of the room lies inside the screen.
-    eng::Rect menu = eng::ui::ScreenRectOf(GameObject::Find("gameManager/Canvas_UI/menu/quitButton"));
-    EXPECT_GE(menu.x, 0);
-    EXPECT_LE(menu.yMax(), h);
+    // The corner elements of a room lie inside the screen, with their
+    // margins, and apart.
+    GameObject* ui = GameObject::Find("gameManager/Canvas_UI");
+    ASSERT_NE(ui, nullptr);
+    eng::Rect menu = eng::ui::ScreenRectOf(ui->FindChild("menu/quitButton"));
+    eng::Rect saving = eng::ui::ScreenRectOf(ui->FindChild("saving"));
+    const float margin = 20 * h / 720.0f;
+    for (const eng::Rect& r : {menu, saving}) {
+        EXPECT_GE(r.x, margin) << size;
+        EXPECT_LE(r.yMax(), h - margin) << size;
+        EXPECT_LE(r.xMax(), w - margin) << size;
+    }
+    EXPECT_LE(menu.xMax(), saving.x) << "the save indicator beside the menu button at " << size;
     Tap(eng::Pointer::worldToScreen({7.2f, 0.5f, 0}));  // the door
     PlayUntil(14);
     ASSERT_EQ(Scene(), "2");
