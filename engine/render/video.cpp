@@ -133,6 +133,15 @@ int Screen::height() {
     return h;
 }
 
+bool Screen::ParseSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    width = w, height = h;
+    return true;
+}
+
 bool Screen::fullScreen() {
     auto* win = render::Dev().window;
     return win && !render::Dev().headless && (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN) != 0;
@@ -275,13 +284,6 @@ void FollowDrawableSize() {
     }
 }
 
-// "2340x1080"; false unless two positive sizes.
-bool ParseWindowSize(const std::string& text, int& w, int& h) {
-    char x = 0, rest = 0;
-    return std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') && w > 0 &&
-           h > 0 && w <= 16384 && h <= 16384;
-}
-
 bool OpenDevice(bool headless, int width, int height, bool fullscreen) {
     auto& d = render::Dev();
     d.headless = headless;
@@ -324,10 +326,9 @@ void Open(bool headless) {
     auto& v = V();
     const Options& opt = Options::Global();
     int width = Screen::kDefaultWidth, height = Screen::kDefaultHeight;
-    if (opt.Has("window") && !ParseWindowSize(opt.Get("window"), width, height)) {
+    if (opt.Has("window") && !Screen::ParseSize(opt.Get("window"), width, height)) {
         Log::Error("video: --window wants a size in pixels such as 2340x1080, not '" + opt.Get("window") + "'");
         App::Quit(1);
-        width = Screen::kDefaultWidth, height = Screen::kDefaultHeight;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("video: SDL video did not start: ") + SDL_GetError());
