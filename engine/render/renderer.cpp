@@ -98,7 +98,7 @@ int Renderer::sortingLayerIndex() const {
         int i = SortingLayers::IndexOf(sortingLayerName);
         if (i < 0) {
             if (s.warned.insert(sortingLayerName).second)
-                Log::Warning("SortingLayers: unknown sorting layer '" + sortingLayerName + "' on " +
+                Log::Warning("SortingLayers: unknown sorting layer '" + sortingLayerName.value() + "' on " +
                              (gameObject() ? gameObject()->Path() : std::string("?")) + "; drawing it on Default");
             i = SortingLayers::IndexOf("Default");
         }
@@ -176,7 +176,7 @@ Rect SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
     const Sprite* sp = sprite.get();
-    if (!sp || !sp->texture || color.a <= 0 || !gameObject()) return;
+    if (!sp || !sp->texture || color->a <= 0 || !gameObject()) return;
     float x0, y0, x1, y1;
     SpriteBox(*sp, x0, y0, x1, y1);
     ctx.Image(*sp->texture, sp->rect, gameObject()->transform(), x0, y0, x1, y1, flipX, flipY, color);

@@ -74,7 +74,7 @@ void DrawWorld(Camera* cam, int w, int h) {
     static Renderer::DrawContext ctx;
     ctx.width = w, ctx.height = h;
     ctx.camera = cam->transform().position();
-    ctx.ppu = h / (2 * std::max(cam->orthographicSize, 1e-4f));
+    ctx.ppu = h / (2 * std::max(cam->orthographicSize.value(), 1e-4f));
     for (auto& it : items) it.renderer->Draw(ctx);
 }
 
@@ -87,7 +87,7 @@ void DrawFrame() {
     int w, h;
     OutputSize(w, h);
     Camera* cam = Camera::main();
-    SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
+    SDL_Color bg = ToSdl(cam ? cam->backgroundColor.value() : Color{0, 0, 0, 1});
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(d.renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(d.renderer);
@@ -293,7 +293,7 @@ void Open(bool headless) {
         for (auto& c : go->components())
             if (auto* r = dynamic_cast<const Renderer*>(c.get()); r && r->enabled()) {
                 long long k = static_cast<long long>(r->sortingLayerIndex()) * 65536 +
-                              std::clamp(r->sortingOrder, -32768, 32767);
+                              std::clamp(r->sortingOrder.value(), -32768, 32767);
                 best = any ? std::max(best, k) : k;
                 any = true;
             }

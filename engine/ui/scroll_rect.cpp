@@ -30,7 +30,9 @@ void ScrollRect::SetOffset(float pixels) {
     if (!content) return;
     float target = std::clamp(pixels, 0.0f, Range());
     float scale = ui::ScaleOf(gameObject());
-    content->anchoredPosition.y += (target - Offset()) / scale;
+    Vec2 p = content->anchoredPosition;
+    p.y += (target - Offset()) / scale;
+    content->anchoredPosition = p;
 }
 
 float ScrollRect::verticalNormalizedPosition() const {

@@ -28,10 +28,13 @@ ENG_COMPONENT(ISBNController)
 
 namespace {
 void SetAlpha(eng::Graphic* g, float alpha) {
-    if (g) g->color.a = alpha;
+    if (!g) return;
+    eng::Color c = g->color;
+    c.a = alpha;
+    g->color = c;
 }
 void CopyAlpha(const eng::Graphic* from, eng::Graphic* to) {
-    if (from) SetAlpha(to, from->color.a);
+    if (from) SetAlpha(to, from->color->a);
 }
 }  // namespace
 
