@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/objects/redraw.h"
 #include "engine/objects/world.h"
 #include "engine/objects/yaml.h"
 #include "engine/platform/log.h"
@@ -44,6 +45,7 @@ void Store(std::vector<std::string> names) {
     s.names = std::move(names);
     s.warned.clear();
     ++s.version;
+    Redraw::Mark();
 }
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
