@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/app/app.h"
+#include "engine/app/timings.h"
 #include "engine/input/pointer.h"
 #include "engine/objects/redraw.h"
 #include "engine/objects/world.h"
@@ -286,6 +287,7 @@ void EndFrame() {
     // drawing must still run (and not pile up).
     if (d.headless) SDL_RenderFlush(d.renderer);
     else SDL_RenderPresent(d.renderer);
+    Timings::Note("present");
 }
 
 render::RedrawMode ParseRedrawMode(const std::string& text) {
