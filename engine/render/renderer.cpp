@@ -42,10 +42,10 @@ void EnsureLoaded() {
 void Store(std::vector<std::string> names) {
     auto& s = L();
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (names != s.names) Redraw::Mark();  // the same list read again draws the same
     s.names = std::move(names);
     s.warned.clear();
     ++s.version;
-    Redraw::Mark();
 }
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {

@@ -214,8 +214,6 @@ VideoState& V() {
 // Window keys that belong to the platform, not the game, and window events
 // that ask for the picture again.
 int OnWindowEvent(void*, SDL_Event* e) {
-    auto& d = render::Dev();
-    if (d.headless) return 0;
     if (e->type == SDL_WINDOWEVENT) {
         switch (e->window.event) {
         case SDL_WINDOWEVENT_SHOWN:
@@ -230,7 +228,7 @@ int OnWindowEvent(void*, SDL_Event* e) {
     }
     // The device lost what it held (textures, or the whole device).
     if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) render::MarkDirty();
-    if (e->type != SDL_KEYDOWN || e->key.repeat) return 0;
+    if (render::Dev().headless || e->type != SDL_KEYDOWN || e->key.repeat) return 0;
     bool altEnter = e->key.keysym.sym == SDLK_RETURN && (e->key.keysym.mod & KMOD_ALT);
     if (e->key.keysym.sym == SDLK_F11 || altEnter) Screen::SetFullScreen(!Screen::fullScreen());
     return 0;
