@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/render/image.h"
 
@@ -26,9 +25,6 @@ Device& Dev();
 void OutputSize(int& w, int& h);
 // Clears and draws the world and the screen passes into the back buffer.
 void DrawFrame();
-// Whether a GL driver, by the name it reports, rasterises on the CPU
-// (Mesa's llvmpipe, softpipe, swrast).
-bool IsSoftwareGlDriver(std::string_view glRendererName);
 // The back buffer as an image.
 Image ReadPixels();
 // A 0..1 channel as a byte (clamped, rounded).

@@ -4,6 +4,7 @@
 // service draws a frame only when there was one since its last present,
 // or when a screenshot is due. `--redraw always` draws every frame.
 #include <cstdint>
+#include <string_view>
 
 namespace eng::render {
 
@@ -20,5 +21,10 @@ enum class RedrawMode { OnChange, Always };
 RedrawMode redrawMode();
 // Set from --redraw when the video service opens; tests may change it.
 void SetRedrawMode(RedrawMode mode);
+
+// --renderer auto: whether a GL driver, by the name it reports, rasterises
+// on the CPU (Mesa's llvmpipe, softpipe, swrast), where SDL's software
+// renderer draws the same for a fraction of the CPU.
+bool IsSoftwareGlDriver(std::string_view glRendererName);
 
 }  // namespace eng::render

@@ -243,4 +243,24 @@ TEST_F(RedrawTest, ScreenshotShowsTheStillScene) {
     EXPECT_TRUE(render_test::Near(c, {1, 0, 0, 1}));
 }
 
+struct DriverCase {
+    const char* name;
+    bool software;
+};
+
+class SoftwareGlDriverTest : public ::testing::TestWithParam<DriverCase> {};
+
+TEST_P(SoftwareGlDriverTest, KnowsTheSoftwareRasterisers) {
+    EXPECT_EQ(render::IsSoftwareGlDriver(GetParam().name), GetParam().software) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SoftwareGlDriverTest,
+                         ::testing::Values(DriverCase{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                                           DriverCase{"softpipe", true}, DriverCase{"Mesa swrast", true},
+                                           DriverCase{"Software Rasterizer", true},
+                                           DriverCase{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                                           DriverCase{"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", false},
+                                           DriverCase{"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+                                           DriverCase{"", false}));
+
 }  // namespace
