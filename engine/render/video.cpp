@@ -234,23 +234,28 @@ int OnWindowEvent(void*, SDL_Event* e) {
     return 0;
 }
 
-// A screenshot reads the frame the game is on, so that frame is drawn
-// whether or not anything changed.
+// Whether --screenshot wants the frame being run. A screenshot reads the
+// frame the game is on, so that frame is drawn whether or not anything
+// changed.
 bool ScreenshotDue() {
     auto& v = V();
     if (v.screenshot.empty() || v.screenshotDone) return false;
     return v.framesRun + 1 == v.screenshotFrame || (v.screenshotFrame < 0 && App::quitRequested());
 }
 
-void DrawIfChanged() {
+void Draw() {
     auto& v = V();
-    v.drewThisFrame = false;
-    if (v.mode == render::RedrawMode::OnChange && Redraw::marks() == v.drawnMarks && !ScreenshotDue()) return;
     // Taken before drawing: a pass that changes something as it draws is
     // drawn again next frame.
     v.drawnMarks = Redraw::marks();
     render::DrawFrame();
     v.drewThisFrame = true;
+}
+
+void DrawIfChanged() {
+    auto& v = V();
+    v.drewThisFrame = false;
+    if (v.mode == render::RedrawMode::Always || Redraw::marks() != v.drawnMarks || ScreenshotDue()) Draw();
 }
 
 void WriteScreenshot() {
@@ -268,16 +273,11 @@ void WriteScreenshot() {
 void EndFrame() {
     auto& d = render::Dev();
     auto& v = V();
-    // Quitting in a late routine: this frame was not drawn yet.
-    if (ScreenshotDue() && !v.drewThisFrame) {
-        v.drawnMarks = Redraw::marks();
-        render::DrawFrame();
-        v.drewThisFrame = true;
-    }
+    bool screenshot = ScreenshotDue();
+    // Asked to quit by a late routine: this frame may not be drawn yet.
+    if (screenshot && !v.drewThisFrame) Draw();
     ++v.framesRun;
-    if (!v.screenshot.empty() && !v.screenshotDone &&
-        (v.framesRun == v.screenshotFrame || (v.screenshotFrame < 0 && App::quitRequested())))
-        WriteScreenshot();
+    if (screenshot) WriteScreenshot();
     if (!d.renderer || !v.drewThisFrame) return;
     v.drewThisFrame = false;
     ++v.presents;

@@ -79,6 +79,7 @@ objects:
 )";
 
 GameObject* Obj(const char* path) { return GameObject::Find(path); }
+int gPass = 0;  // a pass a case added, removed after the test
 template <class T> T* Get(const char* path) { return Obj(path)->GetComponent<T>(); }
 
 class RedrawTest : public testing_support::EngineTest {
@@ -92,11 +93,17 @@ protected:
         std::snprintf(svg, sizeof svg, kSquare, "0000ff");
         assets.Write("art/blue.svg", svg);
         assets.Write("anim/cat.yaml", kAnim);
+        cursor_ = Screen::cursorVisible();
         AddScene("still", kScene);
         ASSERT_TRUE(Scenes::LoadNow("still"));
     }
+    // What the cases change beyond the scene goes back for later tests.
     void TearDown() override {
         render::SetRedrawMode(render::RedrawMode::OnChange);
+        SortingLayers::Reload();
+        Screen::SetCursorVisible(cursor_);
+        if (gPass) ScreenDraw::RemovePass(gPass);
+        gPass = 0;
         EngineTest::TearDown();
     }
 
@@ -106,6 +113,9 @@ protected:
         Frames(frames);
         return render::PresentCount() - before;
     }
+
+private:
+    bool cursor_ = true;
 };
 
 TEST_F(RedrawTest, StillScenePresentsOnlyItsFirstFrame) {
@@ -175,7 +185,7 @@ const ChangeCase kChanges[] = {
          a->Play("turn");
          a->Advance(0.13f);
      }},
-    {"ScreenPassAdded", [] { ScreenDraw::AddPass(5, [] {}); }},
+    {"ScreenPassAdded", [] { gPass = ScreenDraw::AddPass(5, [] {}); }},
     {"MarkedDirty", [] { render::MarkDirty(); }},
     {"CursorHidden", [] { Screen::SetCursorVisible(!Screen::cursorVisible()); }},
     {"PointerMoves",
