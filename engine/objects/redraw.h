@@ -31,8 +31,9 @@ template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 }  // namespace detail
 
 // A drawn value: reads like a T; assigning a different value marks a
-// redraw. Members read through an arrow (`r->color->a`); to change one,
-// assign the whole value back. Asset pointers read like the pointer.
+// redraw. Members read through an arrow (`r->color->a`) and change through
+// Set (`r->color.Set(&Color::a, 0.5f)`), or assign the whole value. Asset
+// pointers read like the pointer.
 template <class T>
 class Visible {
 public:
@@ -47,6 +48,15 @@ public:
         }
         return *this;
     }
+    // One member of a plain value, marked like an assignment.
+    template <class M, class U, class V>
+    Visible& Set(M U::*member, V value) {
+        static_assert(std::is_same_v<U, T>, "a member of this value");
+        T v = v_;
+        v.*member = static_cast<M>(value);
+        return *this = std::move(v);
+    }
+
     const T& value() const { return v_; }
     operator const T&() const { return v_; }
     template <class U = T, class = std::enable_if_t<!detail::IsSharedPtr<U>::value>>

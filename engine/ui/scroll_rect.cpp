@@ -30,9 +30,7 @@ void ScrollRect::SetOffset(float pixels) {
     if (!content) return;
     float target = std::clamp(pixels, 0.0f, Range());
     float scale = ui::ScaleOf(gameObject());
-    Vec2 p = content->anchoredPosition;
-    p.y += (target - Offset()) / scale;
-    content->anchoredPosition = p;
+    content->anchoredPosition.Set(&Vec2::y, content->anchoredPosition->y + (target - Offset()) / scale);
 }
 
 float ScrollRect::verticalNormalizedPosition() const {

@@ -103,11 +103,7 @@ Sprites SpritesBelow(GameObject* root, int firstDepth, int lastDepth, bool activ
 
 void SetAlpha(const Sprites& sprites, float alpha) {
     for (auto& s : sprites)
-        if (auto* r = s.get()) {
-            eng::Color c = r->color;
-            c.a = alpha;
-            r->color = c;
-        }
+        if (auto* r = s.get()) r->color.Set(&eng::Color::a, alpha);
 }
 
 void SetColor(const Sprites& sprites, eng::Color color) {

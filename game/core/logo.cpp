@@ -28,10 +28,7 @@ ENG_COMPONENT(ISBNController)
 
 namespace {
 void SetAlpha(eng::Graphic* g, float alpha) {
-    if (!g) return;
-    eng::Color c = g->color;
-    c.a = alpha;
-    g->color = c;
+    if (g) g->color.Set(&eng::Color::a, alpha);
 }
 void CopyAlpha(const eng::Graphic* from, eng::Graphic* to) {
     if (from) SetAlpha(to, from->color->a);

@@ -150,7 +150,8 @@ std::shared_ptr<Sprite> Blue() { return Resources::Load<Sprite>("art/blue.svg");
 
 const ChangeCase kChanges[] = {
     {"SpritePicture", [] { Obj("holder/box")->GetComponent<SpriteRenderer>()->sprite = Blue(); }},
-    {"SpriteColour", [] { Obj("holder/box")->GetComponent<SpriteRenderer>()->color = Color{1, 1, 1, 0.5f}; }},
+    {"SpriteColour", [] { Obj("holder/box")->GetComponent<SpriteRenderer>()->color = Color{1, 1, 0, 1}; }},
+    {"SpriteAlpha", [] { Obj("holder/box")->GetComponent<SpriteRenderer>()->color.Set(&Color::a, 0.5f); }},
     {"SpriteOrder", [] { Obj("holder/box")->GetComponent<SpriteRenderer>()->sortingOrder = 3; }},
     {"SpriteFlip", [] { Obj("holder/box")->GetComponent<SpriteRenderer>()->flipX = true; }},
     {"SpritePosition", [] { Obj("holder/box")->transform().SetLocalPosition({0, 1, 0}); }},

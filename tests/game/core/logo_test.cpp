@@ -77,11 +77,6 @@ protected:
 
     static eng::UiImage* Image(const char* path) { return Canvas()->FindChild(path)->GetComponent<eng::UiImage>(); }
     static eng::Text* Text(const char* path) { return Canvas()->FindChild(path)->GetComponent<eng::Text>(); }
-    static void SetAlpha(eng::Graphic* g, float alpha) {
-        eng::Color c = g->color;
-        c.a = alpha;
-        g->color = c;
-    }
     static GameObject* Canvas() { return GameObject::Find("Canvas"); }
 
     // Boots into the logos and films every frame for `seconds`.
@@ -171,7 +166,7 @@ TEST_F(LogoTest, SequenceEndsOnTheTitleThroughLoading) {
 
 TEST_F(LogoTest, NoticeTextsTakeTheHealthNoticesAlphaOnly) {
     Boot("Logo");
-    SetAlpha(Image("healthyNotice"), 0.3f);
+    Image("healthyNotice")->color.Set(&eng::Color::a, 0.3f);
     Frames(1);
     for (const char* path : {"noticeText", "plateNumber"}) {
         SCOPED_TRACE(path);
@@ -182,7 +177,7 @@ TEST_F(LogoTest, NoticeTextsTakeTheHealthNoticesAlphaOnly) {
 
     // Once the notice text is hidden, neither follows any more.
     Canvas()->FindChild("noticeText")->SetActive(false);
-    SetAlpha(Image("healthyNotice"), 0.8f);
+    Image("healthyNotice")->color.Set(&eng::Color::a, 0.8f);
     Frames(1);
     EXPECT_FLOAT_EQ(Text("plateNumber")->color->a, 0.3f);
 }
