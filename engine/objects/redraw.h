@@ -48,6 +48,14 @@ public:
         }
         return *this;
     }
+    // Adds to the value (a text typed on, a position moved), marked like an
+    // assignment.
+    template <class U>
+    Visible& operator+=(const U& more) {
+        T v = v_;
+        v += more;
+        return *this = std::move(v);
+    }
     // One member of a plain value, marked like an assignment.
     template <class M, class U, class V>
     Visible& Set(M U::*member, V value) {
