@@ -170,6 +170,7 @@ const ChangeCase kChanges[] = {
     {"WorldText", [] { Obj("label")->GetComponent<TextMesh>()->text = "moved"; }},
     {"WorldTextColour", [] { Obj("label")->GetComponent<TextMesh>()->color = Color{1, 0, 0, 1}; }},
     {"InterfaceText", [] { Obj("Canvas/caption")->GetComponent<Text>()->text = "changed"; }},
+    {"TypedOn", [] { Obj("Canvas/caption")->GetComponent<Text>()->text += "!"; }},
     {"InterfaceColour", [] { Obj("Canvas/panel")->GetComponent<UiImage>()->color = Color{1, 0, 0, 1}; }},
     {"InterfacePlacement",
      [] { Obj("Canvas/panel")->GetComponent<RectTransform>()->anchoredPosition = Vec2{10, -200}; }},
