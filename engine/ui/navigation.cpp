@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/objects/game_object.h"
+#include "engine/objects/redraw.h"
 #include "engine/ui/rect_transform.h"
 
 namespace eng {
@@ -84,7 +85,16 @@ Selectable* UiNavigation::Selected() {
 }
 
 void UiNavigation::Select(Selectable* s) {
-    if (SelectionGroup* g = ActiveGroup()) g->selected = s;
+    SelectionGroup* g = ActiveGroup();
+    if (!g || g->selected.get() == s) return;
+    g->selected = s;
+    if (frameVisible) Redraw::Mark();
+}
+
+void UiNavigation::ShowFrame(bool shown) {
+    if (frameVisible == shown) return;
+    frameVisible = shown;
+    Redraw::Mark();
 }
 
 bool UiNavigation::Move(Vec2 dir) {
@@ -106,7 +116,7 @@ bool UiNavigation::Move(Vec2 dir) {
         if (!best || score < bestScore) best = s, bestScore = score;
     }
     if (!best) return false;
-    ActiveGroup()->selected = best;
+    Select(best);
     return true;
 }
 

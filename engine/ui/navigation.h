@@ -49,6 +49,7 @@ public:
 
     // The frame is drawn only while the player steers by keys or pad.
     static inline bool frameVisible = false;
+    static void ShowFrame(bool shown);  // sets frameVisible, redrawing on a change
     static inline Color frameColor{1.0f, 0.82f, 0.25f, 1.0f};
     static inline float frameWidth = 5;  // pixels
     static inline float frameMargin = 6;

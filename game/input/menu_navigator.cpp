@@ -56,7 +56,7 @@ void MenuNavigator::Reset() {
 }
 
 void MenuNavigator::Step(void (*back)(void*), void* context) {
-    if (InputManager::GetMouseButtonDown(0)) eng::UiNavigation::frameVisible = false;
+    if (InputManager::GetMouseButtonDown(0)) eng::UiNavigation::ShowFrame(false);
     // No window, or one that answers its own keys (the pop-up).
     if (!eng::UiNavigation::ActiveGroup() || !eng::UiNavigation::Selected()) {
         heldDirection = {};
@@ -78,13 +78,13 @@ void MenuNavigator::Step(void (*back)(void*), void* context) {
     if (dir.x != 0 || dir.y != 0) {
         // The first key shows where the selection is; the next ones move it.
         if (eng::UiNavigation::frameVisible) eng::UiNavigation::Move(dir);
-        eng::UiNavigation::frameVisible = true;
+        eng::UiNavigation::ShowFrame(true);
     }
     if (submit) {
-        eng::UiNavigation::frameVisible = true;
+        eng::UiNavigation::ShowFrame(true);
         eng::UiNavigation::Submit();
     } else if (InputManager::IsCancelDown() && back) {
-        eng::UiNavigation::frameVisible = true;
+        eng::UiNavigation::ShowFrame(true);
         back(context);
     }
 }

@@ -27,7 +27,7 @@ protected:
     static std::string Label(const char* button) {
         GameObject* b = GameObject::Find(button);
         GameObject* t = b ? b->FindChild("label/back/Text") : nullptr;
-        return t ? t->GetComponent<eng::Text>()->text : "(none)";
+        return t ? t->GetComponent<eng::Text>()->text.value() : "(none)";
     }
 };
 
