@@ -399,6 +399,9 @@ void gameManager::SetSavingBusy(bool busy) {
 void gameManager::Update() {
     GlobalKeys();
     if (gameUI) gameUI->SetActive(PauseOffered() && !_pauseOn);
+    // The item bar belongs to the rooms, as the pause button does.
+    if (eng::GameObject* bar = gameObject()->FindChild("items"); bar && bar->activeSelf() != PauseOffered())
+        bar->SetActive(PauseOffered());
     FitCamera();
     // A desktop player always sees a cursor: ours while the mouse is the
     // input style, the system's until the first click picks it.
