@@ -148,7 +148,8 @@ void itemsChose::OnEnable() {
     eng::GameObject* parent = gameObject()->parent();
     _items = parent ? parent->FindChild("itemsList") : nullptr;
     _itemNum = _count = 0;
-    if (!Manager()) return;
+    // Opened before its first start, it still needs the manager.
+    if (!Manager() && !gameManager::FindByName(_gameManager)) return;
     StartRoutine("_IEFill", [](itemsChose* self) -> eng::Routine {
         co_await eng::WaitForSeconds{0.15f};
         self->Fill();
@@ -172,6 +173,7 @@ void itemsChose::OnDisable() {
 void itemsChose::Fill() {
     gameManager* gm = Manager();
     if (!gm || !_items) return;
+    _itemNum = 0;  // start and the enabling's late fill may both run
     for (auto& icon : _items->children()) {
         if (!icon->activeInHierarchy()) continue;
         if (_itemNum >= static_cast<int>(gm->_itemList.size())) break;  // the first twelve
