@@ -15,7 +15,7 @@
 
 namespace eng {
 
-ENG_OPTION({"timings", "FILE", "write when each scene was asked for, loaded, and began and finished its first frame, at quit"});
+ENG_OPTION({"timings", "FILE", "write when each scene was asked for, loaded, and began and finished its first frame, at quit", true});
 namespace {
 
 struct Timings {

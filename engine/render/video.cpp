@@ -23,7 +23,7 @@
 
 namespace eng {
 
-ENG_OPTION({"screenshot", "FILE", "write a PNG of frame N (with --frames N), else of the last frame at quit"});
+ENG_OPTION({"screenshot", "FILE", "write a PNG of frame N (with --frames N), else of the last frame at quit", true});
 
 namespace render {
 
