@@ -250,6 +250,21 @@ bool OpenDevice(bool headless) {
     return true;
 }
 
+// Without a display SDL falls back to drawing in memory; a player would get
+// an invisible game. Asked for by name (SDL_VIDEODRIVER), it is meant.
+bool DrawsOnlyToMemory() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || (asked && *asked)) return false;
+    return std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
+}
+
+void NoDisplay() {
+    Log::Error("video: no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); "
+               "run with --headless to play without a window");
+    App::Quit(1);
+}
+
 void Open(bool headless) {
     if (headless) {
         // Draw to memory: no display, and no runtime-folder warning.
@@ -265,9 +280,11 @@ void Open(bool headless) {
     auto& v = V();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("video: SDL video did not start: ") + SDL_GetError());
+        if (!headless) NoDisplay();
     } else {
         v.videoInit = true;
-        if (OpenDevice(headless)) SDL_AddEventWatch(OnWindowEvent, nullptr);
+        if (!headless && DrawsOnlyToMemory()) NoDisplay();
+        else if (OpenDevice(headless)) SDL_AddEventWatch(OnWindowEvent, nullptr);
     }
     const Options& opt = Options::Global();
     v.screenshot = opt.Get("screenshot", "");
