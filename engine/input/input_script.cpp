@@ -166,6 +166,7 @@ InputEvent ParseEvent(Reader& r) {
         if (what.text == "connect") {
             e.kind = K::PadConnect;
             e.text = r.More() ? r.Next("a name").text : "Scripted pad";
+            if (!IsValidUtf8(e.text)) throw ParseError{"the pad name is not valid UTF-8"};
         } else if (what.text == "disconnect") {
             e.kind = K::PadDisconnect;
         } else if (what.text == "button") {

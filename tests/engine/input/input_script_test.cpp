@@ -132,6 +132,7 @@ TEST_F(InputScriptTest, MalformedLineIsReportedWithItsNumber) {
         {"-1s key down a\n", "play.txt:1: times start at 0s"},
         {"1 key down a\n2 text \"caf\xC3\"\n", "play.txt:2: quoted text is not valid UTF-8"},
         {"1 compose \"\xED\xA0\x80\"\n", "play.txt:1: quoted text is not valid UTF-8"},
+        {"1 pad 1 connect \xFF\xFF\"\n", "play.txt:1: the pad name is not valid UTF-8"},
         {"12345678901234567890123 key down a\n", "play.txt:1: number too large to hold for a frame number"},
         {"1 touch down 99999999999 1 1\n", "play.txt:1: number too large to hold for a finger number"},
         {"1e60s key down a\n", "play.txt:1: number too large to hold for a time in seconds"},
