@@ -147,6 +147,14 @@ TEST_F(InputScriptTest, MalformedLineIsReportedWithItsNumber) {
     }
 }
 
+TEST_F(InputScriptTest, AHugeBadTokenIsQuotedCutShort) {
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(script.Parse("1 " + std::string(1 << 20, 'x') + "\n", "play.txt", error));
+    EXPECT_EQ(error.rfind("play.txt:1: unknown event 'xxx", 0), 0u);
+    EXPECT_LT(error.size(), 300u);
+}
+
 TEST_F(InputScriptTest, LoadingABadFileLogsFileAndLine) {
     LogCapture log;
     testing_support::TempDir dir;
