@@ -292,13 +292,7 @@ bool InputScript::Parse(std::string_view text, const std::string& origin, std::s
             out.push_back(std::move(sl));
         } catch (const ParseError& e) {
             // A huge token quoted in full would flood the log.
-            std::string message = e.message;
-            if (message.size() > 200) {
-                size_t cut = 200;
-                while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
-                message = message.substr(0, cut) + "...";
-            }
-            error = origin + ":" + std::to_string(number) + ": " + message;
+            error = origin + ":" + std::to_string(number) + ": " + ShortenUtf8(e.message, 200);
             return false;
         }
         if (end == text.size()) break;

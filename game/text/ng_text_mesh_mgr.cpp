@@ -8,6 +8,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/text/font.h"
+#include "engine/text/utf8.h"
 
 namespace {
 
@@ -25,16 +26,6 @@ const bool kPropertyNames = RegisterIdNames<PropertyLanguageIndex>("PropertyLang
 struct LineError {
     const char* message;
 };
-
-// A bad line is logged with the table's message; a very long one is cut,
-// so a broken file cannot flood the log.
-std::string Shown(std::string_view line) {
-    constexpr size_t kMax = 200;
-    if (line.size() <= kMax) return std::string(line);
-    size_t cut = kMax;
-    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;  // whole characters
-    return std::string(line.substr(0, cut)) + "...";
-}
 
 // Calls `row` with the fields of every line that holds table data. A
 // carriage return before the line feed stays in the last field.
@@ -59,7 +50,8 @@ void ForEachRow(std::string_view text, Row row) {
         try {
             row(fields);
         } catch (const LineError& e) {
-            eng::Log::Error(std::string(e.message) + " " + Shown(line));
+            // A very long bad line is cut, so a broken file cannot flood the log.
+            eng::Log::Error(std::string(e.message) + " " + eng::ShortenUtf8(line, 200));
         }
     }
 }
