@@ -17,11 +17,8 @@
 
 namespace eng {
 
-<<<<<<< HEAD
-ENG_OPTION({"timings", "FILE", "write when each scene was asked for, loaded, and began and finished its first frame, at quit", true});
-=======
-ENG_OPTION({"timings", "FILE", "write when each scene was asked for, loaded, began and finished its first frame, and each present, at quit"});
->>>>>>> main
+ENG_OPTION({"timings", "FILE", "write when each scene was asked for, loaded, began and finished its first frame, and each present, at quit", true});
+
 namespace {
 
 struct TimingState {

@@ -100,6 +100,16 @@ bool IsCount(const std::string& text) {
     return !text.empty() && ec == std::errc() && end == text.data() + text.size() && value >= 0;
 }
 
+bool IsChoice(std::string_view choices, std::string_view value) {
+    for (size_t from = 0; from <= choices.size();) {
+        size_t end = choices.find(' ', from);
+        if (end == std::string_view::npos) end = choices.size();
+        if (choices.substr(from, end - from) == value) return true;
+        from = end + 1;
+    }
+    return false;
+}
+
 // A file the game will write needs its folder; better said at start than
 // found out at quit, with the run's results gone.
 std::string OutputProblem(const std::string& name, const std::string& file) {
@@ -124,6 +134,13 @@ std::string Options::Problem() const {
         if (value.empty()) return "option --" + name + " needs a value (" + info->value + ")";
         if (std::string_view(info->value) == "N" && !IsCount(value))
             return "option --" + name + " expects a whole number from 0 up, got '" + value + "'";
+        if (*info->choices && !IsChoice(info->choices, value)) {
+            std::string list = info->choices;
+            if (size_t last = list.rfind(' '); last != std::string::npos) list.replace(last, 1, " or ");
+            for (size_t at = list.find(' '); at != std::string::npos && at < list.rfind(" or "); at = list.find(' ', at + 2))
+                list.replace(at, 1, ", ");
+            return "option --" + name + " expects " + list + ", got '" + value + "'";
+        }
         if (info->writes) {
             if (std::string why = OutputProblem(name, value); !why.empty()) return why;
         }

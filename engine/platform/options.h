@@ -37,12 +37,14 @@ public:
     // What an option is, declared by the module that reads it (ENG_OPTION),
     // so the app can tell flags from valued options and list them for help.
     // "N" takes a whole number from 0 up; a file the game writes (`writes`)
-    // needs an existing folder.
+    // needs an existing folder; `choices`, when given, lists the only values
+    // taken, separated by blanks.
     struct Info {
         const char* name = "";
         const char* value = "";  // placeholder such as "N" or "FILE"; "" for a bare flag
         const char* help = "";
         bool writes = false;
+        const char* choices = "";
     };
     static void Declare(Info info);
     // Every declared option, sorted by name.

@@ -29,8 +29,10 @@
 namespace eng {
 
 ENG_OPTION({"screenshot", "FILE", "write a PNG of frame N (with --frames N), else of the last frame at quit", true});
-ENG_OPTION({"redraw", "MODE", "on-change (draw and present only when something visible changed) or always (every frame)"});
-ENG_OPTION({"renderer", "KIND", "auto (the GPU unless its GL driver rasterises in software), gpu or software; windowed only"});
+ENG_OPTION({"redraw", "MODE", "on-change (draw and present only when something visible changed) or always (every frame)",
+            false, "on-change always"});
+ENG_OPTION({"renderer", "KIND", "auto (the GPU unless its GL driver rasterises in software), gpu or software; windowed only",
+            false, "auto gpu software"});
 
 namespace render {
 

@@ -103,6 +103,9 @@ TEST(Options, ProblemNamesTheFirstBadArgumentInOneLine) {
         {{"--frames", "--headless"}, "option --frames needs a value (N)"},
         {{"--headless=yes"}, "option --headless takes no value, got 'yes'"},
         {{"stray"}, "unexpected argument 'stray'"},
+        {{"--redraw", "sometimes"}, "option --redraw expects on-change or always, got 'sometimes'"},
+        {{"--renderer", "vulkan"}, "option --renderer expects auto, gpu or software, got 'vulkan'"},
+        {{"--renderer", "gpu", "--redraw", "always"}, ""},
         {{"--state-hash", "/nonexistent-folder/h.txt"}, "--state-hash /nonexistent-folder/h.txt: the folder /nonexistent-folder does not exist"},
     };
     for (const auto& [args, says] : cases) {
