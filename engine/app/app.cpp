@@ -72,6 +72,9 @@ extern "C" void OnSignal(int sig) {
 void App::CatchQuitSignals() {
     struct sigaction sa {};
     sigemptyset(&sa.sa_mask);
+    // One handler at a time, so the first signal is always told apart.
+    sigaddset(&sa.sa_mask, SIGINT);
+    sigaddset(&sa.sa_mask, SIGTERM);
     sa.sa_handler = OnQuitOverdue;
     sigaction(SIGALRM, &sa, nullptr);
     sa.sa_handler = OnSignal;
