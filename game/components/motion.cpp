@@ -321,8 +321,10 @@ void up_scaleObject::OnEnable() {
 eng::Routine up_scaleObject::_IE() {
     for (;;) {
         _value += _PlusReduce ? 0.05f : -0.05f;
-        if (_value > _scaleRange.y) _PlusReduce = false;
-        if (_value < _scaleRange.x) _PlusReduce = true;
+        // Sums of 0.05 drift in floats; the turns must not come a step early.
+        constexpr float kDrift = 1e-4f;
+        if (_value > _scaleRange.y + kDrift) _PlusReduce = false;
+        if (_value < _scaleRange.x - kDrift) _PlusReduce = true;
         const float s = _originalScale * _value;
         transform().SetLocalScale({s, s, s});
         co_await eng::WaitForSeconds{kStep};
