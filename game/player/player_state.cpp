@@ -152,7 +152,10 @@ template <class B> void OnEn_PlayerAnima::Describe(B& b) {
     b.field("_animation", &OnEn_PlayerAnima::_animation);
 }
 ENG_COMPONENT(OnEn_PlayerAnima)
-void OnEn_PlayerAnima::OnEnable() { player::PlayAndFace(Find(), _player, _animation, true); }
+void OnEn_PlayerAnima::OnEnable() {
+    gameManager* gm = Find();
+    player::PlayAndFace(gm, _player, _animation, true);
+}
 
 ENG_COMPONENT(OnDis_PlayerAnima)
 void OnDis_PlayerAnima::OnDisable() {
