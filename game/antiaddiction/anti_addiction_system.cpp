@@ -143,7 +143,9 @@ eng::Routine AntiAddictionSystem::DelayCheck() {
         if (web.get) web.get(AntiSetting::isHolidayUrl(), done, fail);
         else fail("no web client");
         // An asynchronous client answers on a later frame.
-        if (!r->finished) co_await eng::WaitUntil{[r] { return r->finished; }};
+        // A named wait: g++ 12 frees a temporary awaited inside an if twice.
+        eng::WaitUntil answered{[r] { return r->finished; }};
+        if (!r->finished) co_await answered;
         HolidayData holiday;
         if (!r->failed && !AntiFromJsonText(r->text, holiday, &r->error)) r->failed = true;
         if (r->failed) {

@@ -77,6 +77,8 @@ public:
     static int CurrentAge();
     static bool IsAdult();
     const std::string& UserId() const { return _antiData.userId; }
+    // A registration went through: keep the birthday of that number.
+    void Internal_RegisterSuccess(const std::string& id);
 
     // Play-time rules.
     void CheckTimeLimit(int holidayMode);

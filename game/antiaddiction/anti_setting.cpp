@@ -1,14 +1,24 @@
 #include "game/antiaddiction/anti_setting.h"
 
 #include "engine/objects/resources.h"
+#include "engine/platform/files.h"
 #include "engine/platform/log.h"
+#include "engine/platform/options.h"
 #include "game/antiaddiction/anti_addiction_system.h"
+
+ENG_OPTION({"anti-setting", "FILE", "read the compliance module's settings from this JSON file instead of the asset"});
 
 AntiSetting* AntiSetting::Instance() {
     if (!loaded_) {
         loaded_ = true;
-        if (auto t = eng::Resources::Load<eng::TextAsset>("AntiSetting.json"))
+        // A settings file of one's own points the module at a test service.
+        if (std::string path = eng::Options::Global().Get("anti-setting", ""); !path.empty()) {
+            std::string error;
+            if (auto text = eng::Files::ReadAll(path, &error)) instance_ = std::make_unique<AntiSetting>(FromJson(*text));
+            else eng::Log::Error("--anti-setting: " + error);
+        } else if (auto t = eng::Resources::Load<eng::TextAsset>("AntiSetting.json")) {
             instance_ = std::make_unique<AntiSetting>(FromJson(t->text));
+        }
     }
     if (!instance_) eng::Log::Error("项目未设置AntiSetting");
     return instance_.get();
@@ -25,6 +35,8 @@ AntiSetting AntiSetting::FromJson(const std::string& text) {
     auto flag = [&](const char* k, bool& v) { if (j.contains(k) && j[k].is_boolean()) v = j[k].get<bool>(); };
     str("projectName", s.projectName);
     str("isAntiDataUrl", s.isAntiDataUrl);
+    str("caFile", s.caFile);
+    if (j.contains("requestTimeout") && j["requestTimeout"].is_number()) s.requestTimeout = j["requestTimeout"].get<float>();
     flag("isShowAgeBtn", s.isShowAgeBtn);
     flag("isShowPrivacyBtn", s.isShowPrivacyBtn);
     flag("startWithGame", s.startWithGame);

@@ -21,7 +21,14 @@ enum class WarningType;
 class AntiSetting {
 public:
     std::string projectName;
-    std::string isAntiDataUrl = "https://compliance.pawprints.invalid/linnet/projectAntiAddictionSetting";
+    // The settings service's https address (path "/linnet/projectAntiAddictionSetting"),
+    // set per edition in the asset: no address is built in.
+    std::string isAntiDataUrl;
+    // A CA file (under the assets folder, or absolute) trusted instead of the
+    // system's store, for a test service; empty: the system's store.
+    std::string caFile;
+    // Seconds before a request of the module gives up.
+    float requestTimeout = 30;
     std::shared_ptr<eng::Font> textFont;
     bool isShowAgeBtn = false;
     bool isShowPrivacyBtn = false;
@@ -66,6 +73,30 @@ public:
     // The module's payment kinds in the server's numbering, -1 for none.
     static int GetPayLimitType(PayLimitType type);
     static int GetPayLimitType(WarningType type);
+
+    // Development commands (anti_test_commands.cpp), also reachable with
+    // --anti-command. All but the first four need the game to be running.
+    static void InitAntiSystem();
+    static void StartAntiSystem();
+    static void CleanPlayInfo();
+    static void ShowPrivacy();
+    static void CleanRegisterInfo();
+    static void CleanPayInfo();
+    static void SetPlayEnd();
+    static void SetAdult();
+    static void SetNoAdult();
+    static void FakeRequestAuthentication();
+    static void FakeRequestInAuthentication();
+    static void OpenRegisterWindow();
+    static void OpenLimitHourWindow();
+    static void TestPay1();
+    static void TestPay10();
+    static void TestPay50();
+    static void TestPay60();
+    static void TestPay100();
+    static void TestPay110();
+    // Runs a command by its name; false for an unknown one.
+    static bool RunTestCommand(const std::string& name);
 
 private:
     static const AntiGeneralSettingData& General();

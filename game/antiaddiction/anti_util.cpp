@@ -1,6 +1,55 @@
 #include "game/antiaddiction/anti_util.h"
 
+#include <array>
 #include <cstdio>
+#include <vector>
+
+namespace {
+
+bool AllDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool KnownProvince(std::string_view code) {
+    static constexpr std::array<int, 35> kCodes = {11, 12, 13, 14, 15, 21, 22, 23, 31, 32, 33, 34,
+                                                   35, 36, 37, 41, 42, 43, 44, 45, 46, 50, 51, 52,
+                                                   53, 54, 61, 62, 63, 64, 65, 71, 81, 82, 91};
+    if (code.size() != 2 || !AllDigits(code)) return false;
+    int n = (code[0] - '0') * 10 + (code[1] - '0');
+    for (int c : kCodes)
+        if (c == n) return true;
+    return false;
+}
+
+std::string Dashed(std::string_view y, std::string_view m, std::string_view d) {
+    return std::string(y) + "-" + std::string(m) + "-" + std::string(d);
+}
+
+// Code points of UTF-8 text; an invalid byte reads as U+FFFD.
+std::vector<char32_t> CodePoints(std::string_view s) {
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = s[i];
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (len == 0 || i + len > s.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t cp = len == 1 ? c : c & (0x7F >> len);
+        for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += len;
+    }
+    return out;
+}
+
+bool IsHan(char32_t cp) { return cp >= 0x4E00 && cp <= 0x9FBB; }
+
+}  // namespace
 
 long AntiDate::DayNumber() const {
     // Days from civil, after H. Hinnant's well-known algorithm.
@@ -47,4 +96,70 @@ int AntiUtil::GetAge(const std::string& birtyDay) {
     auto b = ParseDate(birtyDay);
     if (!b) return -1;
     return GetAge(*b, AntiDate::Of(eng::Clock::Now()));
+}
+
+
+
+bool AntiUtil::CheckIDCard(std::string_view Id) {
+    if (Id.size() == 15) return CheckIDCard15(Id);
+    if (Id.size() == 18) return CheckIDCard18(Id);
+    return false;
+}
+
+bool AntiUtil::CheckIDCard18(std::string_view Id) {
+    if (Id.size() != 18) return false;
+    auto body = Id.substr(0, 17);
+    if (!AllDigits(body) || body[0] == '0') return false;  // 17 digits, at least 10^16
+    char last = Id[17];
+    if (!(AllDigits(Id.substr(17)) || last == 'x' || last == 'X')) return false;
+    if (!KnownProvince(Id.substr(0, 2))) return false;
+    if (!ParseDate(Dashed(Id.substr(6, 4), Id.substr(10, 2), Id.substr(12, 2)))) return false;
+    static constexpr int kWeights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
+    static constexpr char kCheck[11] = {'1', '0', 'x', '9', '8', '7', '6', '5', '4', '3', '2'};
+    int sum = 0;
+    for (int i = 0; i < 17; ++i) sum += (body[i] - '0') * kWeights[i];
+    char given = last == 'X' ? 'x' : last;
+    return given == kCheck[sum % 11];
+}
+
+bool AntiUtil::CheckIDCard15(std::string_view Id) {
+    if (Id.size() != 15 || !AllDigits(Id) || Id[0] == '0') return false;  // at least 10^14
+    if (!KnownProvince(Id.substr(0, 2))) return false;
+    return ParseDate(Dashed(Id.substr(6, 2), Id.substr(8, 2), Id.substr(10, 2))).has_value();
+}
+
+std::string AntiUtil::GetBrithdayFromIdCard(std::string_view IdCard) {
+    if (IdCard.size() == 18) return Dashed(IdCard.substr(6, 4), IdCard.substr(10, 2), IdCard.substr(12, 2));
+    if (IdCard.size() == 15) return Dashed(IdCard.substr(6, 2), IdCard.substr(8, 2), IdCard.substr(10, 2));
+    return "1900-01-01";
+}
+
+
+
+bool AntiUtil::ContainChinese(std::string_view input) {
+    for (char32_t cp : CodePoints(input))
+        if (IsHan(cp)) return true;
+    return false;
+}
+
+bool AntiUtil::IsChineseName(std::string_view input) {
+    auto cps = CodePoints(input);
+    if (cps.size() < 2) return false;
+    for (char32_t cp : cps)
+        if (!IsHan(cp)) return false;
+    return true;
+}
+
+std::string AntiUtil::MaskIdCard(std::string_view id) {
+    if (id.size() <= 6) return std::string(id.size(), '*');
+    return std::string(id.substr(0, 3)) + std::string(id.size() - 5, '*') + std::string(id.substr(id.size() - 2));
+}
+
+std::string AntiUtil::MaskName(std::string_view name) {
+    // The first character stays (a family name); every other one is a star.
+    auto cps = CodePoints(name);
+    if (cps.size() <= 1) return std::string(cps.size(), '*');
+    unsigned char c = name[0];
+    size_t firstLen = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    return std::string(name.substr(0, firstLen)) + std::string(cps.size() - 1, '*');
 }

@@ -121,7 +121,7 @@ Sprites SpritesBelow(GameObject* root, int firstDepth, int lastDepth, bool activ
 
 void SetAlpha(const Sprites& sprites, float alpha) {
     for (auto& s : sprites)
-        if (auto* r = s.get()) r->color.a = alpha;
+        if (auto* r = s.get()) r->color.Set(&eng::Color::a, alpha);
 }
 
 void SetColor(const Sprites& sprites, eng::Color color) {

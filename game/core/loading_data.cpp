@@ -9,6 +9,7 @@
 #include "game/input/tips_icons.h"
 #include "game/input/tips_registry.h"
 #include "game/save/login_flow.h"
+#include "game/text/ng_text_mesh_mgr.h"
 
 ENG_COMPONENT(LoadingData)
 
@@ -62,6 +63,11 @@ void LoadingData::LoginSuccess() { StartGame(); }
 void LoadingData::LoginFail(const std::string&) { retryLogin_ = true; }
 
 void LoadingData::StartGame() {
+    // The texts are settled before the logos' labels show; the manager
+    // confirms the same language when it starts.
+    const int language = gameManager::StartLanguage();
+    NgTextMeshMgr::Init(language);
+    NgTextMeshMgr::ChangeLanguage(language);
     eng::Scenes::Load("Logo");
     if (!gameManager::ins) eng::Scenes::Load("gameManager", eng::LoadMode::Additive);
 }

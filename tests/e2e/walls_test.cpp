@@ -8,14 +8,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/input/input_script.h"
 #include "engine/objects/game_object.h"
 #include "engine/platform/files.h"
-#include "engine/platform/paths.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_capture.h"
-#include "support/game_fixture.h"
+#include "support/e2e_fixture.h"
 
 namespace {
 
@@ -29,25 +27,13 @@ struct Floor {
 };
 constexpr Floor kFloor{-8.45f, 8.45f, -4.85f, -1.45f};
 
-class Walls : public ::testing::Test {
+class Walls : public e2e_test::GameLaunch {
 protected:
     void SetUp() override {
-        eng::Paths::SetBuiltAssetsPath(PAWPRINTS_BUILT_ASSETS);
+        GameLaunch::SetUp();
         const char* dir = std::getenv("PAWPRINTS_E2E_SHOTS");
         shotDir = dir && *dir ? dir : shots.path();
-        App::Reset();
-        eng::Input::Reset();
-        App::InitHeadless(PAWPRINTS_ASSETS, data.path());
-        eng::InputScript script;
-        ASSERT_TRUE(script.Load(std::string(PAWPRINTS_TEST_DATA) + "/e2e/walls.script"));
-        eng::InputScriptPlayer::Start(std::move(script));
-        ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
-    }
-    void TearDown() override {
-        eng::InputScriptPlayer::Stop();
-        App::Reset();
-        eng::Input::Reset();
-        game_test::ResetGameState();
+        Launch("walls.script");
     }
 
     static std::string Scene() {
@@ -60,7 +46,7 @@ protected:
         GameObject* go = GameObject::Find(path);
         auto* r = go ? go->GetComponent<eng::SpriteRenderer>() : nullptr;
         EXPECT_NE(r, nullptr) << path;
-        return r ? r->sortingOrder : 0;
+        return r ? r->sortingOrder.value() : 0;
     }
 
     // Plays on to `seconds` of game time in `room`, checking every frame
@@ -83,7 +69,7 @@ protected:
         EXPECT_TRUE(eng::Files::WriteAllAtomic(shotDir + "/" + name + ".png", shot.EncodePNG()));
     }
 
-    testing_support::TempDir data, shots;
+    testing_support::TempDir shots;
     std::string shotDir;
     Vec2 lowest, highest;
 };

@@ -108,6 +108,9 @@ protected:
             AddScene(name, PlainScene(name));
         AddScene("gameManager", kManagerScene);
         assets.Write("UI/clickCircle.yaml", "objects:\n  - name: clickCircle\n");
+        // The game ships both text tables; the manager loads them at start.
+        assets.Write("Language.txt", "id*n*cn*en\n");
+        assets.Write("Property.txt", "id*x*cn*en\n");
     }
 
     // Signs in to the save folder and opens `scene` with the manager on top.

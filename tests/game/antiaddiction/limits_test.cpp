@@ -2,6 +2,7 @@
 // age band, as tables of cases.
 #include <gtest/gtest.h>
 
+#include "game/antiaddiction/anti_register.h"
 #include "tests/game/antiaddiction/anti_fixture.h"
 
 using anti_test::AntiTest;
@@ -91,11 +92,9 @@ TEST_F(AntiTest, UnregisteredPlayerIsWarnedThenOfferedRegistration) {
     Init();
     Start(0);
     EXPECT_EQ(WarningText(), "您尚未实名认证。每日限玩一小时。未成年人充值受限。");
-    testing_support::LogCapture log;
     AntiGUIControl::CloseWindow("AntiAddictionWarningWindow");
     EXPECT_FALSE(eng::App::quitRequested());
-    // The registration window comes with the other half of the module.
-    EXPECT_TRUE(log.Contains("Windows/AntiAddictionRegisterWindow"));
+    EXPECT_TRUE(AddictionRegisterWindow::IsOpen());
 }
 
 TEST_F(AntiTest, NoRuleTodayWarnsAndAnAdultIsNeverLimited) {

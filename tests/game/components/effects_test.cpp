@@ -218,7 +218,7 @@ objects:
     EXPECT_TRUE(Comp<SpriteRenderer>("black")->enabled());
     Wait(0.95f);
     EXPECT_TRUE(Shown("black"));
-    EXPECT_LT(Comp<SpriteRenderer>("black")->color.a, 0.2f);
+    EXPECT_LT(Comp<SpriteRenderer>("black")->color->a, 0.2f);
     Wait(0.1f);
     EXPECT_FALSE(Shown("black"));
     // Later: one routine, 0.5 s then twenty steps of 0.05 s.
