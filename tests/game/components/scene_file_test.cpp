@@ -148,6 +148,13 @@ TEST_F(SceneFileTest, MistakesNameTheFileLineObjectAndField) {
          "component collNameShowObject has no field '_waitingTime'"},
         {"objects:\n  - name: a\n    components:\n      - OnEn_changeColor: { _color: [1, 2] }\n",
          "field OnEn_changeColor._color"},
+        // the stored spelling is the authored one
+        {"objects:\n  - name: a\n    components:\n      - OnEn_Positon: { _position: [1, 2] }\n",
+         "component OnEn_Positon has no field '_position'"},
+        {"objects:\n  - name: a\n    components:\n      - PChangeNpcLayer: { _layerPlus: lots }\n",
+         "field PChangeNpcLayer._layerPlus: expected an int, got 'lots'"},
+        {"objects:\n  - name: a\n    components:\n      - OnEn_PMoveToPosition: { _gameObject: b/c }\n",
+         "field OnEn_PMoveToPosition._gameObject: no object at path 'b/c'"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.yaml);
