@@ -440,22 +440,16 @@ void gameManager::OpenPauseMenu() {
 }
 
 void gameManager::GlobalKeys() {
-    // A key of the keyboard's menus makes the keyboard the input style, so
-    // its hints show; the arrow keys also drive the stick's axes, which
-    // must not count as a pad while they are held.
-    static constexpr int kKeyboardKeys[] = {27, 9, 13, 32, 271, 273, 274, 275, 276, 97, 100, 115, 119};
-    bool arrowsHeld = false;
-    for (int k : {273, 274, 275, 276}) arrowsHeld |= InputManager::GetKey(k);
-    // The axes fall back to rest over a third of a second after the keys let go.
-    if (arrowsHeld) keyAxesUntil_ = eng::Time::unscaledTime + 0.5;
-    arrowsHeld |= eng::Time::unscaledTime < keyAxesUntil_;
+    // The keyboard's menu keys make it the input style, so its hints show;
+    // the arrow keys drive the stick's axes and walk the cat as a pad does.
+    static constexpr int kKeyboardKeys[] = {27, 9, 13, 32, 271, 97, 100, 115, 119};
     for (int k : kKeyboardKeys)
         if (InputManager::GetKeyDown(k)) _ControlType = 0;
     for (int k = 350; k <= 357; ++k)  // a pad's buttons make it the pad
         if (InputManager::GetKeyDown(k)) _ControlType = 1;
-    if (!arrowsHeld && (InputManager::GetAxis("Horizontal1") != 0 || InputManager::GetAxis("Vertical1") != 0 ||
-                        InputManager::GetAxis("Horizontal2") != 0 || InputManager::GetAxis("Vertical2") != 0 ||
-                        InputManager::IsUpTriggerDown() || InputManager::IsDownTriggerDown()))
+    if (InputManager::GetAxis("Horizontal1") != 0 || InputManager::GetAxis("Vertical1") != 0 ||
+        InputManager::GetAxis("Horizontal2") != 0 || InputManager::GetAxis("Vertical2") != 0 ||
+        InputManager::IsUpTriggerDown() || InputManager::IsDownTriggerDown())
         _ControlType = 1;
     if (InputManager::GetKeyDown(kKeyEscape)) Back();
     if (InputManager::GetKeyDown(kKeyTab) || InputManager::GetKeyDown(kPadStart)) OpenPauseMenu();

@@ -144,5 +144,4 @@ private:
     void DrawCursor();
     void CheckAchievements();
     int cursorPass_ = -1;
-    double keyAxesUntil_ = 0;  // the arrow keys still move the stick's axes until then
 };

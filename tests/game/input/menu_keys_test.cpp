@@ -159,18 +159,19 @@ namespace {
 TEST_F(MenuKeys, MenuKeysMakeTheKeyboardTheInputStyleAndPadButtonsThePad) {
     gameManager* gm = gameManager::Ins();
     gm->_ControlType = 2;
-    InputFeed::Key(274, true);  // an arrow held: it also drives the stick's axis
-    Frames(10);
+    Tap(kEnter);
     EXPECT_EQ(gm->_ControlType, 0);
-    InputFeed::Key(274, false);
-    Frames(1);
     InputFeed::PadButtonEvent(1, PadButton::South, true);
     Frames(1);
     InputFeed::PadButtonEvent(1, PadButton::South, false);
     Frames(1);
     EXPECT_EQ(gm->_ControlType, 1);
-    Tap(kEnter);
+    Tap(kW);
     EXPECT_EQ(gm->_ControlType, 0);
+    InputFeed::Key(kDown, true);  // held, an arrow drives the stick's axes and walks the cat as the stick does
+    Frames(10);
+    InputFeed::Key(kDown, false);
+    EXPECT_EQ(gm->_ControlType, 1);
 }
 
 }  // namespace
