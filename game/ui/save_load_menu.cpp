@@ -12,6 +12,7 @@
 #include "engine/routines/routine.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
+#include "game/input/handle_button_show_object.h"
 #include "game/input/input_manager.h"
 #include "game/save/save_data_manager.h"
 #include "game/ui/pop_up_window.h"
@@ -23,6 +24,7 @@ ENG_COMPONENT(menu_load)
 ENG_COMPONENT(menu_delete)
 ENG_COMPONENT(menu_upChangeSavePic)
 ENG_COMPONENT(onEnIfSaveShowObject)
+ENG_COMPONENT(menu_upGMshowObject)
 
 namespace save_slot_keys {
 
@@ -187,4 +189,30 @@ void onEnIfSaveShowObject::OnEnable() {
     bool empty = SavedScene(n).empty();
     if (_A) _A->SetActive(empty);
     if (_X) _X->SetActive(!empty);
+}
+
+void menu_upGMshowObject::OnEnable() { gameManager::FindByName(_gameManager); }
+
+void menu_upGMshowObject::Update() {
+    gameManager* gm = gameManager::Of(_gameManager);
+    if (!gm || gm->table().size() <= kPageEntry) return;
+    const int page = gm->table()[kPageEntry];
+    eng::GameObject* self = gameObject();
+    for (auto& child : self->children()) {
+        int n = 0;
+        auto [end, ec] = std::from_chars(child->name.data(), child->name.data() + child->name.size(), n);
+        bool on = ec == std::errc() && end == child->name.data() + child->name.size() && n == page;
+        if (child->activeSelf() != on) child->SetActive(on);
+    }
+    for (int p = 1; p <= 8 && p <= self->childCount(); ++p) {
+        eng::GameObject* entry = self->GetChild(p - 1);
+        eng::GameObject* first = entry->childCount() > 0 ? entry->GetChild(0) : nullptr;
+        if (!first) continue;
+        bool filled = !SavedScene(p).empty();
+        for (int c = 1; c <= 2 && c < first->childCount(); ++c)
+            if (first->GetChild(c)->activeSelf() != filled) first->GetChild(c)->SetActive(filled);
+        if (first->childCount() > 0)
+            if (auto* prompt = first->GetChild(0)->GetComponent<HandleButtonShowObject>())
+                prompt->_button = filled ? "x" : "a";
+    }
 }

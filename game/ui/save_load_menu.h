@@ -115,3 +115,18 @@ public:
 protected:
     void OnEnable() override;
 };
+
+// On a paged slot list: shows the page (child) named like game-state entry
+// 106, and on each of the eight slot entries shows the filled-slot parts
+// (children 1 and 2 of its first child) and gives its prompt the pad's
+// "a" for an empty slot, "x" for a filled one.
+class menu_upGMshowObject : public eng::Component {
+public:
+    static constexpr int kPageEntry = 106;
+    eng::Handle<eng::GameObject> _gameManager;
+    template <class B> static void Describe(B&) {}
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+};

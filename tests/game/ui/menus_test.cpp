@@ -225,6 +225,7 @@ TEST_F(Menus, ABrokenMainSaveReplacedByABackupIsReportedAndConfirmDeletesTheBrok
 
 }  // namespace
 
+#include "game/input/handle_button_show_object.h"
 #include "game/ui/save_load_menu.h"
 
 namespace {
@@ -301,6 +302,49 @@ TEST(SlotPictures, ChosenBySavedSceneName) {
         {"49", ""},                      {"66", ""},                       {"35_3", ""},
     };
     for (auto [scene, picture] : cases) EXPECT_EQ(save_slot_keys::PictureFor(scene), picture) << scene;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Menus, APagedSlotListShowsEntry106sPageAndEachSlotsFilledPartsAndPrompt) {
+    Boot("1");
+    AddScene("pages", R"(
+objects:
+  - name: list
+    components: [ menu_upGMshowObject: {} ]
+    children:
+      - name: "1"
+        children:
+          - name: parts
+            children:
+              - { name: prompt, components: [ HandleButtonShowObject: { _button: a } ] }
+              - { name: picture }
+              - { name: label }
+      - name: "2"
+        children:
+          - name: parts
+            children:
+              - { name: prompt, components: [ HandleButtonShowObject: { _button: a } ] }
+              - { name: picture }
+              - { name: label }
+)");
+    ASSERT_TRUE(eng::Scenes::LoadNow("pages", eng::LoadMode::Additive));
+    gameManager::Ins()->table()[106] = 2;
+    SaveDataManager::Global().SetString("sceneNum2", "1");
+    Frames(2);
+    eng::GameObject* list = eng::GameObject::Find("list");
+    EXPECT_FALSE(list->GetChild(0)->activeSelf());
+    EXPECT_TRUE(list->GetChild(1)->activeSelf());
+    eng::GameObject* empty = list->GetChild(0)->GetChild(0);
+    eng::GameObject* filled = list->GetChild(1)->GetChild(0);
+    EXPECT_FALSE(empty->GetChild(1)->activeSelf());
+    EXPECT_FALSE(empty->GetChild(2)->activeSelf());
+    EXPECT_TRUE(filled->GetChild(1)->activeSelf());
+    EXPECT_TRUE(filled->GetChild(2)->activeSelf());
+    EXPECT_EQ(empty->GetChild(0)->GetComponent<HandleButtonShowObject>()->_button, "a");
+    EXPECT_EQ(filled->GetChild(0)->GetComponent<HandleButtonShowObject>()->_button, "x");
 }
 
 }  // namespace
