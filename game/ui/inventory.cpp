@@ -7,6 +7,10 @@
 #include "engine/input/pointer.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/registry.h"
+#include "engine/objects/resources.h"
+#include "engine/platform/log.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/render/screen.h"
 #include "engine/routines/routine.h"
 #include "engine/routines/time.h"
@@ -25,6 +29,7 @@ ENG_COMPONENT(UI_ItemsOpen)
 ENG_COMPONENT(UI_ItemsOpenUp)
 ENG_COMPONENT(UI_ShowBigOpen)
 ENG_COMPONENT(itemFocus)
+ENG_COMPONENT(OnEn_loadSprite)
 
 const std::array<ItemRow, 62>& ItemTable() {
     static const std::array<ItemRow, 62> rows{{
@@ -390,4 +395,11 @@ void UI_ShowBigOpen::OnEnable() {
 
 void UI_ShowBigOpen::OnDisable() {
     if (gameManager* gm = gameManager::Of(_gameManager); gm && _onDis) gm->_ItemBig = false;
+}
+
+void OnEn_loadSprite::OnEnable() {
+    auto* r = GetComponent<eng::SpriteRenderer>();
+    if (!r || r->sprite || _sprite.empty()) return;
+    if (auto sprite = eng::Resources::Load<eng::Sprite>(_sprite)) r->sprite = sprite;
+    else eng::Log::Error("图片加载失败 " + _sprite);
 }

@@ -199,6 +199,17 @@ protected:
     void OnDisable() override;
 };
 
+// Loads its picture when first shown: the 62 big views would otherwise be
+// decoded at launch, for pictures most runs never open.
+class OnEn_loadSprite : public eng::Component {
+public:
+    std::string _sprite;  // resource path
+    template <class B> static void Describe(B& b) { b.field("_sprite", &OnEn_loadSprite::_sprite); }
+
+protected:
+    void OnEnable() override;
+};
+
 class itemFocus : public eng::Component {
 public:
     template <class B> static void Describe(B&) {}
