@@ -7,6 +7,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/registry.h"
 #include "engine/objects/resources.h"
@@ -25,6 +26,7 @@
 #include "game/core/scene_change.h"
 #include "game/input/input_manager.h"
 #include "game/input/menu_navigator.h"
+#include "game/input/tips_icons.h"
 #include "game/save/save_data_manager.h"
 #include "game/save/saving.h"
 #include "game/text/ng_text_mesh_mgr.h"
@@ -447,12 +449,16 @@ void gameManager::GlobalKeys() {
     static constexpr int kKeyboardKeys[] = {27, 9, 13, 32, 271, 97, 100, 115, 119};
     for (int k : kKeyboardKeys)
         if (InputManager::GetKeyDown(k)) _ControlType = 0;
+    int style = _ControlType;
     for (int k = 350; k <= 357; ++k)  // a pad's buttons make it the pad
         if (InputManager::GetKeyDown(k)) _ControlType = 1;
     if (InputManager::GetAxis("Horizontal1") != 0 || InputManager::GetAxis("Vertical1") != 0 ||
         InputManager::GetAxis("Horizontal2") != 0 || InputManager::GetAxis("Vertical2") != 0 ||
         InputManager::IsUpTriggerDown() || InputManager::IsDownTriggerDown())
         _ControlType = 1;
+    // The prompts show the buttons of the pad in hand.
+    if (_ControlType == 1 && style != 1)
+        NgTipsIconManager::UsePlayStationIcons(eng::Input::GetPadFamily(1) == eng::PadFamily::PlayStation);
     if (InputManager::GetKeyDown(kKeyEscape)) Back();
     if (InputManager::GetKeyDown(kKeyTab) || InputManager::GetKeyDown(kPadStart)) OpenPauseMenu();
     MenuNavigator::Step([](void* gm) { static_cast<gameManager*>(gm)->Back(); }, this);

@@ -8,6 +8,7 @@
 #include "engine/ui/navigation.h"
 #include "game/input/handle_button_show_object.h"
 #include "game/input/menu_navigator.h"
+#include "game/input/tips_icons.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -172,6 +173,23 @@ TEST_F(MenuKeys, MenuKeysMakeTheKeyboardTheInputStyleAndPadButtonsThePad) {
     Frames(10);
     InputFeed::Key(kDown, false);
     EXPECT_EQ(gm->_ControlType, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuKeys, PromptsShowThePictureFamilyOfThePadInHand) {
+    gameManager* gm = gameManager::Ins();
+    gm->_ControlType = 0;
+    Pad(PadButton::South);
+    EXPECT_EQ(NgTipsIconManager::tipsIconFloder, "NgUI/Mobile/");  // an Xbox pad: letters
+    gm->_ControlType = 0;
+    InputFeed::PadDisconnect(1);
+    InputFeed::PadConnect(1, "PS4 Controller");
+    Frames(1);
+    Pad(PadButton::South);
+    EXPECT_EQ(NgTipsIconManager::tipsIconFloder, "NgUI/PlayStation/");
 }
 
 }  // namespace
