@@ -130,6 +130,7 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool destroyQueued_ = false;
+    bool retiring_ = false;  // its destroy hook has been called
     LifeToken life_ = std::make_shared<char>(0);
 };
 

@@ -76,6 +76,7 @@ void World::Frame(float dt) {
     ProcessDestroys();
     ProcessLoads();
     inFrame_ = false;
+    FreeBuried();
 }
 
 }  // namespace eng
