@@ -145,6 +145,7 @@ private:
     std::vector<std::pair<int, std::function<void(const std::string&)>>> loadRequested_;
     int nextId_ = 1;
     bool inFrame_ = false;
+    bool holdFrees_ = false;  // the frame's dispatch lists may point at the destroyed
     bool unloading_ = false;  // tearing scenes down for a replacing load or Clear
     void UnloadAll(bool persistentToo);
     bool DropWhileUnloading(const std::string& name) const;  // logs when it drops

@@ -96,7 +96,7 @@ void World::ProcessDestroys() {
     }
     // A frame's dispatch lists may still point at the buried: they are
     // freed when the frame is over.
-    if (!inFrame_) FreeBuried();
+    if (!holdFrees_) FreeBuried();
 }
 
 void World::FreeBuried() {

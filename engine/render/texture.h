@@ -58,4 +58,10 @@ public:
 // pixel at the main camera's zoom (100 authored pixels per world unit).
 float SvgRasterScale();
 
+// Prefetched pictures no load has taken yet.
+size_t PrefetchedPictureCount();
+// Keeps the prefetch workers from starting queued pictures (tests: a load
+// then finds its picture still queued).
+void HoldPrefetchWorkers(bool hold);
+
 }  // namespace eng
