@@ -1,5 +1,9 @@
 #include "engine/app/app.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -131,7 +135,20 @@ void App::SetPaused(bool paused) {
     World::Get().SendApplicationPause(paused);
 }
 
+namespace {
+// Decoded pictures are large and come and go with every scene change. A
+// fixed threshold keeps each in its own mapping, given back when freed;
+// glibc's sliding one moves them into the heaps, where the freed ones
+// fragment and the footprint creeps up scene by scene.
+void KeepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+}  // namespace
+
 int App::Main(int argc, char** argv, const AppConfig& config) {
+    KeepLargeBlocksMapped();
     std::vector<std::string_view> flags;
     for (const auto& info : Options::Declared())
         if (!*info.value) flags.emplace_back(info.name);
