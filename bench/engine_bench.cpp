@@ -84,6 +84,7 @@ void BM_Frame2000Objects(benchmark::State& state) {
     Fixture f;
     Scenes::LoadNow("big");
     App::RunFrames(10);  // past the starts
+    DrawEveryFrame drawing;  // as before frames were drawn only on change
     for (auto _ : state) App::RunFrames(1);
     state.counters["routines"] = static_cast<double>(Routines::RunningCount());
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "engine/objects/random.h"
+#include "engine/objects/redraw.h"
 #include "engine/objects/resources.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
@@ -203,8 +204,12 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
         }
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        uint64_t marks = Redraw::marks();
         World::Get().Frame(dt);
         if (Time::targetFrameRate > 0) paceFrom(now, 1.0 / Time::targetFrameRate);
+        // Uncapped, a frame that changed nothing on screen still waits a
+        // usual frame's time rather than spin.
+        else if (Redraw::marks() == marks) paceFrom(now, kHeadlessFrame);
     }
     World::Get().SendApplicationQuit();
     Prefs::Save();

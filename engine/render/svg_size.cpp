@@ -17,7 +17,7 @@ float SvgRasterScale() {
     // Scene cameras are fitted to at least 5 units of half height, so that
     // is the zoom to prepare for when no camera exists yet.
     float ortho = 5;
-    if (Camera* cam = Camera::main()) ortho = std::max(0.5f, cam->orthographicSize);
+    if (Camera* cam = Camera::main()) ortho = std::max(0.5f, cam->orthographicSize.value());
     // Exactly one texture pixel per screen pixel at that zoom: sharp, and
     // drawn without resampling every frame.
     return std::clamp(Screen::height() / (2 * ortho * 100), 0.25f, 4.0f);

@@ -1,13 +1,17 @@
 // The video service: the window (or the headless offscreen target), the
-// frame's drawing and presenting, and the --screenshot option.
+// renderer choice, the frame's drawing and presenting (only when something
+// visible changed), and the --screenshot option.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/app/app.h"
+#include "engine/app/timings.h"
 #include "engine/input/pointer.h"
+#include "engine/objects/redraw.h"
 #include "engine/objects/world.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -18,12 +22,15 @@
 #include "engine/render/device.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/pass_list.h"
+#include "engine/render/present.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_capture.h"
 
 namespace eng {
 
 ENG_OPTION({"screenshot", "FILE", "write a PNG of frame N (with --frames N), else of the last frame at quit"});
+ENG_OPTION({"redraw", "MODE", "on-change (draw and present only when something visible changed) or always (every frame)"});
+ENG_OPTION({"renderer", "KIND", "auto (the GPU unless its GL driver rasterises in software), gpu or software; windowed only"});
 
 namespace render {
 
@@ -74,7 +81,7 @@ void DrawWorld(Camera* cam, int w, int h) {
     static Renderer::DrawContext ctx;
     ctx.width = w, ctx.height = h;
     ctx.camera = cam->transform().position();
-    ctx.ppu = h / (2 * std::max(cam->orthographicSize, 1e-4f));
+    ctx.ppu = h / (2 * std::max(cam->orthographicSize.value(), 1e-4f));
     for (auto& it : items) it.renderer->Draw(ctx);
 }
 
@@ -87,7 +94,7 @@ void DrawFrame() {
     int w, h;
     OutputSize(w, h);
     Camera* cam = Camera::main();
-    SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
+    SDL_Color bg = ToSdl(cam ? cam->backgroundColor.value() : Color{0, 0, 0, 1});
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(d.renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(d.renderer);
@@ -95,6 +102,14 @@ void DrawFrame() {
     if (cam) DrawWorld(cam, w, h);
     RunPasses();
     d.drawing = false;
+}
+
+bool IsSoftwareGlDriver(std::string_view name) {
+    std::string low(name);
+    for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (low.find(soft) != std::string::npos) return true;
+    return false;
 }
 
 Image ReadPixels() {
@@ -137,6 +152,7 @@ void Screen::SetFullScreen(bool on) {
     auto& d = render::Dev();
     if (!d.window || d.headless) return;
     SDL_SetWindowFullscreen(d.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Redraw::Mark();
 }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
@@ -147,6 +163,7 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     if (!d.headless) SDL_SetWindowFullscreen(d.window, 0);
     SDL_SetWindowSize(d.window, std::max(1, width), std::max(1, height));
     if (!d.headless) SetFullScreen(fullScreen);
+    Redraw::Mark();
 }
 
 namespace {
@@ -163,6 +180,7 @@ void ApplyCursor() {
 bool Screen::cursorVisible() { return CursorShown(); }
 
 void Screen::SetCursorVisible(bool visible) {
+    if (CursorShown() != visible) Redraw::Mark();
     CursorShown() = visible;
     ApplyCursor();
 }
@@ -180,22 +198,64 @@ struct VideoState {
     int renderHook = 0, endHook = 0;
     std::string screenshot;
     long screenshotFrame = -1;  // -1: when the game quits
-    long framesDrawn = 0;
+    long framesRun = 0;
     bool screenshotDone = false;
     bool videoInit = false;
+    render::RedrawMode mode = render::RedrawMode::OnChange;
+    uint64_t drawnMarks = 0;  // Redraw::marks() when the last frame was drawn
+    bool drewThisFrame = false;
+    uint64_t presents = 0;
 };
 VideoState& V() {
     static VideoState v;
     return v;
 }
 
-// Window keys that belong to the platform, not the game.
+// Window keys that belong to the platform, not the game, and window events
+// that ask for the picture again.
 int OnWindowEvent(void*, SDL_Event* e) {
-    auto& d = render::Dev();
-    if (d.headless || e->type != SDL_KEYDOWN || e->key.repeat) return 0;
+    if (e->type == SDL_WINDOWEVENT) {
+        switch (e->window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: render::MarkDirty(); break;
+        default: break;
+        }
+        return 0;
+    }
+    // The device lost what it held (textures, or the whole device).
+    if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) render::MarkDirty();
+    if (render::Dev().headless || e->type != SDL_KEYDOWN || e->key.repeat) return 0;
     bool altEnter = e->key.keysym.sym == SDLK_RETURN && (e->key.keysym.mod & KMOD_ALT);
     if (e->key.keysym.sym == SDLK_F11 || altEnter) Screen::SetFullScreen(!Screen::fullScreen());
     return 0;
+}
+
+// Whether --screenshot wants the frame being run. A screenshot reads the
+// frame the game is on, so that frame is drawn whether or not anything
+// changed.
+bool ScreenshotDue() {
+    auto& v = V();
+    if (v.screenshot.empty() || v.screenshotDone) return false;
+    return v.framesRun + 1 == v.screenshotFrame || (v.screenshotFrame < 0 && App::quitRequested());
+}
+
+void Draw() {
+    auto& v = V();
+    // Taken before drawing: a pass that changes something as it draws is
+    // drawn again next frame.
+    v.drawnMarks = Redraw::marks();
+    render::DrawFrame();
+    v.drewThisFrame = true;
+}
+
+void DrawIfChanged() {
+    auto& v = V();
+    v.drewThisFrame = false;
+    if (v.mode == render::RedrawMode::Always || Redraw::marks() != v.drawnMarks || ScreenshotDue()) Draw();
 }
 
 void WriteScreenshot() {
@@ -213,15 +273,71 @@ void WriteScreenshot() {
 void EndFrame() {
     auto& d = render::Dev();
     auto& v = V();
-    ++v.framesDrawn;
-    if (!v.screenshot.empty() && !v.screenshotDone &&
-        (v.framesDrawn == v.screenshotFrame || (v.screenshotFrame < 0 && App::quitRequested())))
-        WriteScreenshot();
-    if (!d.renderer) return;
+    bool screenshot = ScreenshotDue();
+    // Asked to quit by a late routine: this frame may not be drawn yet.
+    if (screenshot && !v.drewThisFrame) Draw();
+    ++v.framesRun;
+    if (screenshot) WriteScreenshot();
+    if (!d.renderer || !v.drewThisFrame) return;
+    v.drewThisFrame = false;
+    ++v.presents;
     // Headless there is nobody to show the frame to, but the queued
     // drawing must still run (and not pile up).
     if (d.headless) SDL_RenderFlush(d.renderer);
     else SDL_RenderPresent(d.renderer);
+    Timings::Note("present");
+}
+
+render::RedrawMode ParseRedrawMode(const std::string& text) {
+    if (text == "always") return render::RedrawMode::Always;
+    if (text != "on-change") Log::Error("video: --redraw '" + text + "' is neither on-change nor always; drawing on change");
+    return render::RedrawMode::OnChange;
+}
+
+// The GL driver's own name, when the renderer draws through GL.
+std::string GlDriverName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).find("opengl") != 0)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// --renderer: the GPU renderer, unless its GL driver rasterises in software
+// (then SDL's own software renderer costs a fraction of the CPU), or as
+// asked. No vsync: the application loop already sleeps to the target frame
+// rate, and waiting in both places would halve it.
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+    std::string kind = Options::Global().Get("renderer", "auto");
+    if (kind != "auto" && kind != "gpu" && kind != "software") {
+        Log::Error("video: --renderer '" + kind + "' is none of auto, gpu, software; choosing automatically");
+        kind = "auto";
+    }
+    SDL_Renderer* renderer = nullptr;
+    std::string why = "as asked";
+    if (kind != "software") {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer) why = std::string("no GPU renderer: ") + SDL_GetError();
+    }
+    std::string driver = renderer ? GlDriverName(renderer) : "";
+    if (renderer && kind == "auto" && render::IsSoftwareGlDriver(driver)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        why = "the GL driver '" + driver + "' rasterises in software";
+    }
+    if (!renderer) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer) Log::Message("video: software renderer (" + why + ")");
+        return renderer;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Log::Message(std::string("video: GPU renderer ") + (info.name ? info.name : "?") +
+                 (driver.empty() ? std::string() : " on '" + driver + "'"));
+    return renderer;
 }
 
 bool OpenDevice(bool headless) {
@@ -234,10 +350,7 @@ bool OpenDevice(bool headless) {
         Log::Error(std::string("video: no window: ") + SDL_GetError());
         return false;
     }
-    // No vsync: the application loop already sleeps to the target frame
-    // rate, and waiting in both places would halve it.
-    if (!headless) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+    d.renderer = headless ? SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE) : CreateWindowRenderer(d.window);
     if (!d.renderer) {
         Log::Error(std::string("video: no renderer: ") + SDL_GetError());
         SDL_DestroyWindow(d.window);
@@ -272,9 +385,12 @@ void Open(bool headless) {
     const Options& opt = Options::Global();
     v.screenshot = opt.Get("screenshot", "");
     v.screenshotFrame = opt.Has("frames") ? opt.GetInt("frames", -1) : -1;
-    v.framesDrawn = 0;
+    v.framesRun = 0;
     v.screenshotDone = false;
-    v.renderHook = World::Get().AddHook(FramePhase::Render, [] { render::DrawFrame(); });
+    v.mode = ParseRedrawMode(opt.Get("redraw", "on-change"));
+    v.drawnMarks = 0;  // the first frame always draws
+    v.drewThisFrame = false;
+    v.renderHook = World::Get().AddHook(FramePhase::Render, DrawIfChanged);
     v.endHook = World::Get().AddHook(FramePhase::EndFrame, EndFrame);
 
     Pointer::screenToWorld = [](Vec2 s) {
@@ -293,7 +409,7 @@ void Open(bool headless) {
         for (auto& c : go->components())
             if (auto* r = dynamic_cast<const Renderer*>(c.get()); r && r->enabled()) {
                 long long k = static_cast<long long>(r->sortingLayerIndex()) * 65536 +
-                              std::clamp(r->sortingOrder, -32768, 32767);
+                              std::clamp(r->sortingOrder.value(), -32768, 32767);
                 best = any ? std::max(best, k) : k;
                 any = true;
             }
@@ -324,5 +440,10 @@ void Close() {
 }  // namespace
 
 ENG_SERVICE({"video", 10, Open, Close});
+
+void render::MarkDirty() { Redraw::Mark(); }
+uint64_t render::PresentCount() { return V().presents; }
+render::RedrawMode render::redrawMode() { return V().mode; }
+void render::SetRedrawMode(RedrawMode mode) { V().mode = mode; }
 
 }  // namespace eng

@@ -3,11 +3,13 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
+#include "game/core/anti_addiction_host.h"
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/input/tips_icons.h"
 #include "game/input/tips_registry.h"
 #include "game/save/login_flow.h"
+#include "game/text/ng_text_mesh_mgr.h"
 
 ENG_COMPONENT(LoadingData)
 
@@ -17,6 +19,7 @@ void LoadingData::Start() {
     NgTipsIconManager::Init();
     sceneLoadedHook_ = eng::Scenes::OnSceneLoaded([](eng::Scene&, eng::LoadMode) { NgTipsShowGo::LoadScene(); });
     LoadData();
+    AntiAddictionHost::Boot();
     isInit = true;
 }
 
@@ -60,6 +63,11 @@ void LoadingData::LoginSuccess() { StartGame(); }
 void LoadingData::LoginFail(const std::string&) { retryLogin_ = true; }
 
 void LoadingData::StartGame() {
+    // The texts are settled before the logos' labels show; the manager
+    // confirms the same language when it starts.
+    const int language = gameManager::StartLanguage();
+    NgTextMeshMgr::Init(language);
+    NgTextMeshMgr::ChangeLanguage(language);
     eng::Scenes::Load("Logo");
     if (!gameManager::ins) eng::Scenes::Load("gameManager", eng::LoadMode::Additive);
 }

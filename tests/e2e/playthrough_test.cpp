@@ -16,43 +16,20 @@
 #include "engine/platform/paths.h"
 #include "engine/render/image.h"
 #include "engine/render/screen_capture.h"
-#include "support/game_fixture.h"
+#include "support/e2e_fixture.h"
 
 namespace {
 
 using eng::App;
 using eng::GameObject;
 
-class Playthrough : public ::testing::Test {
+class Playthrough : public e2e_test::GameLaunch {
 protected:
     void SetUp() override {
-        eng::Paths::SetBuiltAssetsPath(PAWPRINTS_BUILT_ASSETS);
+        GameLaunch::SetUp();
         const char* dir = std::getenv("PAWPRINTS_E2E_SHOTS");
         shotDir = dir && *dir ? dir : shots.path();
     }
-    void TearDown() override { Quit(); }
-
-    // Starts the game as a player would, with a script of timed input.
-    void Launch(const std::string& scriptName) {
-        Quit();
-        eng::Input::Reset();
-        App::InitHeadless(PAWPRINTS_ASSETS, data.path());
-        eng::InputScript script;
-        ASSERT_TRUE(script.Load(std::string(PAWPRINTS_TEST_DATA) + "/e2e/" + scriptName));
-        eng::InputScriptPlayer::Start(std::move(script));
-        ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
-    }
-    void Quit() {
-        eng::InputScriptPlayer::Stop();
-        App::Reset();
-        eng::Input::Reset();
-        game_test::ResetGameState();
-    }
-    // Plays on until `seconds` of game time have passed since launch.
-    void PlayUntil(double seconds) {
-        App::RunUntil([seconds] { return eng::Time::time >= seconds || App::quitRequested(); }, 60 * 60);
-    }
-    static std::string Scene() { return eng::Scenes::ActiveScene()->name(); }
     static GameObject* Player() { return GameObject::Find("cat2"); }
     // Whether the object at root/child... is shown (found even when hidden).
     static bool Shown(const std::string& root, const std::string& child) {
@@ -78,7 +55,7 @@ protected:
         return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     }
 
-    testing_support::TempDir data, shots;
+    testing_support::TempDir shots;
     std::string shotDir;
 };
 
@@ -123,7 +100,7 @@ TEST_F(Playthrough, NewGameThroughTheDoorThenContinueAndQuit) {
     for (int i = 0; i < gameManager::kTableSize; ++i)
         if (gm->table()[i] != 0) nonZero.insert(i);
     EXPECT_EQ(saved, nonZero);
-    EXPECT_EQ(saved.size(), 17u);
+    EXPECT_EQ(saved.size(), 18u);  // a new game's entries and the kitchen's spoken intro
 
     Launch("second_run.script");
     PlayUntil(10.5);
