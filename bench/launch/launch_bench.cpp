@@ -75,7 +75,8 @@ bool Launch(const std::string& folder, Kind kind, int rounds, Run& out) {
             break;
         case Kind::Windowed:
             // The logos, then three seconds on the title.
-            args = {PAWPRINTS_BIN, "--frames", "780", "--data-dir", data, "--timings", timings};
+            args = {PAWPRINTS_BIN, "--renderer", "software", "--frames", "780", "--data-dir", data,
+                    "--timings", timings};
             break;
         case Kind::Walk: {
             script = folder + "/walk.script";
@@ -93,7 +94,6 @@ bool Launch(const std::string& folder, Kind kind, int rounds, Run& out) {
         std::freopen("/dev/null", "w", stderr);
         if (kind == Kind::Windowed) {
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            setenv("SDL_RENDER_DRIVER", "software", 1);
             // Else SDL backs the software renderer's window with a GL
             // texture, and the GL stack it loads outweighs the game.
             setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);

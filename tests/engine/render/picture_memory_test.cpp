@@ -54,7 +54,7 @@ TEST_F(PictureMemory, ALoadDecodesAPictureStillQueuedForPrefetch) {
 
 TEST_F(PictureMemory, ASceneChangeReleasesAssetsNothingHolds) {
     ASSERT_TRUE(Scenes::LoadNow("roomA"));
-    std::weak_ptr<Sprite> a = GameObject::Find("thing")->GetComponent<SpriteRenderer>()->sprite;
+    std::weak_ptr<Sprite> a = GameObject::Find("thing")->GetComponent<SpriteRenderer>()->sprite.value();
     std::weak_ptr<Texture> aTexture = a.lock()->texture;
     // Loaded by code and kept: survives the change.
     std::shared_ptr<Sprite> kept = Resources::Load<Sprite>("art/c.svg");
@@ -67,7 +67,7 @@ TEST_F(PictureMemory, ASceneChangeReleasesAssetsNothingHolds) {
     auto* keeper = GameObject::Create("keeper");
     keeper->AddComponent<SpriteRenderer>()->sprite = Resources::Load<Sprite>("art/a.svg");
     DontDestroyOnLoad(keeper);
-    std::weak_ptr<Sprite> held = keeper->GetComponent<SpriteRenderer>()->sprite;
+    std::weak_ptr<Sprite> held = keeper->GetComponent<SpriteRenderer>()->sprite.value();
     ASSERT_TRUE(Scenes::LoadNow("empty"));
     EXPECT_FALSE(held.expired());
     // An additive load is no change of scene: nothing is released.
