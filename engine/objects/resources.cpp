@@ -97,6 +97,11 @@ void Resources::RegisterLoader(std::type_index type, std::vector<std::string> ex
 
 void Resources::ClearCache() { St().cache.clear(); }
 
+void Resources::ForEachCached(std::type_index type, const std::function<void(Asset&)>& fn) {
+    for (auto& [key, asset] : St().cache)
+        if (key.second == type && asset) fn(*asset);
+}
+
 namespace {
 const PrefetchEntry* PrefetcherFor(std::string_view path) {
     for (auto& p : St().prefetchers)

@@ -71,6 +71,8 @@ public:
 
     static std::string FullPath(std::string_view path);
     static void ClearCache();
+    // Every cached asset loaded as `type` (to refresh them in place).
+    static void ForEachCached(std::type_index type, const std::function<void(Asset&)>& fn);
 };
 
 // Copies that wake at once, under `parent` or at the root of the active

@@ -193,7 +193,9 @@ std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& e
         error = d->error;
         return nullptr;
     }
-    return std::make_shared<Texture>(std::move(*d->image), d->scale);
+    auto texture = std::make_shared<Texture>(std::move(*d->image), d->scale);
+    if (IsSvg(fullPath)) texture->SetSvgFile(fullPath);
+    return texture;
 }
 
 const bool kLoaders = [] {
@@ -214,5 +216,43 @@ const bool kLoaders = [] {
 
 size_t PrefetchedPictureCount() { return Prefetcher::Get().Count(); }
 void HoldPrefetchWorkers(bool hold) { Prefetcher::Get().Hold(hold); }
+
+void RasteriseSvgsForScreen() {
+    const float scale = SvgRasterScale();
+    // What each texture was before, for the sprites cut from it.
+    struct Before {
+        float scale;
+        int width, height;
+    };
+    std::map<const Texture*, Before> before;
+    auto redo = [&](Texture& t) {
+        if (t.svgFile().empty() || before.count(&t)) return;
+        before[&t] = {t.rasterScale(), t.width(), t.height()};
+        if (t.rasterScale() == scale) return;
+        Decoded d = DecodePicture(t.svgFile(), scale);
+        if (d.image) t.Replace(std::move(*d.image), d.scale);
+        // One that no longer reads keeps its old pixels (drawn resampled).
+    };
+    Resources::ForEachCached(typeid(Texture), [&](Asset& a) { redo(static_cast<Texture&>(a)); });
+    Resources::ForEachCached(typeid(Sprite), [&](Asset& a) {
+        auto& sprite = static_cast<Sprite&>(a);
+        if (!sprite.texture) return;
+        redo(*sprite.texture);
+        auto it = before.find(sprite.texture.get());
+        if (it == before.end() || it->second.scale <= 0) return;
+        const Texture& t = *sprite.texture;
+        const Before& was = it->second;
+        float k = t.rasterScale() / was.scale;
+        if (k == 1) return;
+        Rect& r = sprite.rect;
+        // A whole picture stays whole (the rasteriser rounds its size up);
+        // a part of one scales with it.
+        if (r.x == 0 && r.y == 0 && r.width == was.width && r.height == was.height)
+            r = Rect(0, 0, static_cast<float>(t.width()), static_cast<float>(t.height()));
+        else
+            r = Rect(r.x * k, r.y * k, r.width * k, r.height * k);
+        sprite.pixelsPerUnit *= k;
+    });
+}
 
 }  // namespace eng

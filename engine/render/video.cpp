@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/app/app.h"
 #include "engine/app/timings.h"
+#include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/objects/redraw.h"
 #include "engine/objects/world.h"
@@ -25,10 +27,13 @@
 #include "engine/render/present.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_capture.h"
+#include "engine/render/texture.h"
 
 namespace eng {
 
 ENG_OPTION({"screenshot", "FILE", "write a PNG of frame N (with --frames N), else of the last frame at quit"});
+ENG_OPTION({"window", "WxH", "the window size in pixels (headless: the offscreen target's), e.g. 2340x1080"});
+ENG_OPTION({"fullscreen", "", "start in fullscreen (F11 or Alt+Enter toggles it)"});
 ENG_OPTION({"redraw", "MODE", "on-change (draw and present only when something visible changed) or always (every frame)"});
 ENG_OPTION({"renderer", "KIND", "auto (the GPU unless its GL driver rasterises in software), gpu or software; windowed only"});
 
@@ -143,15 +148,45 @@ int Screen::height() {
     return h;
 }
 
+bool Screen::ParseSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    width = w, height = h;
+    return true;
+}
+
 bool Screen::fullScreen() {
     auto* win = render::Dev().window;
     return win && !render::Dev().headless && (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+namespace {
+// Where the window was before it went fullscreen, to come back to.
+SDL_Rect gWindowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kDefaultWidth, Screen::kDefaultHeight};
+}  // namespace
+
 void Screen::SetFullScreen(bool on) {
     auto& d = render::Dev();
-    if (!d.window || d.headless) return;
-    SDL_SetWindowFullscreen(d.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!d.window || d.headless || on == fullScreen()) return;
+    if (on) {
+        SDL_GetWindowPosition(d.window, &gWindowed.x, &gWindowed.y);
+        SDL_GetWindowSize(d.window, &gWindowed.w, &gWindowed.h);
+        // Without a window manager (a bare X server, a kiosk) nobody acts on
+        // the fullscreen request and the window would keep its size while
+        // SDL believes it covers the display: cover it first ourselves.
+        SDL_Rect b;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(d.window)), &b) == 0) {
+            SDL_SetWindowPosition(d.window, b.x, b.y);
+            SDL_SetWindowSize(d.window, b.w, b.h);
+        }
+        SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(d.window, 0);
+        SDL_SetWindowSize(d.window, gWindowed.w, gWindowed.h);
+        SDL_SetWindowPosition(d.window, gWindowed.x, gWindowed.y);
+    }
     Redraw::Mark();
 }
 
@@ -160,7 +195,7 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     if (!d.window) return;
     // Headless runs resize their offscreen target too, so tests can try
     // other screen shapes.
-    if (!d.headless) SDL_SetWindowFullscreen(d.window, 0);
+    if (!d.headless) SetFullScreen(false);
     SDL_SetWindowSize(d.window, std::max(1, width), std::max(1, height));
     if (!d.headless) SetFullScreen(fullScreen);
     Redraw::Mark();
@@ -205,6 +240,10 @@ struct VideoState {
     uint64_t drawnMarks = 0;  // Redraw::marks() when the last frame was drawn
     bool drewThisFrame = false;
     uint64_t presents = 0;
+    // The drawable size last seen, and whether pictures still wait to be
+    // rasterised again for it.
+    int width = 0, height = 0;
+    bool rasterPending = false;
 };
 VideoState& V() {
     static VideoState v;
@@ -340,12 +379,35 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
     return renderer;
 }
 
-bool OpenDevice(bool headless) {
+// Every frame, before drawing: a new drawable size (a resized window,
+// fullscreen on or off, another display) is taken at once by the camera,
+// the canvases and the pointer, which all ask for it; the pictures are
+// rasterised again for it once it has held for a frame, so dragging a
+// window edge does not decode them on every step.
+void FollowDrawableSize() {
+    auto& v = V();
+    int w, h;
+    render::OutputSize(w, h);
+    if (w != v.width || h != v.height) {
+        bool first = v.width == 0;
+        v.width = w, v.height = h;
+        v.rasterPending = !first;
+        Redraw::Mark();
+        return;
+    }
+    if (v.rasterPending) {
+        v.rasterPending = false;
+        RasteriseSvgsForScreen();
+        Redraw::Mark();
+    }
+}
+
+bool OpenDevice(bool headless, int width, int height, bool fullscreen) {
     auto& d = render::Dev();
     d.headless = headless;
     Uint32 flags = headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    d.window = SDL_CreateWindow(Paths::GameName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                Screen::kDefaultWidth, Screen::kDefaultHeight, flags);
+    d.window = SDL_CreateWindow(Paths::GameName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, flags);
     if (!d.window) {
         Log::Error(std::string("video: no window: ") + SDL_GetError());
         return false;
@@ -360,6 +422,7 @@ bool OpenDevice(bool headless) {
     ++d.generation;
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
     ApplyCursor();
+    if (fullscreen) Screen::SetFullScreen(true);
     return true;
 }
 
@@ -376,13 +439,20 @@ void Open(bool headless) {
         }
     }
     auto& v = V();
+    const Options& opt = Options::Global();
+    int width = Screen::kDefaultWidth, height = Screen::kDefaultHeight;
+    if (opt.Has("window") && !Screen::ParseSize(opt.Get("window"), width, height)) {
+        Log::Error("video: --window wants a size in pixels such as 2340x1080, not '" + opt.Get("window") + "'");
+        App::Quit(1);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("video: SDL video did not start: ") + SDL_GetError());
     } else {
         v.videoInit = true;
-        if (OpenDevice(headless)) SDL_AddEventWatch(OnWindowEvent, nullptr);
+        if (OpenDevice(headless, width, height, opt.Has("fullscreen"))) SDL_AddEventWatch(OnWindowEvent, nullptr);
     }
-    const Options& opt = Options::Global();
+    v.width = v.height = 0;
+    v.rasterPending = false;
     v.screenshot = opt.Get("screenshot", "");
     v.screenshotFrame = opt.Has("frames") ? opt.GetInt("frames", -1) : -1;
     v.framesRun = 0;
@@ -390,7 +460,12 @@ void Open(bool headless) {
     v.mode = ParseRedrawMode(opt.Get("redraw", "on-change"));
     v.drawnMarks = 0;  // the first frame always draws
     v.drewThisFrame = false;
-    v.renderHook = World::Get().AddHook(FramePhase::Render, DrawIfChanged);
+    v.renderHook = World::Get().AddHook(FramePhase::Render, [] {
+        FollowDrawableSize();
+        DrawIfChanged();
+    });
+    // Fingers arrive as fractions of the drawable, which is the size to use.
+    Input::screenSizeSource = [] { return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); };
     v.endHook = World::Get().AddHook(FramePhase::EndFrame, EndFrame);
 
     Pointer::screenToWorld = [](Vec2 s) {
@@ -435,6 +510,7 @@ void Close() {
     Pointer::screenToWorld = nullptr;
     Pointer::worldToScreen = nullptr;
     Pointer::sortKey = nullptr;
+    Input::screenSizeSource = nullptr;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/input/input_script.h"
 #include "engine/platform/paths.h"
+#include "engine/render/screen.h"
 #include "support/game_fixture.h"
 
 namespace e2e_test {
@@ -14,12 +15,19 @@ namespace e2e_test {
 class GameLaunch : public ::testing::Test {
 protected:
     void SetUp() override { eng::Paths::SetBuiltAssetsPath(PAWPRINTS_BUILT_ASSETS); }
-    void TearDown() override { Quit(); }
+    void TearDown() override {
+        Quit();
+        // The offscreen target outlives the test; the others expect its usual size.
+        eng::Screen::SetResolution(eng::Screen::kDefaultWidth, eng::Screen::kDefaultHeight, false);
+    }
 
-    // Starts the game on this test's data folder; "" plays without a script.
-    void Launch(const std::string& scriptName) {
+    // Starts the game on this test's data folder, on a screen of the given
+    // size; "" plays without a script.
+    void Launch(const std::string& scriptName, int width = eng::Screen::kDefaultWidth,
+                int height = eng::Screen::kDefaultHeight) {
         Quit();
         eng::App::InitHeadless(PAWPRINTS_ASSETS, data.path());
+        eng::Screen::SetResolution(width, height, false);
         if (!scriptName.empty()) {
             eng::InputScript script;
             ASSERT_TRUE(script.Load(std::string(PAWPRINTS_TEST_DATA) + "/e2e/" + scriptName));

@@ -69,6 +69,32 @@ TEST_F(SpriteFiles, SvgIsRasterisedForTheZoomAndKeepsItsWorldSize) {
     EXPECT_FLOAT_EQ(SvgRasterScale(), 0.72f);
 }
 
+// A window made larger (fullscreen on a phone-shaped display) gets its
+// pictures rasterised again at the new scale, once the size has held for a
+// frame; their size in the world and their colours stay.
+TEST_F(SpriteFiles, SvgFollowsANewScreenSize) {
+    auto sprite = Resources::Load<Sprite>("art/halves.svg");
+    ASSERT_TRUE(sprite && sprite->texture);
+    auto* r = GameObject::Create("halves")->AddComponent<SpriteRenderer>();
+    r->sprite = sprite;
+    Frames(1);
+    EXPECT_EQ(sprite->texture->width(), 144);  // 0.72 at 1280 x 720
+
+    Screen::SetResolution(2340, 1080, false);
+    Frames(1);
+    EXPECT_EQ(sprite->texture->width(), 144) << "not while the size may still change";
+    Frames(1);
+    EXPECT_FLOAT_EQ(sprite->texture->rasterScale(), 1.08f);
+    EXPECT_NEAR(sprite->texture->width(), 216, 1);  // the rasteriser rounds up
+    EXPECT_NEAR(sprite->texture->height(), 108, 1);
+    EXPECT_EQ(sprite->rect.width, sprite->texture->width());
+    EXPECT_NEAR(sprite->size().x, 2, 0.01);
+    EXPECT_NEAR(sprite->size().y, 1, 0.01);
+    EXPECT_TRUE(Near(At({-0.5f, 0}), {1, 0.5f, 0, 1}, 0.04f));
+    EXPECT_TRUE(Near(At({0.5f, 0}), {0, 0.5f, 0.5f, 1}, 0.04f));
+    EXPECT_TRUE(Near(At({1.5f, 0}), {0, 0, 0, 1}));
+}
+
 TEST_F(SpriteFiles, SvgSizeComesFromItsSizeOrItsViewBox) {
     struct Case {
         const char* head;
