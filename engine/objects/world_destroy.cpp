@@ -37,7 +37,7 @@ void World::Retire(Component* c) {
     if (c->retiring_ || c->destroyed_) return;
     c->retiring_ = true;
     if (c->awoken_) SafeCall(c, "OnDestroy", [](Component* x) { x->OnDestroy(); });
-    Routines::StopAllOf(c);
+    if (c->hadRoutines_) Routines::StopAllOf(c);
     c->destroyed_ = true;
     c->life_.reset();
 }

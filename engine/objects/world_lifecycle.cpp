@@ -45,7 +45,7 @@ void World::Disable(Component* c) {
 
 void World::Deactivate(Component* c) {
     Disable(c);
-    Routines::StopAllOf(c);
+    if (c->hadRoutines_) Routines::StopAllOf(c);
 }
 
 void World::QueueStart(Component* c) {
