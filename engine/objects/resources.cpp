@@ -28,8 +28,9 @@ struct Store {
     std::vector<LoaderEntry> loaders;
     std::vector<PrefetchEntry> prefetchers;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> cache;
-    // Full paths prefetched, with the scene change they were asked for after.
-    std::map<std::string, std::pair<uint64_t, const PrefetchEntry*>> prefetched;
+    // Full paths prefetched: the scene change they were asked for after, and
+    // their prefetcher's index.
+    std::map<std::string, std::pair<uint64_t, size_t>> prefetched;
     uint64_t sceneChanges = 0;
 };
 
@@ -125,7 +126,7 @@ void Resources::Prefetch(std::string_view path) {
     std::string full = FullPath(path);
     if (!std::filesystem::is_regular_file(full)) return;
     p->prefetch(full);
-    St().prefetched[full] = {St().sceneChanges, p};
+    St().prefetched[full] = {St().sceneChanges, static_cast<size_t>(p - St().prefetchers.data())};
 }
 
 void Resources::ReleaseUnused() {
@@ -143,9 +144,9 @@ void Resources::ReleaseUnused() {
         }
     }
     for (auto it = st.prefetched.begin(); it != st.prefetched.end();) {
-        auto [asked, entry] = it->second;
+        auto [asked, index] = it->second;
         if (asked < st.sceneChanges) {
-            if (entry->drop) entry->drop(it->first);
+            if (auto& drop = st.prefetchers[index].drop) drop(it->first);
             it = st.prefetched.erase(it);
         } else {
             ++it;
