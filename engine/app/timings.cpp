@@ -17,7 +17,8 @@
 
 namespace eng {
 
-ENG_OPTION({"timings", "FILE", "write when each scene was asked for, loaded, began and finished its first frame, and each present, at quit"});
+ENG_OPTION({"timings", "FILE", "write when each scene was asked for, loaded, began and finished its first frame, and each present, at quit", true});
+
 namespace {
 
 struct TimingState {

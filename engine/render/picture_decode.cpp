@@ -52,27 +52,31 @@ Decoded DecodePicture(const std::string& fullPath, float svgScale) {
         return out;
     }
     // The SVG readers leave their stream open.
-    auto readSvg = [&](bool sized, int w, int h) {
+    auto readSvg = [&](int w, int h) {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
         if (!rw) return static_cast<SDL_Surface*>(nullptr);
-        SDL_Surface* s = sized ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
         SDL_RWclose(rw);
         return s;
     };
-    // At the scale the screen needs; a drawing that does not state its
-    // size is read once at its own size first, to learn it.
+    // At the scale the screen needs. Its size is known before anything is
+    // rasterised, so a drawing declaring a huge one is refused first; one
+    // that states no size would have to be rasterised to learn it, and is
+    // refused too.
     out.scale = svgScale;
     int w = 0, h = 0;
-    SDL_Surface* surface = nullptr;
     if (!SvgNaturalSize(*bytes, w, h)) {
-        surface = readSvg(false, 0, 0);
-        if (surface) w = surface->w, h = surface->h;
+        out.error = "the SVG does not state its size (width and height, or a viewBox)";
+        return out;
     }
-    if ((!surface || svgScale != 1) && w > 0 && h > 0) {
-        if (surface) SDL_FreeSurface(surface);
-        surface = readSvg(true, static_cast<int>(std::lround(w * svgScale)),
-                          static_cast<int>(std::lround(h * svgScale)));
+    if (std::string big = Image::SizeProblem(std::max(w, 1) * static_cast<double>(std::max(svgScale, 1.0f)),
+                                             std::max(h, 1) * static_cast<double>(std::max(svgScale, 1.0f)));
+        !big.empty()) {
+        out.error = big;
+        return out;
     }
+    SDL_Surface* surface = readSvg(std::max(1, static_cast<int>(std::lround(w * svgScale))),
+                                   std::max(1, static_cast<int>(std::lround(h * svgScale))));
     if (!surface) {
         out.error = std::string("not a readable SVG: ") + SDL_GetError();
         return out;

@@ -76,8 +76,10 @@ bool SvgNaturalSize(std::string_view bytes, int& w, int& h) {
         if (std::sscanf(box->c_str(), "%lf %lf %lf %lf", &x, &y, &width, &height) != 4 || width <= 0 || height <= 0)
             return false;
     }
-    w = static_cast<int>(std::ceil(width));
-    h = static_cast<int>(std::ceil(height));
+    // Far past any picture we would draw, but still an int.
+    constexpr double kHuge = 1e9;
+    w = static_cast<int>(std::ceil(std::min(width, kHuge)));
+    h = static_cast<int>(std::ceil(std::min(height, kHuge)));
     return true;
 }
 

@@ -31,11 +31,13 @@
 
 namespace eng {
 
-ENG_OPTION({"screenshot", "FILE", "write a PNG of frame N (with --frames N), else of the last frame at quit"});
+ENG_OPTION({"screenshot", "FILE", "write a PNG of frame N (with --frames N), else of the last frame at quit", true});
 ENG_OPTION({"window", "WxH", "the window size in pixels (headless: the offscreen target's), e.g. 2340x1080"});
 ENG_OPTION({"fullscreen", "", "start in fullscreen (F11 or Alt+Enter toggles it)"});
-ENG_OPTION({"redraw", "MODE", "on-change (draw and present only when something visible changed) or always (every frame)"});
-ENG_OPTION({"renderer", "KIND", "auto (the GPU unless its GL driver rasterises in software), gpu or software; windowed only"});
+ENG_OPTION({"redraw", "MODE", "on-change (draw and present only when something visible changed) or always (every frame)",
+            false, "on-change always"});
+ENG_OPTION({"renderer", "KIND", "auto (the GPU unless its GL driver rasterises in software), gpu or software; windowed only",
+            false, "auto gpu software"});
 
 namespace render {
 
@@ -426,6 +428,21 @@ bool OpenDevice(bool headless, int width, int height, bool fullscreen) {
     return true;
 }
 
+// Without a display SDL falls back to drawing in memory; a player would get
+// an invisible game. Asked for by name (SDL_VIDEODRIVER), it is meant.
+bool DrawsOnlyToMemory() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || (asked && *asked)) return false;
+    return std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
+}
+
+void NoDisplay() {
+    Log::Error("video: no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); "
+               "run with --headless to play without a window");
+    App::Quit(1);
+}
+
 void Open(bool headless) {
     if (headless) {
         // Draw to memory: no display, and no runtime-folder warning.
@@ -447,9 +464,11 @@ void Open(bool headless) {
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("video: SDL video did not start: ") + SDL_GetError());
+        if (!headless) NoDisplay();
     } else {
         v.videoInit = true;
-        if (OpenDevice(headless, width, height, opt.Has("fullscreen"))) SDL_AddEventWatch(OnWindowEvent, nullptr);
+        if (!headless && DrawsOnlyToMemory()) NoDisplay();
+        else if (OpenDevice(headless, width, height, opt.Has("fullscreen"))) SDL_AddEventWatch(OnWindowEvent, nullptr);
     }
     v.width = v.height = 0;
     v.rasterPending = false;
