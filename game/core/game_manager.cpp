@@ -56,6 +56,12 @@ const std::array<MusicPlayer, 8>& MusicPlayers() {
     return players;
 }
 
+// The boot, the logos and the loading scene are passed through, never
+// entered: a change that fails does not go back to them.
+bool IsEnterable(const std::string& scene) {
+    return scene != "LoadingDataScene" && scene != "Logo" && scene != "load" && scene != "gameManager";
+}
+
 std::string ActiveSceneName() {
     eng::Scene* s = eng::Scenes::ActiveScene();
     return s ? s->name() : std::string();
@@ -172,11 +178,26 @@ void gameManager::Start() {
 
     if (IsDesktop() && cursorPass_ < 0)
         cursorPass_ = eng::ScreenDraw::AddPass(eng::ScreenDraw::kDebugGuiOrder + 1, [this] { DrawCursor(); });
+
+    // The scene under the manager counts as entered (a test that starts in
+    // a room); in the game it is the logos, which do not.
+    if (IsEnterable(ActiveSceneName())) {
+        enteredScene_ = ActiveSceneName();
+        enteredDoor_ = _doorNum;
+    }
+    if (sceneLoadedHook_ < 0)
+        sceneLoadedHook_ = eng::Scenes::OnSceneLoaded([this](eng::Scene& scene, eng::LoadMode mode) {
+            if (mode != eng::LoadMode::Single || !IsEnterable(scene.name())) return;
+            enteredScene_ = scene.name();
+            enteredDoor_ = _doorNum;
+        });
 }
 
 void gameManager::OnDestroy() {
     if (cursorPass_ >= 0) eng::ScreenDraw::RemovePass(cursorPass_);
     cursorPass_ = -1;
+    if (sceneLoadedHook_ >= 0) eng::Scenes::RemoveSceneLoaded(sceneLoadedHook_);
+    sceneLoadedHook_ = -1;
     if (ins.get() == this) ins.reset();
 }
 
