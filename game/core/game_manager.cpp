@@ -153,13 +153,7 @@ void gameManager::Start() {
     _canClick = true;
     _ControlType = Config::_ControlType;
 
-    // Added beside the container's other listeners: replacing them would cut
-    // off the save events the dispatcher passes on.
-    if (saving) {
-        BaseSaveData& save = SaveDataManager::Default();
-        save.OnSavingHandle += Bind(saving.get(), &Saving::Sparking);
-        save.OnSaveSuccessHandle += Bind(saving.get(), static_cast<void (Saving::*)(const std::string&)>(&Saving::Stop));
-    }
+    if (saving) saving->Listen(SaveDataManager::DefaultShared());
 
     eng::DontDestroyOnLoad(gameObject());
     eng::Screen::SetCursorVisible(false);
@@ -194,6 +188,7 @@ void gameManager::Start() {
 }
 
 void gameManager::OnDestroy() {
+    if (saving) saving->StopListening();
     if (cursorPass_ >= 0) eng::ScreenDraw::RemovePass(cursorPass_);
     cursorPass_ = -1;
     if (sceneLoadedHook_ >= 0) eng::Scenes::RemoveSceneLoaded(sceneLoadedHook_);

@@ -1,6 +1,11 @@
 #include "game/save/saving.h"
 
 #include "engine/objects/game_object.h"
+#include "game/save/base_save_data.h"
+
+namespace {
+using StopOnSuccess = void (Saving::*)(const std::string&);
+}
 
 void Saving::OnEnable() {
     if (!target) return;
@@ -30,5 +35,23 @@ void Saving::Stop(const std::string&) {
 void Saving::Stop(const std::string& slotName, const std::string&) { Stop(slotName); }
 
 void Saving::DelayEnd() { gameObject()->SetActive(false); }
+
+void Saving::Listen(const std::shared_ptr<BaseSaveData>& container) {
+    StopListening();
+    if (!container) return;
+    // Added beside the container's other listeners: replacing them would
+    // cut off the save events the dispatcher passes on.
+    container->OnSavingHandle += Bind(this, &Saving::Sparking);
+    container->OnSaveSuccessHandle += Bind(this, static_cast<StopOnSuccess>(&Saving::Stop));
+    listened_ = container;
+}
+
+void Saving::StopListening() {
+    auto container = listened_.lock();
+    listened_.reset();
+    if (!container) return;
+    container->OnSavingHandle -= Bind(this, &Saving::Sparking);
+    container->OnSaveSuccessHandle -= Bind(this, static_cast<StopOnSuccess>(&Saving::Stop));
+}
 
 ENG_COMPONENT(Saving)
