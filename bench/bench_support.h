@@ -3,7 +3,7 @@
 // headless engine opened on it when asked.
 #include <string>
 
-#include "engine/platform/app.h"
+#include "engine/app/app.h"
 #include "tests/support/temp_dir.h"
 
 class BenchFolder : public testing_support::TempDir {

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "engine/app/app.h"
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
-#include "engine/platform/app.h"
 
 using namespace eng;
 

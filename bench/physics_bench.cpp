@@ -6,12 +6,12 @@
 
 #include <filesystem>
 
+#include "engine/app/app.h"
 #include "engine/input/pointer.h"
 #include "engine/objects/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/platform/app.h"
 #include "engine/platform/log.h"
 #include "engine/routines/time.h"
 

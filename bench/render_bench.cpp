@@ -9,8 +9,8 @@
 
 #include <chrono>
 
+#include "engine/app/app.h"
 #include "engine/objects/scene.h"
-#include "engine/platform/app.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 

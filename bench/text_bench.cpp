@@ -4,7 +4,7 @@
 
 #include "bench/bench_support.h"
 #include "engine/objects/resources.h"
-#include "engine/platform/app.h"
+#include "engine/app/app.h"
 #include "game/text/ng_text_mesh_mgr.h"
 
 using namespace eng;

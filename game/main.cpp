@@ -1,5 +1,5 @@
 // The game's entry point: the engine's application loop over our assets.
-#include "engine/platform/app.h"
+#include "engine/app/app.h"
 
 int main(int argc, char** argv) {
     eng::AppConfig config;

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/app/app.h"
 #include "engine/audio/audio_source.h"
 #include "engine/objects/world.h"
-#include "engine/platform/app.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/routines/time.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/app/app.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_state.h"
 #include "engine/input/pointer.h"
-#include "engine/platform/app.h"
 #include "engine/platform/log.h"
 #include "engine/routines/time.h"
 

@@ -6,10 +6,10 @@
 
 #include <map>
 
+#include "engine/app/app.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_state.h"
 #include "engine/objects/world.h"
-#include "engine/platform/app.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/platform/options.h"

@@ -2,9 +2,9 @@
 // physics-step phase and pointer events run before each frame's Update.
 #include <vector>
 
+#include "engine/app/app.h"
 #include "engine/objects/world.h"
 #include "engine/physics/sim.h"
-#include "engine/platform/app.h"
 #include "engine/routines/time.h"
 
 namespace eng {

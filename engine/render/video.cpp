@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/app/app.h"
 #include "engine/input/pointer.h"
 #include "engine/objects/world.h"
-#include "engine/platform/app.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/platform/options.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/platform/app.h"
+#include "engine/app/app.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_draw.h"
 #include "engine/ui/canvas.h"

@@ -11,7 +11,7 @@
 #include "engine/objects/registry.h"
 #include "engine/objects/resources.h"
 #include "engine/objects/scene.h"
-#include "engine/platform/app.h"
+#include "engine/app/app.h"
 #include "engine/platform/log.h"
 #include "engine/platform/system.h"
 #include "engine/render/camera.h"

@@ -3,9 +3,9 @@
 #include <exception>
 #include <string>
 
+#include "engine/app/app.h"
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
-#include "engine/platform/app.h"
 #include "engine/platform/log.h"
 
 ENG_COMPONENT(KivFrameManager)

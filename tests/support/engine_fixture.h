@@ -12,7 +12,7 @@
 #include "engine/input/pointer.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
-#include "engine/platform/app.h"
+#include "engine/app/app.h"
 #include "engine/platform/log.h"
 #include "engine/render/screen.h"
 #include "engine/routines/time.h"

@@ -7,7 +7,7 @@
 
 #include "engine/input/input_feed.h"
 #include "engine/objects/scene.h"
-#include "engine/platform/app.h"
+#include "engine/app/app.h"
 #include "game/core/game_manager.h"
 #include "game/core/loading_data.h"
 #include "game/input/input_manager.h"

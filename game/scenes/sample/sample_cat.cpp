@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "engine/app/app.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/objects/registry.h"
-#include "engine/platform/app.h"
 #include "engine/render/renderer.h"
 #include "engine/routines/time.h"
 

@@ -5,7 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/objects/scene.h"
-#include "engine/platform/app.h"
+#include "engine/app/app.h"
 #include "engine/platform/paths.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "engine/platform/run_record.h"
+#include "engine/app/run_record.h"
 
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"

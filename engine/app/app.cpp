@@ -1,4 +1,4 @@
-#include "engine/platform/app.h"
+#include "engine/app/app.h"
 
 #include <chrono>
 #include <csignal>

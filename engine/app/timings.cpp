@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/app.h"
+#include "engine/app/run_record.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
-#include "engine/platform/app.h"
 #include "engine/platform/options.h"
-#include "engine/platform/run_record.h"
 #include "engine/routines/time.h"
 
 namespace eng {

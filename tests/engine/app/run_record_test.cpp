@@ -1,5 +1,5 @@
 // Records asked for on the command line: written whole at close, or not at all.
-#include "engine/platform/run_record.h"
+#include "engine/app/run_record.h"
 
 #include <gtest/gtest.h>
 

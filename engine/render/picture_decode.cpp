@@ -1,0 +1,177 @@
+// Pictures decoded into textures for Resources, on the loading thread or
+// ahead of time by prefetch workers.
+#include <SDL2/SDL_image.h>
+
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/objects/resources.h"
+#include "engine/platform/files.h"
+#include "engine/render/device.h"
+#include "engine/render/svg_size.h"
+#include "engine/render/texture.h"
+
+namespace eng {
+
+namespace {
+
+using render::IsSvg;
+using render::SvgNaturalSize;
+
+// The scale a picture would be decoded at now. Only SVGs follow the
+// screen, so other files prefetched at one zoom are still found at another.
+float DecodeScale(const std::string& fullPath) { return IsSvg(fullPath) ? SvgRasterScale() : 1; }
+
+// A picture file decoded at `scale` (SVG only; other files keep their
+// pixels and scale 1). Touches no shared state, so prefetch workers run it.
+struct Decoded {
+    std::optional<Image> image;
+    float scale = 1;
+    std::string error;
+};
+
+Decoded DecodePicture(const std::string& fullPath, float svgScale) {
+    Decoded out;
+    auto bytes = Files::ReadAll(fullPath);
+    if (!bytes) {
+        out.error = "cannot read " + fullPath;
+        return out;
+    }
+    if (!IsSvg(fullPath)) {
+        out.image = Image::Decode(*bytes, &out.error);
+        return out;
+    }
+    // The SVG readers leave their stream open.
+    auto readSvg = [&](bool sized, int w, int h) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        if (!rw) return static_cast<SDL_Surface*>(nullptr);
+        SDL_Surface* s = sized ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
+        SDL_RWclose(rw);
+        return s;
+    };
+    // At the scale the screen needs; a drawing that does not state its
+    // size is read once at its own size first, to learn it.
+    out.scale = svgScale;
+    int w = 0, h = 0;
+    SDL_Surface* surface = nullptr;
+    if (!SvgNaturalSize(*bytes, w, h)) {
+        surface = readSvg(false, 0, 0);
+        if (surface) w = surface->w, h = surface->h;
+    }
+    if ((!surface || svgScale != 1) && w > 0 && h > 0) {
+        if (surface) SDL_FreeSurface(surface);
+        surface = readSvg(true, static_cast<int>(std::lround(w * svgScale)),
+                          static_cast<int>(std::lround(h * svgScale)));
+    }
+    if (!surface) {
+        out.error = std::string("not a readable SVG: ") + SDL_GetError();
+        return out;
+    }
+    out.image = render::ImageFromSurface(surface, out.error);
+    return out;
+}
+
+// Pictures being decoded ahead of their load, by a few worker threads.
+class Prefetcher {
+public:
+    static Prefetcher& Get() {
+        static Prefetcher p;
+        return p;
+    }
+    ~Prefetcher() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+    // One prefetch a file: asking again at another scale replaces the
+    // earlier one, whose result no load would take.
+    void Start(const std::string& fullPath, float scale) {
+        std::lock_guard lock(mutex_);
+        if (auto it = jobs_.find(fullPath); it != jobs_.end() && it->second.scale == scale) return;
+        std::packaged_task<Decoded()> job([fullPath, scale] { return DecodePicture(fullPath, scale); });
+        jobs_[fullPath] = Job{scale, job.get_future()};
+        queue_.push_back(std::move(job));
+        if (threads_.size() < kThreads) threads_.emplace_back([this] { Work(); });
+        wake_.notify_one();
+    }
+    // The prefetched result (waiting for it when still in work), or none;
+    // one made at another scale is dropped.
+    std::optional<Decoded> Take(const std::string& fullPath, float scale) {
+        std::future<Decoded> result;
+        {
+            std::lock_guard lock(mutex_);
+            auto it = jobs_.find(fullPath);
+            if (it == jobs_.end()) return std::nullopt;
+            if (it->second.scale == scale) result = std::move(it->second.result);
+            jobs_.erase(it);
+        }
+        if (!result.valid()) return std::nullopt;
+        return result.get();
+    }
+
+private:
+    static constexpr size_t kThreads = 2;
+    struct Job {
+        float scale;
+        std::future<Decoded> result;
+    };
+    void Work() {
+        for (;;) {
+            std::packaged_task<Decoded()> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+                if (queue_.empty()) return;
+                job = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            job();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<Decoded()>> queue_;
+    std::map<std::string, Job> jobs_;  // by full path
+    std::vector<std::thread> threads_;
+    bool stop_ = false;
+};
+
+std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& error) {
+    float scale = DecodeScale(fullPath);
+    std::optional<Decoded> d = Prefetcher::Get().Take(fullPath, scale);
+    if (!d) d = DecodePicture(fullPath, scale);
+    if (!d->image) {
+        error = d->error;
+        return nullptr;
+    }
+    return std::make_shared<Texture>(std::move(*d->image), d->scale);
+}
+
+const bool kLoaders = [] {
+    std::vector<std::string> ext = {".png", ".jpg", ".jpeg", ".svg"};
+    Resources::RegisterLoader(typeid(Texture), ext, [](const std::string& full, std::string& error) {
+        return std::static_pointer_cast<Asset>(LoadTexture(full, error));
+    });
+    Resources::RegisterLoader(typeid(Sprite), ext, [](const std::string& full, std::string& error) {
+        return std::static_pointer_cast<Asset>(Sprite::Create(LoadTexture(full, error)));
+    });
+    Resources::RegisterPrefetcher(ext,
+                                  [](const std::string& full) { Prefetcher::Get().Start(full, DecodeScale(full)); });
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace eng
