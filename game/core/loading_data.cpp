@@ -16,7 +16,9 @@ void LoadingData::Start() {
     eng::DontDestroyOnLoad(gameObject());
     InputManager::Init();
     NgTipsIconManager::Init();
-    sceneLoadedHook_ = eng::Scenes::OnSceneLoaded([](eng::Scene&, eng::LoadMode) { NgTipsShowGo::LoadScene(); });
+    // The tips of the scene left go before the new scene wakes: tips that
+    // register as the new scene's objects are enabled must stay registered.
+    sceneLoadedHook_ = eng::Scenes::OnSceneWaking([](eng::Scene&, eng::LoadMode) { NgTipsShowGo::LoadScene(); });
     LoadData();
     isInit = true;
 }

@@ -7,10 +7,13 @@
 #include <functional>
 #include <vector>
 
+#include "engine/input/input_feed.h"
 #include "engine/objects/game_object.h"
 #include "engine/platform/files.h"
 #include "game/core/loading_data.h"
+#include "game/input/tips_registry.h"
 #include "game/save/login_flow.h"
+#include "game/ui/tips.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -154,6 +157,42 @@ TEST_F(BootTest, AnUnusableSaveNeverHoldsTheBootAndIsReportedOnce) {
         eng::World::Get().Clear();
         game_test::ResetGameState();
     }
+}
+
+// A room whose tips register as its objects are enabled, loaded the way
+// the game loads rooms, with the boot's scene hook in place: the tips keep
+// their pad buttons, and the pad uses them.
+TEST_F(BootTest, TipsOfAFreshlyLoadedSceneKeepTheirPadButtons) {
+    AddScene("tipsRoom", R"(
+objects:
+  - { name: doorOpen, active: false }
+  - { name: ladderDown, active: false }
+  - name: doorTip
+    components:
+      - tipsShowObject: { tipsType: Door, _gameObject: doorOpen }
+  - name: ladderTip
+    components:
+      - tipsShowObject: { tipsType: Back, _gameObject: ladderDown }
+)");
+    StartBoot();
+    Frames(2);
+    ASSERT_NE(gameManager::Ins(), nullptr);
+    eng::InputFeed::PadConnect(1, "Test Pad");
+    gameManager::Ins()->_ControlType = 1;
+    eng::Scenes::Load("tipsRoom");
+    Frames(1);
+    ASSERT_EQ(eng::Scenes::ActiveScene()->name(), "tipsRoom");
+    auto* door = eng::GameObject::Find("doorTip")->GetComponent<tipsShowObject>();
+    auto* ladder = eng::GameObject::Find("ladderTip")->GetComponent<tipsShowObject>();
+    EXPECT_TRUE(NgTipsShowGo::IsRegistered(door));
+    EXPECT_TRUE(NgTipsShowGo::IsRegistered(ladder));
+    EXPECT_EQ(door->btnName, ButtonName::A);
+    EXPECT_EQ(ladder->btnName, ButtonName::B);
+    eng::InputFeed::PadButtonEvent(1, eng::PadButton::South, true);
+    Frames(1);
+    eng::InputFeed::PadButtonEvent(1, eng::PadButton::South, false);
+    Frames(1);
+    EXPECT_TRUE(eng::GameObject::Find("doorOpen") != nullptr);
 }
 
 TEST_F(BootTest, NewGameAndContinueFromTheTitle) {
