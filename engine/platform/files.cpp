@@ -171,9 +171,13 @@ bool Files::Delete(const fs::path& path) {
 }
 
 int Files::RemoveStaleTemporaries(const fs::path& folder) {
+    // The game writes two levels down at most (saves/capture/x.png); a data
+    // folder pointed somewhere large is not searched through.
+    constexpr int kDepth = 2;
     int removed = 0;
     std::error_code ec;
     for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it.depth() >= kDepth) it.disable_recursion_pending();
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
         long pid = TempWriter(it->path().filename().string());

@@ -34,7 +34,8 @@ public:
     static bool Delete(const std::filesystem::path& path);
 
     // Removes the temporary files that writes killed midway left in `folder`
-    // and its sub-folders (those of running processes stay). The count.
+    // and two levels of sub-folders (those of running processes stay). The
+    // count. Called at start, before anything writes.
     static int RemoveStaleTemporaries(const std::filesystem::path& folder);
 
     // Tests stand in a full or read-only disk: while set, every write fails
