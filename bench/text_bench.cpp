@@ -1,9 +1,13 @@
 // Cost of a language change (both tables parsed again) at the game's full
-// table size, and of one dialogue lookup.
+// table size, of one dialogue lookup, and of fitting a long sentence into a
+// speech bubble by character and by word.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
+#include "engine/objects/game_object.h"
 #include "engine/objects/resources.h"
+#include "engine/text/text_mesh.h"
+#include "game/text/ng_text_mesh.h"
 #include "engine/app/app.h"
 #include "game/text/ng_text_mesh_mgr.h"
 
@@ -56,5 +60,36 @@ void BM_TextTablesDialogLookup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TextTablesDialogLookup);
+
+// One bubble's text as the game lays it out: break a 120-character
+// sentence to the bubble's width (measuring as it goes), then shape it.
+void BM_BubbleFit120Characters(benchmark::State& state) {
+    const bool byCharacter = state.range(0) == 0;
+    BenchFolder folder;
+    folder.StartEngine();
+    auto* go = GameObject::Create("bubble");
+    auto* ng = go->AddComponent<NgTextMesh>();
+    auto* text = GameObject::Create("text", go)->AddComponent<TextMesh>();
+    text->fontSize = 30;
+    ng->textMesh = text;
+    ng->width = 2.2f;
+    NgTextMeshMgr::LanguageType = byCharacter ? 0 : 1;
+    std::string sentence;
+    if (byCharacter) {
+        const char* chunk = "小猫沿着花园的小路慢慢走，";  // 13 characters
+        while (sentence.size() < 120 * 3) sentence += chunk;
+        sentence.resize(120 * 3);  // whole three-byte characters
+    } else {
+        while (sentence.size() < 120) sentence += "The cat walks slowly along the garden path. ";
+        sentence.resize(120);
+    }
+    for (auto _ : state) {
+        int lines = 1;
+        text->text = ng->FillContent(lines, sentence);
+        benchmark::DoNotOptimize(text->layout().width());
+    }
+    NgTextMeshMgr::Internal_Reset();
+}
+BENCHMARK(BM_BubbleFit120Characters)->Arg(0)->Arg(1)->ArgNames({"byWord"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

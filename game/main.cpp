@@ -1,10 +1,12 @@
 // The game's entry point: the engine's application loop over our assets.
 #include "engine/app/app.h"
+#include "game/devtools/kiv_log_output.h"
 
 int main(int argc, char** argv) {
     eng::AppConfig config;
     config.gameName = "pawprints";
     config.defaultAssets = PAWPRINTS_ASSETS;
     config.builtAssets = PAWPRINTS_BUILT_ASSETS;
+    KivLogOutput::CreateAtStartWhenWanted();
     return eng::App::Main(argc, argv, config);
 }

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "engine/objects/field_io.h"
+#include "engine/platform/log.h"
 #include "engine/render/device.h"
 #include "engine/render/texture.h"
 #include "engine/routines/time.h"
@@ -157,6 +160,23 @@ uint64_t HashBytes(uint64_t h, std::string_view s) {
     for (unsigned char c : s) h = Mix(h, c);
     return h;
 }
+// A character the font cannot draw would show as an empty box: say so,
+// once for each font and character.
+void ReportMissingGlyphs(const Font& font, TTF_Font* f, std::string_view text) {
+    static std::set<std::pair<const Font*, uint32_t>> reported;
+    for (size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {  // every font has ASCII
+            ++i;
+            continue;
+        }
+        uint32_t cp = NextCodePoint(text, i);
+        if (TTF_GlyphIsProvided32(f, cp) || !reported.insert({&font, cp}).second) continue;
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(cp));
+        Log::Warning(std::string("Font: ") + font.file() + " has no glyph for " + hex);
+    }
+}
+
 uint64_t HashFloat(uint64_t h, float f) {
     uint32_t bits;
     std::memcpy(&bits, &f, 4);
@@ -179,6 +199,8 @@ TextLayout TextLayout::Shape(std::string_view text, const TextStyle& style) {
         h = HashFloat(h, f);
     L.key_ = h;
     if (!font || style.fontSize <= 0) return L;
+    if (auto* f = static_cast<TTF_Font*>(font->Native(ScaledSize(style.fontSize, style.scale), style.bold)))
+        ReportMissingGlyphs(*font, f, text);
 
     TextLine line;
     const float wrap = style.wrapWidth;

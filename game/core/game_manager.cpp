@@ -13,6 +13,7 @@
 #include "engine/objects/scene.h"
 #include "engine/app/app.h"
 #include "engine/platform/log.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/system.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -164,6 +165,8 @@ void gameManager::Start() {
     _sceneNum = SaveDataManager::GetData("sceneNum", "");
     auto& t = table();
     for (int i = 0; i < kTableSize; ++i) t[i] = SaveDataManager::GetData(TableKey(i), 0);
+
+    Changelanguage(StartLanguage());
 
     StartRoutine("_SaveData");
     StartRoutine("_IE");
@@ -371,8 +374,18 @@ void gameManager::QuiteWindowsActiveControl(bool isShow) {
 
 void gameManager::Changelanguage(int language) {
     _language = language;
+    // The player's choice outlives the run (the save holds progress only),
+    // written at once so that a run that is killed keeps it too.
+    if (!eng::Prefs::HasKey(kLanguagePref) || eng::Prefs::GetInt(kLanguagePref) != language) {
+        eng::Prefs::SetInt(kLanguagePref, language);
+        eng::Prefs::Save();
+    }
     NgTextMeshMgr::Init(language);
     NgTextMeshMgr::ChangeLanguage(language);
+}
+
+int gameManager::StartLanguage() {
+    return eng::Prefs::HasKey(kLanguagePref) ? eng::Prefs::GetInt(kLanguagePref) : GetLanguageType();
 }
 
 int gameManager::GetLanguageType() {
@@ -380,7 +393,7 @@ int gameManager::GetLanguageType() {
     eng::Log::Message(language);
     if (language == "Chinese" || language == "ChineseSimplified" || language == "ChineseTraditional") return 0;
     static constexpr std::pair<std::string_view, int> kIndexes[] = {
-        {"Japanese", 2}, {"French", 3}, {"Spanish", 4}, {"German", 5}, {"Korean", 6},
+        {"English", 1}, {"Japanese", 2}, {"French", 3}, {"Spanish", 4}, {"German", 5}, {"Korean", 6},
     };
     for (auto [name, index] : kIndexes)
         if (language == name) return index;

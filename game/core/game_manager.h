@@ -92,7 +92,11 @@ public:
     void ShowQuiteWindows() { QuiteWindowsActiveControl(!quitWindowShow); }
     void CloseQuiteWindows() { QuiteWindowsActiveControl(false); }
     void QuiteWindowsActiveControl(bool isShow);
+    // Switches every text to `language` and remembers it for later runs.
     void Changelanguage(int language);
+    static constexpr const char* kLanguagePref = "language";
+    // The language picked before, else the system's on a first start.
+    static int StartLanguage();
     static int GetLanguageType();
     void SetSavingBusy(bool busy);  // the write-only SavingBusy
     void _mouseTohand();

@@ -4,11 +4,13 @@
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
 #include "engine/platform/log.h"
+#include "game/core/anti_addiction_host.h"
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/input/tips_icons.h"
 #include "game/input/tips_registry.h"
 #include "game/save/login_flow.h"
+#include "game/text/ng_text_mesh_mgr.h"
 
 ENG_COMPONENT(LoadingData)
 
@@ -20,6 +22,7 @@ void LoadingData::Start() {
     // register as the new scene's objects are enabled must stay registered.
     sceneLoadedHook_ = eng::Scenes::OnSceneWaking([](eng::Scene&, eng::LoadMode) { NgTipsShowGo::LoadScene(); });
     LoadData();
+    AntiAddictionHost::Boot();
     isInit = true;
 }
 
@@ -75,6 +78,11 @@ void LoadingData::LoginFail(const std::string& reason) {
 }
 
 void LoadingData::StartGame() {
+    // The texts are settled before the logos' labels show; the manager
+    // confirms the same language when it starts.
+    const int language = gameManager::StartLanguage();
+    NgTextMeshMgr::Init(language);
+    NgTextMeshMgr::ChangeLanguage(language);
     eng::Scenes::Load("Logo");
     if (!gameManager::ins) eng::Scenes::Load("gameManager", eng::LoadMode::Additive);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Scene component that shows one label of the "Property" table in the
-// current language. For now it only carries the label ids; its authored
-// fields and enable behaviour arrive with the other language components.
+// current language, on the text "back/Text" beside it (under its parent).
+// It writes the label when enabled and again on every language change while
+// enabled, so a language picked in a menu shows at once on every label.
+#include <string>
+
 #include "engine/objects/component.h"
 
 class ifLanguageChangeText : public eng::Component {
@@ -111,6 +114,21 @@ public:
         PropertyLanguadeIndex99 = 99,
         PropertyLanguadeIndex100 = 100,
     };
+
+    PropertyLanguageIndex propertyLanguageIndex = PropertyLanguageIndex::None;
+    std::string _text;  // the label last written
+
+    template <class B> static void Describe(B& b) {
+        b.field("propertyLanguageIndex", &ifLanguageChangeText::propertyLanguageIndex);
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Apply();
+    void OnLanguage(int) { Apply(); }
 };
 
 using PropertyLanguageIndex = ifLanguageChangeText::PropertyLanguageIndex;

@@ -63,6 +63,21 @@ std::string_view LanguageField(const std::vector<std::string_view>& fields, int 
     return fields[column];
 }
 
+// A table line cannot hold a line break, so texts write it as "\n".
+std::string WithLineBreaks(std::string_view field) {
+    std::string out;
+    out.reserve(field.size());
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 1 < field.size() && field[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
 int SentenceNumber(std::string_view field) {
     int n = 0;
     auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), n);
@@ -91,14 +106,14 @@ void NgTextMeshMgr::InitDialog(int languageIndex) {
         if (f.size() < 2) throw LineError{"文本行缺少句子序号"};
         int n = SentenceNumber(f[1]);
         std::string_view sentence = LanguageField(f, languageIndex);
-        table[std::string(f[0])][n - 1] = std::string(sentence);
+        table[std::string(f[0])][n - 1] = WithLineBreaks(sentence);
     });
 }
 
 void NgTextMeshMgr::InitProperty(int languageIndex) {
     PropertyTable& table = propertyCache.emplace();
     ForEachRow("Property", [&](const std::vector<std::string_view>& f) {
-        table[std::string(f[0])] = std::string(LanguageField(f, languageIndex));
+        table[std::string(f[0])] = WithLineBreaks(LanguageField(f, languageIndex));
     });
 }
 

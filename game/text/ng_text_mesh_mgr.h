@@ -3,8 +3,9 @@
 // "Language" holds dialogues (up to four sentences per id) and "Property"
 // single labels. Lines are fields joined by "*": id, sentence number, then
 // one column per language (0 Chinese, 1 English, 2 Japanese, 3 French,
-// 4 Spanish, 5 German, 6 Korean). Only the current language is cached; the
-// game manager reloads it (Init) before announcing a change (ChangeLanguage).
+// 4 Spanish, 5 German, 6 Korean); "\n" in a text is a line break. Only
+// the current language is cached; the game manager reloads it (Init) before
+// announcing a change (ChangeLanguage).
 #include <array>
 #include <memory>
 #include <optional>

@@ -123,7 +123,7 @@ TEST_F(Playthrough, NewGameThroughTheDoorThenContinueAndQuit) {
     for (int i = 0; i < gameManager::kTableSize; ++i)
         if (gm->table()[i] != 0) nonZero.insert(i);
     EXPECT_EQ(saved, nonZero);
-    EXPECT_EQ(saved.size(), 17u);
+    EXPECT_EQ(saved.size(), 18u);  // a new game's entries and the kitchen's spoken intro
 
     Launch("second_run.script");
     PlayUntil(10.5);

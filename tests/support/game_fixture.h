@@ -8,6 +8,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/objects/scene.h"
 #include "engine/app/app.h"
+#include "game/core/anti_addiction_host.h"
 #include "game/core/game_manager.h"
 #include "game/core/loading_data.h"
 #include "game/input/input_manager.h"
@@ -32,6 +33,7 @@ inline void ResetGameState() {
     gameManager::_bgmOn = true;
     gameManager::_tipsOn = false;
     LoadingData::isInit = false;
+    AntiAddictionHost::Internal_Reset();
 }
 
 // The manager's scene with what the manager looks for, without art: eight
@@ -106,6 +108,9 @@ protected:
             AddScene(name, PlainScene(name));
         AddScene("gameManager", kManagerScene);
         assets.Write("UI/clickCircle.yaml", "objects:\n  - name: clickCircle\n");
+        // The game ships both text tables; the manager loads them at start.
+        assets.Write("Language.txt", "id*n*cn*en\n");
+        assets.Write("Property.txt", "id*x*cn*en\n");
     }
 
     // Signs in to the save folder and opens `scene` with the manager on top.

@@ -39,6 +39,16 @@ TEST(TextLayout, ChineseIsMeasuredWithRealGlyphs) {
     EXPECT_NEAR(Shape("。").width(), one.width(), one.width() * 0.2);
 }
 
+TEST(TextLayout, EveryLanguagesLettersHaveGlyphsAndAMissingOneIsReportedOnce) {
+    testing_support::LogCapture log;
+    Shape("中文 日本語のかな 한국어 Français Español Straße ÀÉÎÕÜ ñ ç œ «» ¿¡");
+    EXPECT_TRUE(log.entries.empty()) << log.entries.front().message;
+    Shape("\U0001D11E");  // a musical clef: no CJK font has it
+    Shape("a\U0001D11Eb");
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_NE(log.entries[0].message.find("U+1D11E"), std::string::npos) << log.entries[0].message;
+}
+
 TEST(TextLayout, LineBreaksMakeLines) {
     TextLayout one = Shape("first line");
     TextLayout two = Shape("first line\nsecond");
