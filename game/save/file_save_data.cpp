@@ -224,7 +224,8 @@ void SaveDataForFile::OnSaveDataHandle(const std::string& slotName, const SlotSa
     };
     if (std::string bad = LoggedSlotNameFault(slotName); !bad.empty()) return fail(bad);
     if (!eng::Files::CreateFolder(FolderPath())) return fail("could not create the save folder " + FolderPath());
-    if (slotName.empty() && !KeepPendingBroken()) return fail("a broken save could not be kept aside yet: the save is left as it is");
+    if (slotName.empty() && !KeepPendingBroken())
+        return fail("a broken save could not be kept aside yet: the save is left as it is");
     const std::string json = JsonData();
     if (auto error = Write(SaveFilePath(slotName), json)) return fail(*error);
     if (saveParam && saveParam->icon) {
