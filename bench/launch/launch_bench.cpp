@@ -1,7 +1,11 @@
-// Launches the real game headless a few times and reports medians of:
-// process start to the first frame of the logos, a scene change (the work
-// from the loading scene's request to the end of the new room's first
-// frame), and the peak memory of the whole run. Usage: launch_bench [runs]
+// Launches the real game a few times and reports medians of: process start
+// to the first frame of the logos, a scene change (the work from the
+// loading scene's request to the end of the new room's first frame), and
+// the peak memory of the whole run, headless; then the same start in a
+// window (SDL's offscreen video driver, its software renderer, the real
+// sound output where there is one): the first present and the peak memory
+// on the title; and the peak memory of a walk between room 1 and room 2,
+// after one round and after 40. Usage: launch_bench [runs]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +26,9 @@ namespace {
 
 struct Run {
     double toLogoMs = -1, toTitleChangeMs = -1, doorChangeMs = -1, newGameChangeMs = -1;
+    double firstPresentMs = -1;
     long peakKb = -1;
+    int roomLoads = 0;  // loads of room 1 and room 2
 };
 
 long long NowNs() {
@@ -30,19 +36,69 @@ long long NowNs() {
         .count();
 }
 
+enum class Kind { Headless, Windowed, Walk };
+
+// A sound output this machine has; without one SDL's dummy driver stands in.
+bool HaveSoundOutput() {
+    if (std::getenv("SDL_AUDIODRIVER")) return true;  // as the caller chose
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::string pulse = runtime ? std::string(runtime) + "/pulse/native" : std::string();
+    return access("/dev/snd", F_OK) == 0 || (!pulse.empty() && access(pulse.c_str(), F_OK) == 0);
+}
+
+// The walk: a new game, then `rounds` times the kitchen door and back in
+// over the garden's mat, ten seconds a round.
+std::string WalkScript(int rounds) {
+    std::string s = "11s pointer down 640 320\n11.05s pointer up 640 320\n";
+    for (int k = 0; k < rounds; ++k) {
+        int t = 14 + 10 * k;
+        s += std::to_string(t) + "s pointer down world 7.2 0.5\n" + std::to_string(t) + ".05s pointer up world 7.2 0.5\n";
+        s += std::to_string(t + 5) + "s pointer down world -7.2 -3.6\n" + std::to_string(t + 5) +
+             ".05s pointer up world -7.2 -3.6\n";
+    }
+    return s;
+}
+int WalkFrames(int rounds) { return (16 + 10 * rounds) * 60; }
+
 // One launch; false when the game failed.
-bool Launch(const std::string& folder, Run& out) {
+bool Launch(const std::string& folder, Kind kind, int rounds, Run& out) {
     std::string data = folder + "/data", timings = folder + "/timings.txt";
     std::string script = std::string(PAWPRINTS_TEST_DATA) + "/e2e/first_run.script";
-    // Real-time frames: the loading scene's half second is then as long as
-    // a player's, which is when the next room's pictures are decoded.
-    std::vector<std::string> args = {PAWPRINTS_BIN, "--headless", "--realtime", "--frames", "1100", "--data-dir",
-                                     data, "--input-script", script, "--timings", timings};
+    std::vector<std::string> args;
+    switch (kind) {
+        case Kind::Headless:
+            // Real-time frames: the loading scene's half second is then as
+            // long as a player's, which is when the next room's pictures
+            // are decoded.
+            args = {PAWPRINTS_BIN, "--headless", "--realtime", "--frames", "1100", "--data-dir", data,
+                    "--input-script", script, "--timings", timings};
+            break;
+        case Kind::Windowed:
+            // The logos, then three seconds on the title.
+            args = {PAWPRINTS_BIN, "--renderer", "software", "--frames", "780", "--data-dir", data,
+                    "--timings", timings};
+            break;
+        case Kind::Walk: {
+            script = folder + "/walk.script";
+            std::ofstream(script) << WalkScript(rounds);
+            args = {PAWPRINTS_BIN, "--headless", "--frames", std::to_string(WalkFrames(rounds)), "--data-dir", data,
+                    "--input-script", script, "--timings", timings};
+            break;
+        }
+    }
+    std::fflush(nullptr);  // else the child writes out what is still buffered here
     long long start = NowNs();
     pid_t pid = fork();
     if (pid == 0) {
         std::freopen("/dev/null", "w", stdout);
         std::freopen("/dev/null", "w", stderr);
+        if (kind == Kind::Windowed) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            // Else SDL backs the software renderer's window with a GL
+            // texture, and the GL stack it loads outweighs the game.
+            setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+            if (!HaveSoundOutput()) setenv("SDL_AUDIODRIVER", "dummy", 1);
+        }
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -58,13 +114,19 @@ bool Launch(const std::string& folder, Run& out) {
     std::map<std::string, long long> at;
     std::ifstream in(timings);
     std::string line;
+    long long firstFrameEnd = -1;
     while (std::getline(in, line)) {
         std::istringstream s(line);
         long long ns;
         long frame;
         std::string what, scene;
-        if (s >> ns >> frame >> what >> scene) at.emplace(what + " " + scene, ns);
+        if (!(s >> ns >> frame >> what >> scene)) continue;
+        at.emplace(what + " " + scene, ns);
+        // The end of the very first frame is its present.
+        if (what == "first" && (firstFrameEnd < 0 || ns < firstFrameEnd)) firstFrameEnd = ns;
+        if (what == "loaded" && (scene == "1" || scene == "2")) ++out.roomLoads;
     }
+    if (firstFrameEnd >= 0) out.firstPresentMs = (firstFrameEnd - start) / 1e6;
     auto ms = [&](const std::string& to, long long from) {
         return at.count(to) && from >= 0 ? (at[to] - from) / 1e6 : -1.0;
     };
@@ -80,7 +142,12 @@ bool Launch(const std::string& folder, Run& out) {
     out.doorChangeMs = change("2");
     out.newGameChangeMs = change("1");
     out.toTitleChangeMs = change("0");
-    return out.toLogoMs >= 0 && out.doorChangeMs >= 0;
+    switch (kind) {
+        case Kind::Headless: return out.toLogoMs >= 0 && out.doorChangeMs >= 0;
+        case Kind::Windowed: return at.count("first 0") > 0;
+        case Kind::Walk: return out.roomLoads == 1 + 2 * rounds;
+    }
+    return false;
 }
 
 double Median(std::vector<double> v) {
@@ -96,7 +163,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < runs; ++i) {
         testing_support::TempDir folder("pawprints-bench-");  // a fresh data folder: a first launch each time
         Run r;
-        if (!Launch(folder.path(), r)) {
+        if (!Launch(folder.path(), Kind::Headless, 0, r)) {
             std::fprintf(stderr, "launch %d failed\n", i + 1);
             return 1;
         }
@@ -113,5 +180,36 @@ int main(int argc, char** argv) {
     std::printf("scene change, loading scene to the title        %8.1f ms\n", Median(title));
     std::printf("scene change, title to the kitchen (new game)   %8.1f ms\n", Median(newGame));
     std::printf("peak memory of the run                          %8.1f MB\n", Median(peak));
+
+    std::vector<double> present, titlePeak;
+    for (int i = 0; i < runs; ++i) {
+        testing_support::TempDir folder("pawprints-bench-");
+        Run r;
+        if (!Launch(folder.path(), Kind::Windowed, 0, r)) {
+            std::fprintf(stderr, "windowed launch %d failed\n", i + 1);
+            return 1;
+        }
+        present.push_back(r.firstPresentMs);
+        titlePeak.push_back(r.peakKb / 1024.0);
+    }
+    std::printf("windowed (offscreen, software renderer, %s sound):\n", HaveSoundOutput() ? "real" : "dummy");
+    std::printf("process start to the first present             %8.1f ms  (min %.1f, max %.1f)\n", Median(present),
+                *std::min_element(present.begin(), present.end()), *std::max_element(present.begin(), present.end()));
+    std::printf("peak memory on the title                        %8.1f MiB\n", Median(titlePeak));
+
+    double walkPeak[2];
+    const int walkRounds[2] = {1, 40};
+    for (int i = 0; i < 2; ++i) {
+        testing_support::TempDir folder("pawprints-bench-");
+        Run r;
+        if (!Launch(folder.path(), Kind::Walk, walkRounds[i], r)) {
+            std::fprintf(stderr, "walk of %d rounds failed (%d room loads)\n", walkRounds[i], r.roomLoads);
+            return 1;
+        }
+        walkPeak[i] = r.peakKb / 1024.0;
+    }
+    std::printf("walk room 1 <-> room 2, peak after 1 round      %8.1f MiB\n", walkPeak[0]);
+    std::printf("                        peak after 40 rounds    %8.1f MiB  (+%.1f MiB)\n", walkPeak[1],
+                walkPeak[1] - walkPeak[0]);
     return 0;
 }
