@@ -212,7 +212,7 @@ std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& e
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(std::move(*d->image), d->scale);
-    if (IsSvg(fullPath)) texture->SetSvgFile(fullPath);
+    texture->SetSourceFile(fullPath);
     return texture;
 }
 
@@ -232,6 +232,13 @@ const bool kLoaders = [] {
 
 }  // namespace
 
+std::optional<Image> ReadPictureFile(const std::string& fullPath, float svgScale, std::string& error) {
+    InitPictureDecoders();
+    Decoded d = DecodePicture(fullPath, svgScale);
+    if (!d.image) error = d.error;
+    return std::move(d.image);
+}
+
 size_t PrefetchedPictureCount() { return Prefetcher::Get().Count(); }
 void HoldPrefetchWorkers(bool hold) { Prefetcher::Get().Hold(hold); }
 
@@ -244,10 +251,10 @@ void RasteriseSvgsForScreen() {
     };
     std::map<const Texture*, Before> before;
     auto redo = [&](Texture& t) {
-        if (t.svgFile().empty() || before.count(&t)) return;
+        if (!t.fromSvg() || before.count(&t)) return;
         before[&t] = {t.rasterScale(), t.width(), t.height()};
         if (t.rasterScale() == scale) return;
-        Decoded d = DecodePicture(t.svgFile(), scale);
+        Decoded d = DecodePicture(t.sourceFile(), scale);
         if (d.image) t.Replace(std::move(*d.image), d.scale);
         // One that no longer reads keeps its old pixels (drawn resampled).
     };

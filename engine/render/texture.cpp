@@ -4,7 +4,9 @@
 
 #include <utility>
 
+#include "engine/platform/log.h"
 #include "engine/render/device.h"
+#include "engine/render/svg_size.h"
 
 namespace eng {
 
@@ -19,7 +21,11 @@ bool AllOpaque(const Image& img) {
 }  // namespace
 
 Texture::Texture(Image image, float rasterScale)
-    : image_(std::move(image)), rasterScale_(rasterScale), opaque_(AllOpaque(image_)) {}
+    : image_(std::move(image)),
+      width_(image_.width),
+      height_(image_.height),
+      rasterScale_(rasterScale),
+      opaque_(AllOpaque(image_)) {}
 
 Texture::~Texture() { DropNative(); }
 
@@ -33,23 +39,41 @@ void Texture::DropNative() {
 void Texture::Replace(Image image, float rasterScale) {
     DropNative();
     image_ = std::move(image);
+    width_ = image_.width;
+    height_ = image_.height;
     rasterScale_ = rasterScale;
     opaque_ = AllOpaque(image_);
 }
 
+bool Texture::fromSvg() const { return !sourceFile_.empty() && render::IsSvg(sourceFile_); }
+
 void* Texture::Native() const {
     auto& dev = render::Dev();
-    if (!dev.renderer || image_.empty()) return nullptr;
+    if (!dev.renderer || width_ <= 0 || height_ <= 0) return nullptr;
     if (native_ && nativeGeneration_ == dev.generation) return native_;
-    // First use, or the renderer it was made on is gone.
-    auto* tex = SDL_CreateTexture(dev.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image_.width,
-                                  image_.height);
+    // First use, or the renderer it was made on is gone (which took the
+    // only copy of a file's pixels with it: they are read again).
+    if (image_.empty()) {
+        std::string error;
+        std::optional<Image> again = ReadPictureFile(sourceFile_, rasterScale_, error);
+        if (again && (again->width != width_ || again->height != height_))
+            error = "it changed size since it was loaded";
+        if (!error.empty() || !again) {
+            if (!warnedReread_) Log::Warning("cannot read " + sourceFile_ + " again: " + error);
+            warnedReread_ = true;
+            return nullptr;
+        }
+        image_ = std::move(*again);
+    }
+    auto* tex = SDL_CreateTexture(dev.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(tex, nullptr, image_.pixels.data(), image_.width * 4);
+    SDL_UpdateTexture(tex, nullptr, image_.pixels.data(), width_ * 4);
     native_ = tex;
     nativeGeneration_ = dev.generation;
+    // The device has its own copy now; a file can give the pixels again.
+    if (!sourceFile_.empty()) image_ = Image();
     return tex;
 }
 

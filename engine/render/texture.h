@@ -5,8 +5,13 @@
 // rasterised at load at the scale the current screen needs (so it stays
 // sharp); `rasterScale` records it, and sprites divide it out so world
 // sizes do not depend on the screen.
+//
+// A picture read from a file keeps its pixels only until the device texture
+// is made from them: the device holds the copy that is drawn, and a later
+// renderer reads the file again (at the same raster scale).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/objects/resources.h"
@@ -21,9 +26,10 @@ public:
     ~Texture() override;
     explicit Texture(Image image, float rasterScale = 1);
 
-    int width() const { return image_.width; }
-    int height() const { return image_.height; }
+    int width() const { return width_; }
+    int height() const { return height_; }
     float rasterScale() const { return rasterScale_; }
+    // The pixels; empty once a picture read from a file is on the device.
     const Image& image() const { return image_; }
     // No pixel lets anything behind it show (drawn without blending).
     bool opaque() const { return opaque_; }
@@ -31,21 +37,25 @@ public:
     // The device texture, created on first use; nullptr without a renderer.
     void* Native() const;
 
-    // The SVG file it was rasterised from ("" for other pictures).
-    const std::string& svgFile() const { return svgFile_; }
-    void SetSvgFile(std::string fullPath) { svgFile_ = std::move(fullPath); }
+    // The picture file it was read from ("" for pixels made in memory).
+    const std::string& sourceFile() const { return sourceFile_; }
+    void SetSourceFile(std::string fullPath) { sourceFile_ = std::move(fullPath); }
+    // Read from an SVG file (rasterised again when the screen changes).
+    bool fromSvg() const;
     // New pixels at another raster scale, in place, so whatever holds the
     // texture draws them from now on.
     void Replace(Image image, float rasterScale);
 
 private:
     void DropNative();
-    Image image_;
-    std::string svgFile_;
+    mutable Image image_;
+    std::string sourceFile_;
+    int width_ = 0, height_ = 0;
     float rasterScale_ = 1;
     bool opaque_ = false;
     mutable void* native_ = nullptr;
     mutable uint64_t nativeGeneration_ = 0;  // of the renderer it was made on
+    mutable bool warnedReread_ = false;
 };
 
 class Sprite : public Asset {
@@ -70,6 +80,10 @@ float SvgRasterScale();
 // Rasterises every loaded SVG picture again at today's SvgRasterScale (the
 // screen changed size), keeping each sprite's size in the world.
 void RasteriseSvgsForScreen();
+
+// A picture file's pixels, an SVG rasterised at `svgScale` (other files
+// ignore it); none, and why, when it does not read.
+std::optional<Image> ReadPictureFile(const std::string& fullPath, float svgScale, std::string& error);
 
 // Prefetched pictures no load has taken yet.
 size_t PrefetchedPictureCount();

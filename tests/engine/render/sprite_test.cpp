@@ -5,6 +5,7 @@
 #include "render_fixture.h"
 
 #include "engine/objects/resources.h"
+#include "engine/render/device.h"
 
 using namespace eng;
 using render_test::Near;
@@ -171,6 +172,48 @@ TEST_F(SpriteFiles, PngLoadsThroughResources) {
     auto* go = GameObject::Create("green");
     go->AddComponent<SpriteRenderer>()->sprite = sprite;
     EXPECT_TRUE(Near(At({0, 0}), {0, 1, 0, 1}));
+}
+
+// A picture read from a file is held once, by the device, after its first
+// draw; a new renderer reads the file again. Pixels made in memory (text)
+// have no file to come from, so they stay.
+TEST_F(SpriteFiles, PictureFilesKeepNoPixelsOnceDrawnAndAreReadAgainForANewRenderer) {
+    Image img(50, 50);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) img.SetPixel(x, y, {0, 1, 0, 1});
+    assets.Write("art/green.png", img.EncodePNG());
+    struct Case {
+        const char* file;
+        float x;  // where it stands; apart, so one does not cover the other
+        Vec2 at;  // a point of it, and its colour there
+        Color want;
+    };
+    for (const Case& c : {Case{"art/green.png", -3, {-3, 0}, {0, 1, 0, 1}},
+                          Case{"art/halves.svg", 2, {2.5f, 0}, {0, 0.5f, 0.5f, 1}}}) {
+        SCOPED_TRACE(c.file);
+        auto sprite = Resources::Load<Sprite>(c.file);
+        ASSERT_TRUE(sprite && sprite->texture);
+        const int width = sprite->texture->width();
+        EXPECT_FALSE(sprite->texture->image().empty()) << "not drawn yet";
+        auto* go = GameObject::Create(c.file);
+        go->transform().SetPosition({c.x, 0, 0});
+        go->AddComponent<SpriteRenderer>()->sprite = sprite;
+        EXPECT_TRUE(Near(At(c.at), c.want, 0.04f));
+        EXPECT_TRUE(sprite->texture->image().empty());
+        EXPECT_EQ(sprite->texture->width(), width);
+
+        auto& dev = render::Dev();
+        SDL_DestroyRenderer(dev.renderer);
+        dev.renderer = SDL_CreateRenderer(dev.window, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_TRUE(dev.renderer);
+        ++dev.generation;
+        SDL_SetRenderDrawBlendMode(dev.renderer, SDL_BLENDMODE_BLEND);
+        EXPECT_TRUE(Near(At(c.at), c.want, 0.04f));
+        EXPECT_TRUE(sprite->texture->image().empty());
+    }
+    auto* made = AddSprite("made", {1, 0, 0, 1}, {3, 0, 0});
+    EXPECT_TRUE(Near(At({3, 0}), {1, 0, 0, 1}));
+    EXPECT_FALSE(made->sprite->texture->image().empty());
 }
 
 TEST_F(SpriteFiles, MissingOrBrokenImageLogsItsPathAndDrawsNothing) {
