@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@
 #include "engine/platform/paths.h"
 #include "engine/render/image.h"
 #include "engine/render/screen_capture.h"
+#include "game/ui/tips.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -126,6 +128,52 @@ protected:
     void TapOut(float x, float y, const std::string& next) {
         TapWorld(x, y);
         ASSERT_TRUE(Until([&] { return Scene() == next; }, 5)) << "stuck in " << Scene();
+    }
+
+
+    // ---- the pad ----
+    void Pad(const std::string& events) { Play(events); For(0.1); }
+    // Walks with the left stick until the cat's feet pass `x` (and then `y`).
+    void StickTo(float x, std::optional<float> y = {}) {
+        float from = Feet().x;
+        Pad(std::string("0.02s pad 1 axis leftx ") + (x > from ? "1" : "-1") + "\n");
+        EXPECT_TRUE(Until([&] { return x > from ? Feet().x >= x : Feet().x <= x; }, 12)) << Scene() << " x " << Feet().x;
+        Pad("0.02s pad 1 axis leftx 0\n");
+        if (!y) return;
+        float fromY = Feet().y;
+        Pad(std::string("0.02s pad 1 axis lefty ") + (*y > fromY ? "1" : "-1") + "\n");
+        EXPECT_TRUE(Until([&] { return *y > fromY ? Feet().y >= *y : Feet().y <= *y; }, 8)) << Scene() << " y " << Feet().y;
+        Pad("0.02s pad 1 axis lefty 0\n");
+    }
+    void StickOut(float direction, const std::string& next) {
+        Pad(std::string("0.02s pad 1 axis leftx ") + (direction > 0 ? "1" : "-1") + "\n");
+        EXPECT_TRUE(Until([&] { return Scene() == next; }, 15)) << "stuck in " << Scene();
+        Pad("0.02s pad 1 axis leftx 0\n");
+    }
+    void Press(const char* button) {
+        Pad(std::string("0.02s pad 1 button ") + button + " down\n0.12s pad 1 button " + button + " up\n");
+        For(0.2);
+    }
+    // Presses the face button shown on the tip `name`, as the player reads it.
+    void UseTip(const std::string& name) {
+        ASSERT_TRUE(Until([&] { return Active("tips/" + name); }, 2)) << "no tip " << name << " in " << Scene();
+        auto* tip = GameObject::Find("tips/" + name)->GetComponent<tipsShowObject>();
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(Until([&] { return tip->btnName != ButtonName::None; }, 1));
+        EXPECT_TRUE(Active("tips/" + name + "/ABXY/" + std::string(1, "?ABXY"[static_cast<int>(tip->btnName)])))
+            << "the button is shown on the tip";
+        const char* buttons[] = {"", "south", "east", "west", "north"};
+        Press(buttons[static_cast<int>(tip->btnName)]);
+    }
+    // The A button through every sentence.
+    void ListenPad() {
+        ASSERT_TRUE(Until([] { return Talking(); }, 2)) << "the cat says nothing in " << Scene();
+        for (int i = 0; i < 20 && Talking(); ++i) {
+            For(1.2);
+            Press("south");
+        }
+        ASSERT_TRUE(Until([] { return !Talking(); }, 2));
+        For(1.3);
     }
 
     void Screenshot(const std::string& name) {
@@ -270,6 +318,96 @@ TEST_F(Chapter, TheWholeChapterByTapsFromNewGameToTheEnd) {
     KitchenAndGarden();
     LaneToPark();
     ParkToEnd();
+}
+
+// The chapter's first four rooms with the pad alone: the stick walks, the
+// face button shown on a tip uses it, A moves the bubbles on. The title has
+// no pad navigation yet, so the test starts the game as a new game would
+// and hands the pad the lane.
+TEST_F(Chapter, TheFirstFourRoomsWithThePadOnly) {
+    Launch();
+    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+    gameManager* gm = gameManager::Ins();
+    gm->_GM();
+    gm->_doorNum = 1;
+    gm->ChangScene("3");
+    Arrive("3");
+    Pad("0.02s pad 1 connect \"Xbox Wireless Controller\"\n");
+
+    StickTo(-3.3f);
+    EXPECT_EQ(gm->_ControlType, 1);  // the pad is the input now
+    UseTip("mailbox");
+    ListenPad();
+    StickTo(5.5f);
+    UseTip("latch");
+    EXPECT_TRUE(Until([] { return Entry(1) == 1; }, 2));
+    ListenPad();
+    StickOut(1, "4");
+
+    Arrive("4", "pad_room_4");
+    StickTo(3.6f);
+    UseTip("crank");
+    EXPECT_TRUE(Until([] { return Entry(3) == 1; }, 2));
+    ListenPad();
+    StickOut(1, "5");
+
+    Arrive("5", "pad_room_5");
+    StickTo(2.6f);
+    EXPECT_FALSE(Active("tips/key"));  // nothing to take before paying
+    UseTip("keeper");
+    EXPECT_TRUE(Until([] { return Entry(105) == 1; }, 2));
+    ListenPad();
+    StickTo(0.6f);
+    UseTip("key");
+    EXPECT_TRUE(Until([] { return Entry(2) == 1; }, 2));
+    ListenPad();
+    StickOut(1, "6");
+
+    Arrive("6", "pad_room_6");
+    Pad("0.02s pad 1 axis leftx 1\n");
+    For(4);
+    Pad("0.02s pad 1 axis leftx 0\n");
+    EXPECT_LT(Feet().x, -0.9f);  // the pond is a wall
+    EXPECT_GT(Feet().x, -1.2f);
+    StickTo(-1.4f, -4.4f);  // round it, below
+    StickTo(3.6f, -3.2f);
+    EXPECT_GT(Feet().x, 3.0f);
+    StickTo(6.6f);
+    UseTip("gate");
+    EXPECT_TRUE(Until([] { return Entry(2) == 2; }, 2));
+    ListenPad();
+    StickOut(1, "7");
+    Arrive("7");
+}
+
+// A player stops in the park, quits the game from the title, comes back
+// later with "Continue" and plays the chapter to its end.
+TEST_F(Chapter, QuitInTheParkThenContinueAndFinish) {
+    NewGame();
+    KitchenAndGarden();
+    LaneToPark();
+    Arrive("6");
+    For(6);  // an autosave pass and the container's write
+    EXPECT_EQ(SaveFile().value("sceneNum", ""), "6");
+    Play("0.02s key down escape\n0.07s key up escape\n");
+    For(0.5);
+    TapScreen(510, 260);  // "Yes": to the title
+    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
+    For(0.5);
+    Play("0.02s key down escape\n0.07s key up escape\n");
+    For(0.5);
+    TapScreen(510, 260);  // "Yes": the game ends
+    ASSERT_TRUE(Until([] { return App::quitRequested(); }, 3));
+
+    Launch();
+    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+    For(0.8);
+    TapScreen(640, 210);  // "Continue"
+    Arrive("6");
+    EXPECT_EQ(gameManager::Ins()->_doorNum, 1);
+    for (auto [entry, value] : {std::pair{1, 1}, {3, 1}, {105, 1}, {2, 1}}) EXPECT_EQ(Entry(entry), value) << entry;
+    EXPECT_TRUE(Active("gateKey"));  // the park gate waits for the key
+    ParkToEnd(false);
 }
 
 }  // namespace
