@@ -4,7 +4,16 @@
 #include <string>
 
 #include "engine/app/app.h"
+#include "engine/render/present.h"
 #include "tests/support/temp_dir.h"
+
+// Draws every frame while alive: benchmarks of drawing measure it even
+// though their scenes stand still.
+class DrawEveryFrame {
+public:
+    DrawEveryFrame() { eng::render::SetRedrawMode(eng::render::RedrawMode::Always); }
+    ~DrawEveryFrame() { eng::render::SetRedrawMode(eng::render::RedrawMode::OnChange); }
+};
 
 class BenchFolder : public testing_support::TempDir {
 public:

@@ -1,4 +1,5 @@
-// Frame cost of a synthetic scene and load time of a large scene file.
+// Frame cost of a synthetic scene, load time of a large scene file, and
+// how fast a hostile one is rejected.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
@@ -8,6 +9,7 @@
 #include "engine/app/app.h"
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
+#include "engine/objects/yaml.h"
 
 using namespace eng;
 
@@ -84,6 +86,7 @@ void BM_Frame2000Objects(benchmark::State& state) {
     Fixture f;
     Scenes::LoadNow("big");
     App::RunFrames(10);  // past the starts
+    DrawEveryFrame drawing;  // as before frames were drawn only on change
     for (auto _ : state) App::RunFrames(1);
     state.counters["routines"] = static_cast<double>(Routines::RunningCount());
 }
@@ -96,5 +99,19 @@ void BM_Load2000ObjectScene(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Load2000ObjectScene)->Unit(benchmark::kMillisecond);
+
+// A file of N nested '[' (never closed) is rejected in time that does not
+// grow with N: the reader stops at the nesting limit.
+void BM_RejectNestedLists(benchmark::State& state) {
+    const std::string text = "v: " + std::string(static_cast<size_t>(state.range(0)), '[') + "\n";
+    for (auto _ : state) {
+        try {
+            Yaml::Parse(text);
+            state.SkipWithError("accepted");
+        } catch (const YamlError&) {
+        }
+    }
+}
+BENCHMARK(BM_RejectNestedLists)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

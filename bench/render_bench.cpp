@@ -45,6 +45,7 @@ void BM_Draw2000Sprites(benchmark::State& state) {
         r->color = {1, 1, 1, i % 4 == 0 ? 0.6f : 1.0f};
     }
     App::RunFrames(3);
+    DrawEveryFrame drawing;  // the scene stands still
     for (auto _ : state) App::RunFrames(1);
 }
 BENCHMARK(BM_Draw2000Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

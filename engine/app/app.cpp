@@ -1,12 +1,17 @@
 #include "engine/app/app.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <thread>
 #include <vector>
 #include <algorithm>
 
 #include "engine/objects/random.h"
+#include "engine/objects/redraw.h"
 #include "engine/objects/resources.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
@@ -50,10 +55,32 @@ ENG_OPTION({"assets", "DIR", "the assets folder"});
 ENG_OPTION({"seed", "N", "the random sequence; headless runs use a fixed one, windowed play the clock"});
 
 // Ctrl+C or a terminate request ends the loop cleanly, so quit hooks run
-// and preferences are saved.
+// and preferences are saved. A game stuck in a frame would never see it: if
+// the quit has not finished within kQuitGrace, or a second signal comes, the
+// process ends at once (every save is written atomically, so nothing written
+// is lost). Only async-signal-safe calls here.
+constexpr unsigned kQuitGrace = 2;  // seconds
 volatile std::sig_atomic_t gSignalled = 0;
-extern "C" void OnSignal(int) { gSignalled = 1; }
+extern "C" void OnQuitOverdue(int) { _exit(128 + gSignalled); }
+extern "C" void OnSignal(int sig) {
+    if (gSignalled) _exit(128 + sig);
+    gSignalled = sig;
+    alarm(kQuitGrace);
+}
 }  // namespace
+
+void App::CatchQuitSignals() {
+    struct sigaction sa {};
+    sigemptyset(&sa.sa_mask);
+    // One handler at a time, so the first signal is always told apart.
+    sigaddset(&sa.sa_mask, SIGINT);
+    sigaddset(&sa.sa_mask, SIGTERM);
+    sa.sa_handler = OnQuitOverdue;
+    sigaction(SIGALRM, &sa, nullptr);
+    sa.sa_handler = OnSignal;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+}
 
 void App::RegisterService(AppService service) {
     auto& list = Services();
@@ -132,11 +159,19 @@ void App::SetPaused(bool paused) {
 }
 
 int App::Main(int argc, char** argv, const AppConfig& config) {
-    std::vector<std::string_view> flags;
-    for (const auto& info : Options::Declared())
-        if (!*info.value) flags.emplace_back(info.name);
-    Options::Global() = Options(argc, argv, flags);
+    Options::Global() = Options::WithDeclared(argc, argv);
     const Options& opt = Options::Global();
+    if (opt.Has("help")) {
+        std::fputs(opt.Help().c_str(), stdout);
+        return 0;
+    }
+    if (std::string problem = opt.Problem(); !problem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", config.gameName.c_str(), problem.c_str());
+        return 2;
+    }
+    // Before the services open, so SDL keeps its hands off these signals,
+    // and before the first load, which may itself be what hangs.
+    CatchQuitSignals();
     Paths::SetGameName(config.gameName);
     if (!config.defaultAssets.empty()) Paths::SetDefaultAssetsPath(config.defaultAssets);
     if (!config.builtAssets.empty() && Paths::BuiltAssetsPath().empty())
@@ -149,6 +184,10 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     else if (!A().headless)
         Random::InitState(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     OpenServices(A().headless);
+    if (A().quit) {  // a service could not start (no display, say)
+        CloseServices();
+        return A().exitCode;
+    }
 
     Scenes::LoadCatalogue();
     if (Scenes::Catalogue().empty()) {
@@ -162,8 +201,6 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
         return 1;
     }
     Log::Message("playing scene '" + first + "'" + (A().headless ? " headless" : ""));
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
 
     const long maxFrames = opt.GetInt("frames", -1);
     // The frame loop's own clock; eng::Clock is the wall clock of dates.
@@ -186,13 +223,19 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
         }
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        uint64_t marks = Redraw::marks();
         World::Get().Frame(dt);
         if (Time::targetFrameRate > 0) paceFrom(now, 1.0 / Time::targetFrameRate);
+        // Uncapped, a frame that changed nothing on screen still waits a
+        // usual frame's time rather than spin.
+        else if (Redraw::marks() == marks) paceFrom(now, kHeadlessFrame);
     }
     World::Get().SendApplicationQuit();
     Prefs::Save();
     World::Get().Clear();
     CloseServices();
+    // A signal's quit says so to whoever started the game, as the shell does.
+    if (gSignalled && A().exitCode == 0) return 128 + gSignalled;
     return A().exitCode;
 }
 

@@ -38,6 +38,11 @@ public:
     // until Quit. Returns the process exit code.
     static int Main(int argc, char** argv, const AppConfig& config);
 
+    // Ctrl+C and SIGTERM ask the loop to quit; if it has not ended within
+    // 2 s, or a second one comes, the process exits at once with 128 + the
+    // signal. Main installs it; a test process may too.
+    static void CatchQuitSignals();
+
     // Set-up without a loop, for tests and tools: headless, fixed frames.
     static void InitHeadless(const std::string& assetsPath, const std::string& dataPath);
     // Runs `n` frames of the fixed headless length.

@@ -11,7 +11,7 @@
 
 namespace eng {
 
-ENG_OPTION({"state-hash", "FILE", "write one line per frame, <frame> <hash>, fingerprinting the loaded scenes and objects"});
+ENG_OPTION({"state-hash", "FILE", "write one line per frame, <frame> <hash>, fingerprinting the loaded scenes and objects", true});
 
 namespace {
 

@@ -1,13 +1,15 @@
 // `--timings FILE`: when scenes were asked for, loaded, and began and
 // finished their first frame, as steady-clock nanoseconds (the same
 // clock in every process, so a launcher can measure from before it started
-// the game), plus the frame count. Written at exit.
+// the game), plus the frame count, and what other modules note (presents).
+// Written at exit.
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include "engine/app/app.h"
 #include "engine/app/run_record.h"
+#include "engine/app/timings.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
 #include "engine/platform/options.h"
@@ -15,17 +17,18 @@
 
 namespace eng {
 
-ENG_OPTION({"timings", "FILE", "write when each scene was asked for, loaded, and began and finished its first frame, at quit"});
+ENG_OPTION({"timings", "FILE", "write when each scene was asked for, loaded, began and finished its first frame, and each present, at quit", true});
+
 namespace {
 
-struct Timings {
+struct TimingState {
     RunRecord file;
     std::vector<std::string> pending;  // loaded, first frame not yet done
     long long frameStart = 0;
     int requested = -1, loaded = -1, begin = -1, hook = -1;
 };
-Timings& T() {
-    static Timings t;
+TimingState& T() {
+    static TimingState t;
     return t;
 }
 
@@ -34,8 +37,8 @@ long long Now() {
         .count();
 }
 
-void Note(const char* what, const std::string& scene, long long ns = Now()) {
-    T().file.AddLine(std::to_string(ns) + " " + std::to_string(Time::frameCount) + " " + what + " " + scene);
+void Note(std::string_view what, const std::string& scene, long long ns = Now()) {
+    T().file.AddLine(std::to_string(ns) + " " + std::to_string(Time::frameCount) + " " + std::string(what) + " " + scene);
 }
 
 void Open(bool) {
@@ -74,5 +77,11 @@ void Close() {
 }  // namespace
 
 ENG_SERVICE({"timings", 95, Open, Close});
+
+void Timings::Note(std::string_view what) {
+    if (!T().file.isOpen()) return;
+    Scene* s = Scenes::ActiveScene();
+    ::eng::Note(what, s ? s->name() : std::string("-"));
+}
 
 }  // namespace eng

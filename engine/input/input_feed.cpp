@@ -115,8 +115,10 @@ void Apply(InputEvent& e) {
         case K::MouseDown:
         case K::MouseUp:
         case K::MouseMove:
-            s.mouseSeen = true;
-            if (s.primaryFinger < 0) s.mouse = e.position;
+            if (s.primaryFinger < 0) {
+                s.mouseIsPointer = true;
+                s.mouse = e.position;
+            }
             if (e.kind == K::MouseDown) Press(MouseButtonCode(e.code));
             if (e.kind == K::MouseUp) Release(MouseButtonCode(e.code));
             break;
@@ -128,6 +130,7 @@ void Apply(InputEvent& e) {
                 s.fingers.push_back(Finger{e.code, e.position, e.position, s.frame, 0, true});
                 if (s.primaryFinger < 0) {
                     s.primaryFinger = e.code;
+                    s.mouseIsPointer = false;
                     Press(MouseButtonCode(0));
                 }
             }
@@ -143,6 +146,7 @@ void Apply(InputEvent& e) {
                     f->upFrame = s.frame;
                     if (s.primaryFinger == e.code) {
                         s.primaryFinger = -1;
+                        s.primaryUpFrame = s.frame;
                         Release(MouseButtonCode(0));
                     }
                 }
@@ -256,7 +260,10 @@ void InputFeed::BeginFrame() {
     PointerFrame p;
     p.position = s.mouse;
     p.delta = s.mouse - s.mouseAtFrameStart;
-    p.present = s.mouseSeen || s.primaryFinger >= 0;
+    // The frame a finger lifts still has the pointer where it was, so the
+    // release lands on what the finger was over; after that a finger leaves
+    // no pointer behind (no hover) until the mouse moves again.
+    p.present = s.mouseIsPointer || s.primaryFinger >= 0 || s.primaryUpFrame == s.frame;
     p.held = Input::GetMouseButton(0);
     p.pressed = Input::GetMouseButtonDown(0);
     p.released = Input::GetMouseButtonUp(0);

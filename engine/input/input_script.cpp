@@ -1,5 +1,7 @@
 #include "engine/input/input_script.h"
 
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/routines/time.h"
+#include "engine/text/utf8.h"
 
 namespace eng {
 
@@ -47,6 +50,8 @@ std::vector<Token> Tokenize(std::string_view line) {
                 t.text += q;
             }
             if (!closed) throw ParseError{"unclosed quote"};
+            // Typed text goes on to input fields and saves, which need it well formed.
+            if (!IsValidUtf8(t.text)) throw ParseError{"quoted text is not valid UTF-8"};
         } else {
             while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#')
                 t.text += line[i++];
@@ -56,19 +61,30 @@ std::vector<Token> Tokenize(std::string_view line) {
     return out;
 }
 
+[[noreturn]] void TooLarge(const Token& t, const char* what) {
+    throw ParseError{std::string("number too large to hold for ") + what + ": '" + t.text + "'"};
+}
+
 float Number(const Token& t, const char* what) {
     char* end = nullptr;
+    errno = 0;
     float v = std::strtof(t.text.c_str(), &end);
-    if (t.text.empty() || t.quoted || *end || !std::isfinite(v))
-        throw ParseError{std::string("expected ") + what + ", got '" + t.text + "'"};
+    bool bad = t.text.empty() || t.quoted || *end;
+    if (!bad && errno == ERANGE && std::isinf(v)) TooLarge(t, what);
+    if (bad || !std::isfinite(v)) throw ParseError{std::string("expected ") + what + ", got '" + t.text + "'"};
     return v;
 }
 
 int Whole(const Token& t, const char* what) {
-    char* end = nullptr;
-    long v = std::strtol(t.text.c_str(), &end, 10);
-    if (t.text.empty() || t.quoted || *end) throw ParseError{std::string("expected ") + what + ", got '" + t.text + "'"};
-    return static_cast<int>(v);
+    int v = 0;
+    const char* first = t.text.data();
+    const char* last = first + t.text.size();
+    if (last - first > 1 && *first == '+') ++first;  // as written by hand: "+3"
+    auto [end, ec] = std::from_chars(first, last, v);
+    if (t.text.empty() || t.quoted || end != last || (ec != std::errc() && ec != std::errc::result_out_of_range))
+        throw ParseError{std::string("expected ") + what + ", got '" + t.text + "'"};
+    if (ec == std::errc::result_out_of_range) TooLarge(t, what);
+    return v;
 }
 
 class Reader {
@@ -150,6 +166,7 @@ InputEvent ParseEvent(Reader& r) {
         if (what.text == "connect") {
             e.kind = K::PadConnect;
             e.text = r.More() ? r.Next("a name").text : "Scripted pad";
+            if (!IsValidUtf8(e.text)) throw ParseError{"the pad name is not valid UTF-8"};
         } else if (what.text == "disconnect") {
             e.kind = K::PadDisconnect;
         } else if (what.text == "button") {
@@ -274,7 +291,8 @@ bool InputScript::Parse(std::string_view text, const std::string& origin, std::s
             sl.event = ParseEvent(r);
             out.push_back(std::move(sl));
         } catch (const ParseError& e) {
-            error = origin + ":" + std::to_string(number) + ": " + e.message;
+            // A huge token quoted in full would flood the log.
+            error = origin + ":" + std::to_string(number) + ": " + ShortenUtf8(e.message, 200);
             return false;
         }
         if (end == text.size()) break;

@@ -1,5 +1,7 @@
 #include "engine/input/pointer.h"
 
+#include "engine/objects/redraw.h"
+
 namespace eng {
 
 namespace {
@@ -12,7 +14,11 @@ std::function<Vec2(Vec3)> Pointer::worldToScreen;
 std::function<int(const GameObject*)> Pointer::sortKey;
 
 const PointerFrame& Pointer::Current() { return gFrame; }
-void Pointer::Set(const PointerFrame& frame) { gFrame = frame; }
+void Pointer::Set(const PointerFrame& frame) {
+    // A game may draw its own cursor where the pointer is.
+    if (!(frame.position == gFrame.position) || frame.present != gFrame.present) Redraw::Mark();
+    gFrame = frame;
+}
 
 void Pointer::Reset() { gFrame = PointerFrame{}; }
 

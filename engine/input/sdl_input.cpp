@@ -18,7 +18,7 @@
 namespace eng {
 
 ENG_OPTION({"input-script", "FILE", "replay a script of timed input events, frame-exactly"});
-ENG_OPTION({"record-input", "FILE", "record this session's input into such a script, written at quit"});
+ENG_OPTION({"record-input", "FILE", "record this session's input into such a script, written at quit", true});
 
 using namespace input_detail;
 

@@ -15,6 +15,7 @@
 
 #include "engine/objects/game_object.h"
 #include "engine/objects/math.h"
+#include "engine/objects/redraw.h"
 
 namespace eng {
 
@@ -198,6 +199,21 @@ struct FieldIO<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>
         v = std::dynamic_pointer_cast<A>(LoadAssetForField(detail::ReadString(n), typeid(A)));
     }
     static void Remap(std::shared_ptr<A>&, const ObjectMap&) {}
+};
+
+// A drawn field reads like its value; loading one is a visible change.
+template <class T>
+struct FieldIO<Visible<T>> {
+    static constexpr bool kHasRefs = FieldIO<T>::kHasRefs;
+    static std::string Name() { return FieldIO<T>::Name(); }
+    static void Read(Visible<T>& v, const Yaml& n, FieldReader& r) {
+        FieldIO<T>::Read(v.v_, n, r);
+        Redraw::Mark();
+    }
+    static void Remap(Visible<T>& v, const ObjectMap& m) {
+        FieldIO<T>::Remap(v.v_, m);
+        Redraw::Mark();
+    }
 };
 
 template <>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/objects/redraw.h"
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
@@ -23,7 +24,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = ParentTransform();
-    localPos_ = p ? p->InverseTransformPoint(world) : world;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
@@ -33,7 +34,11 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(Quat q) {
     const Transform* p = ParentTransform();
-    localRot_ = (p ? p->rotation().Inverse() * q : q).Normalized();
+    SetRotationExactly((p ? p->rotation().Inverse() * q : q).Normalized());
+}
+
+void Transform::Moved() const {
+    if (owner_ && owner_->activeInHierarchy()) Redraw::Mark();
 }
 
 Vec3 Transform::lossyScale() const {

@@ -86,6 +86,19 @@ std::string Resources::FullPath(std::string_view path) {
     return authored;
 }
 
+std::string Resources::OutsideProblem(std::string_view path) {
+    if (path.empty()) return "the path is empty";
+    if (path.front() == '/') return "an absolute path leads outside the assets folder";
+    if (path.find('\0') != std::string_view::npos) return "the path holds a NUL byte";
+    for (size_t from = 0; from <= path.size();) {
+        size_t slash = path.find('/', from);
+        if (slash == std::string_view::npos) slash = path.size();
+        if (path.substr(from, slash - from) == "..") return "a '..' part leads outside the assets folder";
+        from = slash + 1;
+    }
+    return {};
+}
+
 void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {
     auto& l = St().loaders;
     // A newer loader for a type takes precedence over the built-in one.
@@ -93,6 +106,11 @@ void Resources::RegisterLoader(std::type_index type, std::vector<std::string> ex
 }
 
 void Resources::ClearCache() { St().cache.clear(); }
+
+void Resources::ForEachCached(std::type_index type, const std::function<void(Asset&)>& fn) {
+    for (auto& [key, asset] : St().cache)
+        if (key.second == type && asset) fn(*asset);
+}
 
 namespace {
 const PrefetchEntry* PrefetcherFor(std::string_view path) {
@@ -111,7 +129,7 @@ bool Resources::CanPrefetch(std::string_view path) { return PrefetcherFor(path) 
 
 void Resources::Prefetch(std::string_view path) {
     const PrefetchEntry* p = PrefetcherFor(path);
-    if (!p) return;
+    if (!p || !OutsideProblem(path).empty()) return;  // its load says why
     for (auto& [key, asset] : St().cache)
         if (key.first == path) return;
     std::string full = FullPath(path);
@@ -122,6 +140,10 @@ std::shared_ptr<Asset> Resources::LoadAs(std::string_view pathView, std::type_in
     std::string path(pathView);
     auto key = std::make_pair(path, type);
     if (auto it = St().cache.find(key); it != St().cache.end()) return it->second;
+    if (std::string why = OutsideProblem(path); !why.empty()) {
+        Log::Error("Resources: '" + path + "' is refused: " + why);
+        return nullptr;
+    }
     std::string error;
     bool any = type == std::type_index(typeid(Asset));
     for (auto& l : St().loaders) {

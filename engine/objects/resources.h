@@ -62,7 +62,14 @@ public:
     static void Prefetch(std::string_view path);
 
     static std::string FullPath(std::string_view path);
+    // Why an authored path would lead outside the assets folder (absolute,
+    // or with a ".." part), or "" when it stays inside. Such paths are
+    // refused wherever one is read: a scene file or catalogue must not open
+    // the player's other files.
+    static std::string OutsideProblem(std::string_view path);
     static void ClearCache();
+    // Every cached asset loaded as `type` (to refresh them in place).
+    static void ForEachCached(std::type_index type, const std::function<void(Asset&)>& fn);
 };
 
 // Copies that wake at once, under `parent` or at the root of the active

@@ -21,11 +21,20 @@ CatalogState& Catalog() {
     static CatalogState c;
     return c;
 }
-void SetEntries(std::vector<std::string> paths) {
+// An entry that would lead outside the scenes folder is refused and left
+// out, with an error naming it.
+void SetEntries(std::vector<std::string> paths, const std::string& origin) {
     auto& c = Catalog();
     c.names.clear();
-    for (auto& p : paths) c.names.push_back(p.substr(p.rfind('/') + 1));
-    c.paths = std::move(paths);
+    c.paths.clear();
+    for (auto& p : paths) {
+        if (std::string why = Resources::OutsideProblem(p); !why.empty()) {
+            Log::Error("scene catalogue " + origin + ": entry '" + p + "' is refused: " + why);
+            continue;
+        }
+        c.names.push_back(p.substr(p.rfind('/') + 1));
+        c.paths.push_back(std::move(p));
+    }
 }
 }  // namespace
 
@@ -48,14 +57,14 @@ void Scenes::LoadCatalogue() {
                 throw std::runtime_error("line " + std::to_string(s.line()) + ": a scene name must be text");
             names.push_back(s.Scalar());
         }
-        SetEntries(std::move(names));
+        SetEntries(std::move(names), path);
     } catch (const std::exception& e) {
         Log::Error("scene catalogue " + path + " could not be read: " + e.what());
-        SetEntries({});
+        SetEntries({}, path);
     }
 }
 
-void Scenes::SetCatalogue(std::vector<std::string> paths) { SetEntries(std::move(paths)); }
+void Scenes::SetCatalogue(std::vector<std::string> paths) { SetEntries(std::move(paths), "(set in code)"); }
 const std::vector<std::string>& Scenes::Catalogue() { return Catalog().names; }
 
 int Scenes::BuildIndexOf(const std::string& name) {
@@ -99,7 +108,7 @@ void CollectAssets(const Yaml& n, std::vector<std::string>& out, int depth) {
         if (v.find('/') == std::string::npos || v.size() > 200) return;
         if (Resources::CanPrefetch(v)) {
             out.push_back(v);
-        } else if (depth > 0) {
+        } else if (depth > 0 && Resources::OutsideProblem(v).empty()) {
             std::string file = Resources::FullPath(v + ".yaml");
             if (!std::filesystem::is_regular_file(file)) return;
             try {

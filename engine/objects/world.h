@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/objects/redraw.h"
 #include "engine/objects/scene.h"
 
 namespace eng {
@@ -46,8 +47,11 @@ public:
     template <class F> void ForEachRoot(F&& f) const;
 
     // Marks the set or order of enabled components as changed, so the next
-    // dispatch rebuilds its list.
-    void Touch() { ++version_; }
+    // dispatch rebuilds its list. What is drawn may have changed with it.
+    void Touch() {
+        ++version_;
+        Redraw::Mark();
+    }
     // Changes whenever the tree or the set of enabled components changed.
     uint64_t version() const { return version_; }
 

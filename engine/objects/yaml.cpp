@@ -2,7 +2,9 @@
 
 #include <yaml.h>
 
+#include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/platform/files.h"
 
@@ -71,14 +73,9 @@ public:
                 case YAML_MAPPING_END_EVENT:
                     Attach(Close());
                     break;
-                case YAML_ALIAS_EVENT: {
-                    auto it = anchors_.find(reinterpret_cast<const char*>(e.data.alias.anchor));
-                    if (it == anchors_.end())
-                        throw YamlError("unknown alias '" + std::string(reinterpret_cast<const char*>(e.data.alias.anchor)) + "'",
-                                        static_cast<int>(e.start_mark.line) + 1);
-                    Attach(it->second);
+                case YAML_ALIAS_EVENT:
+                    Attach(Alias(reinterpret_cast<const char*>(e.data.alias.anchor), e.start_mark));
                     break;
-                }
                 default:
                     break;
             }
@@ -105,7 +102,32 @@ private:
         doc_->nodes.emplace_back();
         doc_->nodes.back().kind = k;
         doc_->nodes.back().line = static_cast<int>(mark.line) + 1;
+        // A container's shape is known when it closes; until then height 0
+        // with kind Map or Sequence marks it as still open.
+        shape_.push_back({0, 1});
         return static_cast<uint32_t>(doc_->nodes.size() - 1);
+    }
+
+    // An alias is the node it names, shared, not copied; what bounds a walk
+    // over the document is the shape it would have with every alias expanded.
+    uint32_t Alias(const char* name, const yaml_mark_t& mark) {
+        int line = static_cast<int>(mark.line) + 1;
+        auto it = anchors_.find(name);
+        if (it == anchors_.end()) throw YamlError("unknown alias '" + std::string(name) + "'", line);
+        uint32_t target = it->second;
+        const Shape& t = shape_[target];
+        if (t.height == 0 && doc_->nodes[target].kind != Kind::Scalar && doc_->nodes[target].kind != Kind::Null)
+            throw YamlError("alias '" + std::string(name) + "' is used inside the node it names", line);
+        if (depth_ + t.height > Yaml::kMaxDepth)
+            throw YamlError("nesting deeper than " + std::to_string(Yaml::kMaxDepth) + " levels (through alias '" +
+                                std::string(name) + "')",
+                            line);
+        aliased_ += t.nodes;
+        if (aliased_ > Yaml::kMaxAliasNodes)
+            throw YamlError("aliases expand to more than " + std::to_string(Yaml::kMaxAliasNodes) +
+                                " nodes (at alias '" + std::string(name) + "')",
+                            line);
+        return target;
     }
     uint32_t AddNull() { return Add(Kind::Null, yaml_mark_t{}); }
 
@@ -116,6 +138,11 @@ private:
     // Children of open containers collect on per-depth lists that are reused,
     // then move to the document's shared array in one piece when it closes.
     void Open(uint32_t i) {
+        // Checked as the events arrive, so the reader stops early and no walk
+        // over a document ever recurses past the limit.
+        if (depth_ >= Yaml::kMaxDepth)
+            throw YamlError("nesting deeper than " + std::to_string(Yaml::kMaxDepth) + " levels",
+                            doc_->nodes[i].line);
         if (depth_ == pending_.size()) pending_.emplace_back();
         pending_[depth_].clear();
         open_.push_back(i);
@@ -129,6 +156,12 @@ private:
         auto& items = pending_[depth_];
         Doc::Node& n = doc_->nodes[i];
         if (n.kind == Kind::Map) CheckKeys(items, n.line);
+        Shape& sh = shape_[i];
+        sh.height = 1;
+        for (uint32_t k : items) {
+            sh.height = std::max(sh.height, shape_[k].height + 1);
+            sh.nodes += shape_[k].nodes;
+        }
         n.first = static_cast<uint32_t>(doc_->kids.size());
         n.count = static_cast<uint32_t>(items.size());
         doc_->kids.insert(doc_->kids.end(), items.begin(), items.end());
@@ -143,17 +176,28 @@ private:
         pending_[depth_ - 1].push_back(i);
     }
 
-    // A repeated key would silently drop an authored value.
-    void CheckKeys(const std::vector<uint32_t>& items, int line) const {
-        for (size_t a = 0; a + 1 < items.size(); a += 2) {
-            const Doc::Node& ka = doc_->nodes[items[a]];
-            if (ka.kind != Kind::Scalar) continue;
-            for (size_t b = a + 2; b + 1 < items.size(); b += 2) {
-                const Doc::Node& kb = doc_->nodes[items[b]];
-                if (kb.kind == Kind::Scalar && kb.text == ka.text)
-                    throw YamlError("duplicate key '" + ka.text + "' in the map of line " + std::to_string(line),
-                                    kb.line);
+    // A repeated key would silently drop an authored value. Small maps are
+    // compared pairwise; a large one through a set, so a map of many keys
+    // stays linear.
+    void CheckKeys(const std::vector<uint32_t>& items, int line) {
+        auto duplicate = [&](const Doc::Node& k) {
+            throw YamlError("duplicate key '" + k.text + "' in the map of line " + std::to_string(line), k.line);
+        };
+        if (items.size() <= 32) {
+            for (size_t a = 0; a + 1 < items.size(); a += 2) {
+                const Doc::Node& ka = doc_->nodes[items[a]];
+                if (ka.kind != Kind::Scalar) continue;
+                for (size_t b = a + 2; b + 1 < items.size(); b += 2) {
+                    const Doc::Node& kb = doc_->nodes[items[b]];
+                    if (kb.kind == Kind::Scalar && kb.text == ka.text) duplicate(kb);
+                }
             }
+            return;
+        }
+        keys_.clear();
+        for (size_t a = 0; a + 1 < items.size(); a += 2) {
+            const Doc::Node& k = doc_->nodes[items[a]];
+            if (k.kind == Kind::Scalar && !keys_.insert(k.text).second) duplicate(k);
         }
     }
 
@@ -164,6 +208,15 @@ private:
     size_t depth_ = 0;
     int64_t root_ = -1;
     std::unordered_map<std::string, uint32_t> anchors_;
+    // Per node: container height (0 for a scalar or an open container) and
+    // node count, both with aliases expanded.
+    struct Shape {
+        size_t height;
+        uint64_t nodes;
+    };
+    std::vector<Shape> shape_;
+    uint64_t aliased_ = 0;  // nodes added by aliases so far
+    std::unordered_set<std::string_view> keys_;
 };
 
 const std::string& Empty() {

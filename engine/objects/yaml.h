@@ -4,6 +4,11 @@
 // several times faster than through a tree of reference-counted nodes.
 // A Yaml value is a cheap handle (document + index) and keeps its document
 // alive; a missing key or index gives an undefined value, false in tests.
+//
+// A parsed document is bounded, so code may walk it recursively: lists and
+// maps nest at most kMaxDepth deep and aliases add at most kMaxAliasNodes
+// nodes to a full walk, counting aliases inside aliased nodes; a text past
+// either limit, or with an alias inside the node it names, fails to parse.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -21,6 +26,9 @@ struct YamlError : std::runtime_error {
 class Yaml {
 public:
     enum class Kind : uint8_t { Undefined, Null, Scalar, Sequence, Map };
+
+    static constexpr size_t kMaxDepth = 256;
+    static constexpr uint64_t kMaxAliasNodes = 100000;
 
     Yaml() = default;
     // Throws YamlError (the first document of the text is read).

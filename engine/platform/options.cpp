@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include "engine/platform/log.h"
 
@@ -37,6 +38,13 @@ Options::Options(int argc, const char* const* argv,
             values_.insert_or_assign(std::move(name), std::string());
         }
     }
+}
+
+Options Options::WithDeclared(int argc, const char* const* argv) {
+    std::vector<std::string_view> flags;
+    for (const auto& info : Declared())
+        if (!*info.value) flags.emplace_back(info.name);
+    return Options(argc, argv, flags);
 }
 
 bool Options::Has(std::string_view name) const { return values_.contains(name); }
@@ -76,6 +84,81 @@ void Options::Declare(Info info) {
 }
 
 const std::vector<Options::Info>& Options::Declared() { return DeclaredList(); }
+
+ENG_OPTION({"help", "", "list the options and exit"});
+
+namespace {
+const Options::Info* FindDeclared(std::string_view name) {
+    for (const auto& info : Options::Declared())
+        if (name == info.name) return &info;
+    return nullptr;
+}
+
+bool IsCount(const std::string& text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && value >= 0;
+}
+
+bool IsChoice(std::string_view choices, std::string_view value) {
+    for (size_t from = 0; from <= choices.size();) {
+        size_t end = choices.find(' ', from);
+        if (end == std::string_view::npos) end = choices.size();
+        if (choices.substr(from, end - from) == value) return true;
+        from = end + 1;
+    }
+    return false;
+}
+
+// A file the game will write needs its folder; better said at start than
+// found out at quit, with the run's results gone.
+std::string OutputProblem(const std::string& name, const std::string& file) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::path(file).parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return {};
+    return "--" + name + " " + file + ": the folder " + folder.string() + " does not exist";
+}
+}  // namespace
+
+std::string Options::Problem() const {
+    if (!positional_.empty()) return "unexpected argument '" + positional_.front() + "' (try --help)";
+    for (const auto& [name, value] : values_) {
+        const Info* info = FindDeclared(name);
+        if (!info) return "unknown option --" + name + " (try --help)";
+        if (!*info->value) {
+            if (!value.empty()) return "option --" + name + " takes no value, got '" + value + "'";
+            continue;
+        }
+        if (value.empty()) return "option --" + name + " needs a value (" + info->value + ")";
+        if (std::string_view(info->value) == "N" && !IsCount(value))
+            return "option --" + name + " expects a whole number from 0 up, got '" + value + "'";
+        if (*info->choices && !IsChoice(info->choices, value)) {
+            std::string list = info->choices;
+            if (size_t last = list.rfind(' '); last != std::string::npos) list.replace(last, 1, " or ");
+            for (size_t at = list.find(' '); at != std::string::npos && at < list.rfind(" or "); at = list.find(' ', at + 2))
+                list.replace(at, 1, ", ");
+            return "option --" + name + " expects " + list + ", got '" + value + "'";
+        }
+        if (info->writes) {
+            if (std::string why = OutputProblem(name, value); !why.empty()) return why;
+        }
+    }
+    return {};
+}
+
+std::string Options::Help() const {
+    std::string out = "usage: " + (program_.empty() ? std::string("game") : program_) + " [options]\n";
+    size_t width = 0;
+    for (const auto& info : Declared())
+        width = std::max(width, std::string_view(info.name).size() + std::string_view(info.value).size() + 3);
+    for (const auto& info : Declared()) {
+        std::string left = std::string("--") + info.name + (*info.value ? std::string(" ") + info.value : "");
+        out += "  " + left + std::string(width + 2 - left.size(), ' ') + info.help + "\n";
+    }
+    return out;
+}
 
 Options& Options::Global() {
     static Options options;

@@ -18,6 +18,8 @@ class Options {
 public:
     Options() = default;
     Options(int argc, const char* const* argv, const std::vector<std::string_view>& flags = {});
+    // Parsed with the declared flags as `flags`.
+    static Options WithDeclared(int argc, const char* const* argv);
 
     bool Has(std::string_view name) const;
     // A bare flag has the value "". Repeated options: the last one wins.
@@ -34,14 +36,26 @@ public:
 
     // What an option is, declared by the module that reads it (ENG_OPTION),
     // so the app can tell flags from valued options and list them for help.
+    // "N" takes a whole number from 0 up; a file the game writes (`writes`)
+    // needs an existing folder; `choices`, when given, lists the only values
+    // taken, separated by blanks.
     struct Info {
         const char* name = "";
         const char* value = "";  // placeholder such as "N" or "FILE"; "" for a bare flag
         const char* help = "";
+        bool writes = false;
+        const char* choices = "";
     };
     static void Declare(Info info);
     // Every declared option, sorted by name.
     static const std::vector<Info>& Declared();
+
+    // What is wrong with this command line against the declared options, as
+    // one line naming the argument ("unknown option --bogus"), or "" when
+    // nothing is. Output files are checked for their folder.
+    std::string Problem() const;
+    // The usage line and every declared option with its help line.
+    std::string Help() const;
 
 private:
     std::string program_;

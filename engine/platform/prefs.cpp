@@ -101,6 +101,8 @@ std::string ParseEntry(const json& entry, Value* out) {
     return "unknown type '" + type + "'";
 }
 
+constexpr int kMaxDepth = 16;
+
 void Load(Store& s) {
     if (!Files::Exists(s.path)) return;  // first launch
     std::string error;
@@ -114,8 +116,12 @@ void Load(Store& s) {
     }
     json doc;
     try {
-        doc = json::parse(*text);
-    } catch (const json::exception& e) {
+        // Entries are flat; a deeply nested file is refused before it builds up.
+        doc = json::parse(*text, [](int depth, json::parse_event_t, json&) {
+            if (depth > kMaxDepth) throw std::runtime_error("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            return true;
+        });
+    } catch (const std::exception& e) {
         s.brokenFile = true;
         Log::Error("Prefs: could not parse '" + s.path + "' (" + e.what() +
                    "); starting with empty preferences (the file is left as it is until the "

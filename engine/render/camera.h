@@ -10,8 +10,8 @@ namespace eng {
 
 class Camera : public Component {
 public:
-    float orthographicSize = 5;
-    Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+    Visible<float> orthographicSize = 5.0f;
+    Visible<Color> backgroundColor = Color{0.19f, 0.30f, 0.47f, 1};
 
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;

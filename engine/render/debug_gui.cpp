@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/objects/redraw.h"
 #include "engine/platform/log.h"
 #include "engine/render/debug_gui_bridge.h"
 #include "engine/render/device.h"
@@ -132,6 +133,8 @@ void DrawPass() {
     }
     ImGui::Render();
     RenderDrawData(ImGui::GetDrawData());
+    // Immediate mode: an open window reads input and draws anew every frame.
+    Redraw::Mark();
 }
 
 }  // namespace
@@ -141,12 +144,14 @@ int DebugGui::Add(std::function<void()> draw) {
     if (!g.passId) g.passId = ScreenDraw::AddPass(ScreenDraw::kDebugGuiOrder, DrawPass);
     int id = g.nextId++;
     g.callbacks.emplace_back(id, std::move(draw));
+    Redraw::Mark();
     return id;
 }
 
 void DebugGui::Remove(int id) {
     auto& c = G().callbacks;
     std::erase_if(c, [id](auto& p) { return p.first == id; });
+    Redraw::Mark();
 }
 
 bool DebugGui::wantsMouse() { return G().started && ImGui::GetIO().WantCaptureMouse; }

@@ -4,10 +4,13 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/platform/log.h"
 #include "engine/render/device.h"
+#include "engine/render/picture_header.h"
 
 namespace eng {
 
@@ -113,10 +116,26 @@ std::optional<Image> render::ImageFromSurface(SDL_Surface* s, std::string& error
     return img;
 }
 
+std::string Image::SizeProblem(double width, double height) {
+    if (width <= kMaxSide && height <= kMaxSide) return {};
+    auto side = [](double v) { return v < 1e12 ? std::to_string(static_cast<long long>(std::ceil(v))) : std::string("over 10^12"); };
+    return "the picture is " + side(width) + " x " + side(height) + " pixels, more than " + std::to_string(kMaxSide) +
+           " a side";
+}
+
 std::optional<Image> Image::Decode(std::string_view bytes, std::string* error) {
-    std::string why = "no bytes";
+    // What the header says decides whether the decoder may run at all.
+    auto refusal = [&]() -> std::string {
+        if (bytes.empty()) return "no bytes";
+        render::PictureHeader head = render::ReadPictureHeader(bytes);
+        if (head.format == render::PictureFormat::Unknown) return "not a PNG or JPEG picture";
+        if (head.width <= 0 || head.height <= 0) return "the picture's header states no size";
+        if (bytes.size() > static_cast<size_t>(INT32_MAX)) return "the file is too large";
+        return SizeProblem(head.width, head.height);
+    };
+    std::string why = refusal();
     std::optional<Image> img;
-    if (!bytes.empty()) {
+    if (why.empty()) {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         img = render::ImageFromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, why);
     }

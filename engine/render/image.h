@@ -27,8 +27,12 @@ struct Image {
     // Encoded file bytes; empty (and an error in the log) on failure.
     std::string EncodePNG() const;
     std::string EncodeJPG(int quality = 90) const;  // quality 1..100, alpha dropped
-    // PNG, JPEG (and any other format the image back end reads).
+    // PNG or JPEG. A picture wider or taller than kMaxSide is refused from
+    // the size its header states, before any decoding.
     static std::optional<Image> Decode(std::string_view bytes, std::string* error = nullptr);
+    static constexpr int kMaxSide = 8192;
+    // "" when a picture of this size may be decoded, else why not.
+    static std::string SizeProblem(double width, double height);
 };
 
 }  // namespace eng

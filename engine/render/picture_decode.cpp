@@ -2,6 +2,7 @@
 // ahead of time by prefetch workers.
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -51,27 +52,31 @@ Decoded DecodePicture(const std::string& fullPath, float svgScale) {
         return out;
     }
     // The SVG readers leave their stream open.
-    auto readSvg = [&](bool sized, int w, int h) {
+    auto readSvg = [&](int w, int h) {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
         if (!rw) return static_cast<SDL_Surface*>(nullptr);
-        SDL_Surface* s = sized ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
         SDL_RWclose(rw);
         return s;
     };
-    // At the scale the screen needs; a drawing that does not state its
-    // size is read once at its own size first, to learn it.
+    // At the scale the screen needs. Its size is known before anything is
+    // rasterised, so a drawing declaring a huge one is refused first; one
+    // that states no size would have to be rasterised to learn it, and is
+    // refused too.
     out.scale = svgScale;
     int w = 0, h = 0;
-    SDL_Surface* surface = nullptr;
     if (!SvgNaturalSize(*bytes, w, h)) {
-        surface = readSvg(false, 0, 0);
-        if (surface) w = surface->w, h = surface->h;
+        out.error = "the SVG does not state its size (width and height, or a viewBox)";
+        return out;
     }
-    if ((!surface || svgScale != 1) && w > 0 && h > 0) {
-        if (surface) SDL_FreeSurface(surface);
-        surface = readSvg(true, static_cast<int>(std::lround(w * svgScale)),
-                          static_cast<int>(std::lround(h * svgScale)));
+    if (std::string big = Image::SizeProblem(std::max(w, 1) * static_cast<double>(std::max(svgScale, 1.0f)),
+                                             std::max(h, 1) * static_cast<double>(std::max(svgScale, 1.0f)));
+        !big.empty()) {
+        out.error = big;
+        return out;
     }
+    SDL_Surface* surface = readSvg(std::max(1, static_cast<int>(std::lround(w * svgScale))),
+                                   std::max(1, static_cast<int>(std::lround(h * svgScale))));
     if (!surface) {
         out.error = std::string("not a readable SVG: ") + SDL_GetError();
         return out;
@@ -156,7 +161,9 @@ std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& e
         error = d->error;
         return nullptr;
     }
-    return std::make_shared<Texture>(std::move(*d->image), d->scale);
+    auto texture = std::make_shared<Texture>(std::move(*d->image), d->scale);
+    if (IsSvg(fullPath)) texture->SetSvgFile(fullPath);
+    return texture;
 }
 
 const bool kLoaders = [] {
@@ -173,5 +180,43 @@ const bool kLoaders = [] {
 }();
 
 }  // namespace
+
+void RasteriseSvgsForScreen() {
+    const float scale = SvgRasterScale();
+    // What each texture was before, for the sprites cut from it.
+    struct Before {
+        float scale;
+        int width, height;
+    };
+    std::map<const Texture*, Before> before;
+    auto redo = [&](Texture& t) {
+        if (t.svgFile().empty() || before.count(&t)) return;
+        before[&t] = {t.rasterScale(), t.width(), t.height()};
+        if (t.rasterScale() == scale) return;
+        Decoded d = DecodePicture(t.svgFile(), scale);
+        if (d.image) t.Replace(std::move(*d.image), d.scale);
+        // One that no longer reads keeps its old pixels (drawn resampled).
+    };
+    Resources::ForEachCached(typeid(Texture), [&](Asset& a) { redo(static_cast<Texture&>(a)); });
+    Resources::ForEachCached(typeid(Sprite), [&](Asset& a) {
+        auto& sprite = static_cast<Sprite&>(a);
+        if (!sprite.texture) return;
+        redo(*sprite.texture);
+        auto it = before.find(sprite.texture.get());
+        if (it == before.end() || it->second.scale <= 0) return;
+        const Texture& t = *sprite.texture;
+        const Before& was = it->second;
+        float k = t.rasterScale() / was.scale;
+        if (k == 1) return;
+        Rect& r = sprite.rect;
+        // A whole picture stays whole (the rasteriser rounds its size up);
+        // a part of one scales with it.
+        if (r.x == 0 && r.y == 0 && r.width == was.width && r.height == was.height)
+            r = Rect(0, 0, static_cast<float>(t.width()), static_cast<float>(t.height()));
+        else
+            r = Rect(r.x * k, r.y * k, r.width * k, r.height * k);
+        sprite.pixelsPerUnit *= k;
+    });
+}
 
 }  // namespace eng

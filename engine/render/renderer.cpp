@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/objects/redraw.h"
 #include "engine/objects/world.h"
 #include "engine/objects/yaml.h"
 #include "engine/platform/log.h"
@@ -41,6 +42,7 @@ void EnsureLoaded() {
 void Store(std::vector<std::string> names) {
     auto& s = L();
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (names != s.names) Redraw::Mark();  // the same list read again draws the same
     s.names = std::move(names);
     s.warned.clear();
     ++s.version;
@@ -98,7 +100,7 @@ int Renderer::sortingLayerIndex() const {
         int i = SortingLayers::IndexOf(sortingLayerName);
         if (i < 0) {
             if (s.warned.insert(sortingLayerName).second)
-                Log::Warning("SortingLayers: unknown sorting layer '" + sortingLayerName + "' on " +
+                Log::Warning("SortingLayers: unknown sorting layer '" + sortingLayerName.value() + "' on " +
                              (gameObject() ? gameObject()->Path() : std::string("?")) + "; drawing it on Default");
             i = SortingLayers::IndexOf("Default");
         }
@@ -176,7 +178,7 @@ Rect SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
     const Sprite* sp = sprite.get();
-    if (!sp || !sp->texture || color.a <= 0 || !gameObject()) return;
+    if (!sp || !sp->texture || color->a <= 0 || !gameObject()) return;
     float x0, y0, x1, y1;
     SpriteBox(*sp, x0, y0, x1, y1);
     ctx.Image(*sp->texture, sp->rect, gameObject()->transform(), x0, y0, x1, y1, flipX, flipY, color);

@@ -27,8 +27,8 @@ public:
 // A world drawable with a place in the drawing order.
 class Renderer : public Component {
 public:
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
+    Visible<std::string> sortingLayerName = std::string("Default");
+    Visible<int> sortingOrder = 0;
 
     // The layer's index; an unknown name logs once and counts as Default.
     int sortingLayerIndex() const;
@@ -53,10 +53,10 @@ private:
 
 class SpriteRenderer : public Renderer {
 public:
-    std::shared_ptr<Sprite> sprite;
-    Color color;  // tint, alpha included
-    bool flipX = false;
-    bool flipY = false;
+    Visible<std::shared_ptr<Sprite>> sprite;
+    Visible<Color> color;  // tint, alpha included
+    Visible<bool> flipX = false;
+    Visible<bool> flipY = false;
 
     Rect bounds() const override;
     void Draw(DrawContext& ctx) override;

@@ -1,5 +1,7 @@
 #pragma once
 // The game window (or the offscreen target when headless) in pixels.
+#include <string>
+
 namespace eng {
 
 class Screen {
@@ -16,6 +18,10 @@ public:
     // hides it). Kept while no window is open and applied when one opens.
     static bool cursorVisible();
     static void SetCursorVisible(bool visible);
+
+    // A size written "2340x1080"; false unless it is two sizes from 1 to
+    // 16384 joined by an x.
+    static bool ParseSize(const std::string& text, int& width, int& height);
 
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 720;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/objects/redraw.h"
 #include "engine/render/device.h"
 #include "engine/render/pass_list.h"
 #include "engine/render/texture.h"
@@ -45,12 +46,14 @@ int ScreenDraw::AddPass(int order, std::function<void()> draw) {
     auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Pass& p) { return o < p.order; });
     int id = gNextPass++;
     list.insert(at, Pass{id, order, std::move(draw)});
+    Redraw::Mark();
     return id;
 }
 
 void ScreenDraw::RemovePass(int id) {
     auto& list = Passes();
     list.erase(std::remove_if(list.begin(), list.end(), [id](const Pass& p) { return p.id == id; }), list.end());
+    Redraw::Mark();
 }
 
 void render::RunPasses() {

@@ -35,7 +35,8 @@ public:
     static void Text(const TextLayout& layout, Vec2 topLeft, Color tint = {}, std::optional<Rect> clip = {});
 
     // Returns an id for RemovePass. Passes of equal order run in the order
-    // they were added.
+    // they were added. A pass runs only in frames that draw: one whose
+    // picture changes by itself calls render::MarkDirty() (render/present.h).
     static int AddPass(int order, std::function<void()> draw);
     static void RemovePass(int id);
 

@@ -17,7 +17,7 @@ float SvgRasterScale() {
     // Scene cameras are fitted to at least 5 units of half height, so that
     // is the zoom to prepare for when no camera exists yet.
     float ortho = 5;
-    if (Camera* cam = Camera::main()) ortho = std::max(0.5f, cam->orthographicSize);
+    if (Camera* cam = Camera::main()) ortho = std::max(0.5f, cam->orthographicSize.value());
     // Exactly one texture pixel per screen pixel at that zoom: sharp, and
     // drawn without resampling every frame.
     return std::clamp(Screen::height() / (2 * ortho * 100), 0.25f, 4.0f);
@@ -76,8 +76,10 @@ bool SvgNaturalSize(std::string_view bytes, int& w, int& h) {
         if (std::sscanf(box->c_str(), "%lf %lf %lf %lf", &x, &y, &width, &height) != 4 || width <= 0 || height <= 0)
             return false;
     }
-    w = static_cast<int>(std::ceil(width));
-    h = static_cast<int>(std::ceil(height));
+    // Far past any picture we would draw, but still an int.
+    constexpr double kHuge = 1e9;
+    w = static_cast<int>(std::ceil(std::min(width, kHuge)));
+    h = static_cast<int>(std::ceil(std::min(height, kHuge)));
     return true;
 }
 

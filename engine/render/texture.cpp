@@ -21,10 +21,20 @@ bool AllOpaque(const Image& img) {
 Texture::Texture(Image image, float rasterScale)
     : image_(std::move(image)), rasterScale_(rasterScale), opaque_(AllOpaque(image_)) {}
 
-Texture::~Texture() {
+Texture::~Texture() { DropNative(); }
+
+void Texture::DropNative() {
     // A texture of an earlier renderer went with that renderer.
     if (native_ && nativeGeneration_ == render::Dev().generation && render::Dev().renderer)
         SDL_DestroyTexture(static_cast<SDL_Texture*>(native_));
+    native_ = nullptr;
+}
+
+void Texture::Replace(Image image, float rasterScale) {
+    DropNative();
+    image_ = std::move(image);
+    rasterScale_ = rasterScale;
+    opaque_ = AllOpaque(image_);
 }
 
 void* Texture::Native() const {

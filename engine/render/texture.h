@@ -31,8 +31,17 @@ public:
     // The device texture, created on first use; nullptr without a renderer.
     void* Native() const;
 
+    // The SVG file it was rasterised from ("" for other pictures).
+    const std::string& svgFile() const { return svgFile_; }
+    void SetSvgFile(std::string fullPath) { svgFile_ = std::move(fullPath); }
+    // New pixels at another raster scale, in place, so whatever holds the
+    // texture draws them from now on.
+    void Replace(Image image, float rasterScale);
+
 private:
+    void DropNative();
     Image image_;
+    std::string svgFile_;
     float rasterScale_ = 1;
     bool opaque_ = false;
     mutable void* native_ = nullptr;
@@ -57,5 +66,9 @@ public:
 // The raster scale an SVG loaded now gets: screen pixels per authored
 // pixel at the main camera's zoom (100 authored pixels per world unit).
 float SvgRasterScale();
+
+// Rasterises every loaded SVG picture again at today's SvgRasterScale (the
+// screen changed size), keeping each sprite's size in the world.
+void RasteriseSvgsForScreen();
 
 }  // namespace eng

@@ -1,13 +1,19 @@
 // The video service: the window (or the headless offscreen target), the
-// frame's drawing and presenting, and the --screenshot option.
+// renderer choice, the frame's drawing and presenting (only when something
+// visible changed), and the --screenshot option.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/app/app.h"
+#include "engine/app/timings.h"
+#include "engine/input/input.h"
 #include "engine/input/pointer.h"
+#include "engine/objects/redraw.h"
 #include "engine/objects/world.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -18,12 +24,20 @@
 #include "engine/render/device.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/pass_list.h"
+#include "engine/render/present.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_capture.h"
+#include "engine/render/texture.h"
 
 namespace eng {
 
-ENG_OPTION({"screenshot", "FILE", "write a PNG of frame N (with --frames N), else of the last frame at quit"});
+ENG_OPTION({"screenshot", "FILE", "write a PNG of frame N (with --frames N), else of the last frame at quit", true});
+ENG_OPTION({"window", "WxH", "the window size in pixels (headless: the offscreen target's), e.g. 2340x1080"});
+ENG_OPTION({"fullscreen", "", "start in fullscreen (F11 or Alt+Enter toggles it)"});
+ENG_OPTION({"redraw", "MODE", "on-change (draw and present only when something visible changed) or always (every frame)",
+            false, "on-change always"});
+ENG_OPTION({"renderer", "KIND", "auto (the GPU unless its GL driver rasterises in software), gpu or software; windowed only",
+            false, "auto gpu software"});
 
 namespace render {
 
@@ -74,7 +88,7 @@ void DrawWorld(Camera* cam, int w, int h) {
     static Renderer::DrawContext ctx;
     ctx.width = w, ctx.height = h;
     ctx.camera = cam->transform().position();
-    ctx.ppu = h / (2 * std::max(cam->orthographicSize, 1e-4f));
+    ctx.ppu = h / (2 * std::max(cam->orthographicSize.value(), 1e-4f));
     for (auto& it : items) it.renderer->Draw(ctx);
 }
 
@@ -87,7 +101,7 @@ void DrawFrame() {
     int w, h;
     OutputSize(w, h);
     Camera* cam = Camera::main();
-    SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
+    SDL_Color bg = ToSdl(cam ? cam->backgroundColor.value() : Color{0, 0, 0, 1});
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(d.renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(d.renderer);
@@ -95,6 +109,14 @@ void DrawFrame() {
     if (cam) DrawWorld(cam, w, h);
     RunPasses();
     d.drawing = false;
+}
+
+bool IsSoftwareGlDriver(std::string_view name) {
+    std::string low(name);
+    for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (low.find(soft) != std::string::npos) return true;
+    return false;
 }
 
 Image ReadPixels() {
@@ -128,15 +150,46 @@ int Screen::height() {
     return h;
 }
 
+bool Screen::ParseSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    width = w, height = h;
+    return true;
+}
+
 bool Screen::fullScreen() {
     auto* win = render::Dev().window;
     return win && !render::Dev().headless && (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+namespace {
+// Where the window was before it went fullscreen, to come back to.
+SDL_Rect gWindowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kDefaultWidth, Screen::kDefaultHeight};
+}  // namespace
+
 void Screen::SetFullScreen(bool on) {
     auto& d = render::Dev();
-    if (!d.window || d.headless) return;
-    SDL_SetWindowFullscreen(d.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!d.window || d.headless || on == fullScreen()) return;
+    if (on) {
+        SDL_GetWindowPosition(d.window, &gWindowed.x, &gWindowed.y);
+        SDL_GetWindowSize(d.window, &gWindowed.w, &gWindowed.h);
+        // Without a window manager (a bare X server, a kiosk) nobody acts on
+        // the fullscreen request and the window would keep its size while
+        // SDL believes it covers the display: cover it first ourselves.
+        SDL_Rect b;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(d.window)), &b) == 0) {
+            SDL_SetWindowPosition(d.window, b.x, b.y);
+            SDL_SetWindowSize(d.window, b.w, b.h);
+        }
+        SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(d.window, 0);
+        SDL_SetWindowSize(d.window, gWindowed.w, gWindowed.h);
+        SDL_SetWindowPosition(d.window, gWindowed.x, gWindowed.y);
+    }
+    Redraw::Mark();
 }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
@@ -144,9 +197,10 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     if (!d.window) return;
     // Headless runs resize their offscreen target too, so tests can try
     // other screen shapes.
-    if (!d.headless) SDL_SetWindowFullscreen(d.window, 0);
+    if (!d.headless) SetFullScreen(false);
     SDL_SetWindowSize(d.window, std::max(1, width), std::max(1, height));
     if (!d.headless) SetFullScreen(fullScreen);
+    Redraw::Mark();
 }
 
 namespace {
@@ -163,6 +217,7 @@ void ApplyCursor() {
 bool Screen::cursorVisible() { return CursorShown(); }
 
 void Screen::SetCursorVisible(bool visible) {
+    if (CursorShown() != visible) Redraw::Mark();
     CursorShown() = visible;
     ApplyCursor();
 }
@@ -180,22 +235,68 @@ struct VideoState {
     int renderHook = 0, endHook = 0;
     std::string screenshot;
     long screenshotFrame = -1;  // -1: when the game quits
-    long framesDrawn = 0;
+    long framesRun = 0;
     bool screenshotDone = false;
     bool videoInit = false;
+    render::RedrawMode mode = render::RedrawMode::OnChange;
+    uint64_t drawnMarks = 0;  // Redraw::marks() when the last frame was drawn
+    bool drewThisFrame = false;
+    uint64_t presents = 0;
+    // The drawable size last seen, and whether pictures still wait to be
+    // rasterised again for it.
+    int width = 0, height = 0;
+    bool rasterPending = false;
 };
 VideoState& V() {
     static VideoState v;
     return v;
 }
 
-// Window keys that belong to the platform, not the game.
+// Window keys that belong to the platform, not the game, and window events
+// that ask for the picture again.
 int OnWindowEvent(void*, SDL_Event* e) {
-    auto& d = render::Dev();
-    if (d.headless || e->type != SDL_KEYDOWN || e->key.repeat) return 0;
+    if (e->type == SDL_WINDOWEVENT) {
+        switch (e->window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: render::MarkDirty(); break;
+        default: break;
+        }
+        return 0;
+    }
+    // The device lost what it held (textures, or the whole device).
+    if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) render::MarkDirty();
+    if (render::Dev().headless || e->type != SDL_KEYDOWN || e->key.repeat) return 0;
     bool altEnter = e->key.keysym.sym == SDLK_RETURN && (e->key.keysym.mod & KMOD_ALT);
     if (e->key.keysym.sym == SDLK_F11 || altEnter) Screen::SetFullScreen(!Screen::fullScreen());
     return 0;
+}
+
+// Whether --screenshot wants the frame being run. A screenshot reads the
+// frame the game is on, so that frame is drawn whether or not anything
+// changed.
+bool ScreenshotDue() {
+    auto& v = V();
+    if (v.screenshot.empty() || v.screenshotDone) return false;
+    return v.framesRun + 1 == v.screenshotFrame || (v.screenshotFrame < 0 && App::quitRequested());
+}
+
+void Draw() {
+    auto& v = V();
+    // Taken before drawing: a pass that changes something as it draws is
+    // drawn again next frame.
+    v.drawnMarks = Redraw::marks();
+    render::DrawFrame();
+    v.drewThisFrame = true;
+}
+
+void DrawIfChanged() {
+    auto& v = V();
+    v.drewThisFrame = false;
+    if (v.mode == render::RedrawMode::Always || Redraw::marks() != v.drawnMarks || ScreenshotDue()) Draw();
 }
 
 void WriteScreenshot() {
@@ -213,31 +314,107 @@ void WriteScreenshot() {
 void EndFrame() {
     auto& d = render::Dev();
     auto& v = V();
-    ++v.framesDrawn;
-    if (!v.screenshot.empty() && !v.screenshotDone &&
-        (v.framesDrawn == v.screenshotFrame || (v.screenshotFrame < 0 && App::quitRequested())))
-        WriteScreenshot();
-    if (!d.renderer) return;
+    bool screenshot = ScreenshotDue();
+    // Asked to quit by a late routine: this frame may not be drawn yet.
+    if (screenshot && !v.drewThisFrame) Draw();
+    ++v.framesRun;
+    if (screenshot) WriteScreenshot();
+    if (!d.renderer || !v.drewThisFrame) return;
+    v.drewThisFrame = false;
+    ++v.presents;
     // Headless there is nobody to show the frame to, but the queued
     // drawing must still run (and not pile up).
     if (d.headless) SDL_RenderFlush(d.renderer);
     else SDL_RenderPresent(d.renderer);
+    Timings::Note("present");
 }
 
-bool OpenDevice(bool headless) {
+render::RedrawMode ParseRedrawMode(const std::string& text) {
+    if (text == "always") return render::RedrawMode::Always;
+    if (text != "on-change") Log::Error("video: --redraw '" + text + "' is neither on-change nor always; drawing on change");
+    return render::RedrawMode::OnChange;
+}
+
+// The GL driver's own name, when the renderer draws through GL.
+std::string GlDriverName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).find("opengl") != 0)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// --renderer: the GPU renderer, unless its GL driver rasterises in software
+// (then SDL's own software renderer costs a fraction of the CPU), or as
+// asked. No vsync: the application loop already sleeps to the target frame
+// rate, and waiting in both places would halve it.
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+    std::string kind = Options::Global().Get("renderer", "auto");
+    if (kind != "auto" && kind != "gpu" && kind != "software") {
+        Log::Error("video: --renderer '" + kind + "' is none of auto, gpu, software; choosing automatically");
+        kind = "auto";
+    }
+    SDL_Renderer* renderer = nullptr;
+    std::string why = "as asked";
+    if (kind != "software") {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer) why = std::string("no GPU renderer: ") + SDL_GetError();
+    }
+    std::string driver = renderer ? GlDriverName(renderer) : "";
+    if (renderer && kind == "auto" && render::IsSoftwareGlDriver(driver)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        why = "the GL driver '" + driver + "' rasterises in software";
+    }
+    if (!renderer) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer) Log::Message("video: software renderer (" + why + ")");
+        return renderer;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Log::Message(std::string("video: GPU renderer ") + (info.name ? info.name : "?") +
+                 (driver.empty() ? std::string() : " on '" + driver + "'"));
+    return renderer;
+}
+
+// Every frame, before drawing: a new drawable size (a resized window,
+// fullscreen on or off, another display) is taken at once by the camera,
+// the canvases and the pointer, which all ask for it; the pictures are
+// rasterised again for it once it has held for a frame, so dragging a
+// window edge does not decode them on every step.
+void FollowDrawableSize() {
+    auto& v = V();
+    int w, h;
+    render::OutputSize(w, h);
+    if (w != v.width || h != v.height) {
+        bool first = v.width == 0;
+        v.width = w, v.height = h;
+        v.rasterPending = !first;
+        Redraw::Mark();
+        return;
+    }
+    if (v.rasterPending) {
+        v.rasterPending = false;
+        RasteriseSvgsForScreen();
+        Redraw::Mark();
+    }
+}
+
+bool OpenDevice(bool headless, int width, int height, bool fullscreen) {
     auto& d = render::Dev();
     d.headless = headless;
     Uint32 flags = headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    d.window = SDL_CreateWindow(Paths::GameName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                Screen::kDefaultWidth, Screen::kDefaultHeight, flags);
+    d.window = SDL_CreateWindow(Paths::GameName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, flags);
     if (!d.window) {
         Log::Error(std::string("video: no window: ") + SDL_GetError());
         return false;
     }
-    // No vsync: the application loop already sleeps to the target frame
-    // rate, and waiting in both places would halve it.
-    if (!headless) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+    d.renderer = headless ? SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE) : CreateWindowRenderer(d.window);
     if (!d.renderer) {
         Log::Error(std::string("video: no renderer: ") + SDL_GetError());
         SDL_DestroyWindow(d.window);
@@ -247,7 +424,23 @@ bool OpenDevice(bool headless) {
     ++d.generation;
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
     ApplyCursor();
+    if (fullscreen) Screen::SetFullScreen(true);
     return true;
+}
+
+// Without a display SDL falls back to drawing in memory; a player would get
+// an invisible game. Asked for by name (SDL_VIDEODRIVER), it is meant.
+bool DrawsOnlyToMemory() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || (asked && *asked)) return false;
+    return std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
+}
+
+void NoDisplay() {
+    Log::Error("video: no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); "
+               "run with --headless to play without a window");
+    App::Quit(1);
 }
 
 void Open(bool headless) {
@@ -263,18 +456,35 @@ void Open(bool headless) {
         }
     }
     auto& v = V();
+    const Options& opt = Options::Global();
+    int width = Screen::kDefaultWidth, height = Screen::kDefaultHeight;
+    if (opt.Has("window") && !Screen::ParseSize(opt.Get("window"), width, height)) {
+        Log::Error("video: --window wants a size in pixels such as 2340x1080, not '" + opt.Get("window") + "'");
+        App::Quit(1);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("video: SDL video did not start: ") + SDL_GetError());
+        if (!headless) NoDisplay();
     } else {
         v.videoInit = true;
-        if (OpenDevice(headless)) SDL_AddEventWatch(OnWindowEvent, nullptr);
+        if (!headless && DrawsOnlyToMemory()) NoDisplay();
+        else if (OpenDevice(headless, width, height, opt.Has("fullscreen"))) SDL_AddEventWatch(OnWindowEvent, nullptr);
     }
-    const Options& opt = Options::Global();
+    v.width = v.height = 0;
+    v.rasterPending = false;
     v.screenshot = opt.Get("screenshot", "");
     v.screenshotFrame = opt.Has("frames") ? opt.GetInt("frames", -1) : -1;
-    v.framesDrawn = 0;
+    v.framesRun = 0;
     v.screenshotDone = false;
-    v.renderHook = World::Get().AddHook(FramePhase::Render, [] { render::DrawFrame(); });
+    v.mode = ParseRedrawMode(opt.Get("redraw", "on-change"));
+    v.drawnMarks = 0;  // the first frame always draws
+    v.drewThisFrame = false;
+    v.renderHook = World::Get().AddHook(FramePhase::Render, [] {
+        FollowDrawableSize();
+        DrawIfChanged();
+    });
+    // Fingers arrive as fractions of the drawable, which is the size to use.
+    Input::screenSizeSource = [] { return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); };
     v.endHook = World::Get().AddHook(FramePhase::EndFrame, EndFrame);
 
     Pointer::screenToWorld = [](Vec2 s) {
@@ -293,7 +503,7 @@ void Open(bool headless) {
         for (auto& c : go->components())
             if (auto* r = dynamic_cast<const Renderer*>(c.get()); r && r->enabled()) {
                 long long k = static_cast<long long>(r->sortingLayerIndex()) * 65536 +
-                              std::clamp(r->sortingOrder, -32768, 32767);
+                              std::clamp(r->sortingOrder.value(), -32768, 32767);
                 best = any ? std::max(best, k) : k;
                 any = true;
             }
@@ -319,10 +529,16 @@ void Close() {
     Pointer::screenToWorld = nullptr;
     Pointer::worldToScreen = nullptr;
     Pointer::sortKey = nullptr;
+    Input::screenSizeSource = nullptr;
 }
 
 }  // namespace
 
 ENG_SERVICE({"video", 10, Open, Close});
+
+void render::MarkDirty() { Redraw::Mark(); }
+uint64_t render::PresentCount() { return V().presents; }
+render::RedrawMode render::redrawMode() { return V().mode; }
+void render::SetRedrawMode(RedrawMode mode) { V().mode = mode; }
 
 }  // namespace eng

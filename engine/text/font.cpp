@@ -98,7 +98,7 @@ const bool kLoader = [] {
             if (!f) error = "the default font is missing";
             return std::static_pointer_cast<Asset>(f);
         }
-        if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
+        if (!Resources::OutsideProblem(name).empty()) {
             error = full + ": expected \"default\" or a font path under the assets folder";
             return std::shared_ptr<Asset>();
         }

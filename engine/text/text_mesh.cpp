@@ -38,10 +38,10 @@ void AnchoredBox(TextAnchor anchor, float w, float h, float& x0, float& y0, floa
 
 TextStyle TextMesh::Style() const {
     TextStyle s;
-    s.font = font ? font : Font::Default();
+    s.font = font ? font.value() : Font::Default();
     s.fontSize = fontSize;
     // Alpha is applied when drawing, so a fade does not re-render glyphs.
-    s.color = {color.r, color.g, color.b, 1};
+    s.color = {color->r, color->g, color->b, 1};
     s.alignment = alignment;
     s.lineSpacing = lineSpacing;
     s.richText = richText;
@@ -51,7 +51,7 @@ TextStyle TextMesh::Style() const {
 const TextLayout& TextMesh::layout() const {
     TextStyle st = Style();
     if (!shaped_ || shapedText_ != text || !SameStyle(st, shapedStyle_)) {
-        layout_ = TextLayout::Shape(text, st);
+        layout_ = TextLayout::Shape(text.value(), st);
         shapedText_ = text;
         shapedStyle_ = st;
         shaped_ = true;
@@ -73,7 +73,7 @@ Rect TextMesh::bounds() const {
 
 void TextMesh::Draw(DrawContext& ctx) {
     const TextLayout& l = layout();
-    if (l.empty() || color.a <= 0 || characterSize <= 0) return;
+    if (l.empty() || color->a <= 0 || characterSize <= 0) return;
     // Glyphs at the size they cover on screen, drawn one texture pixel to
     // one screen pixel: sharp at any zoom, and no resampling each frame.
     // The block is anchored where the authored-size one would be.
@@ -86,7 +86,7 @@ void TextMesh::Draw(DrawContext& ctx) {
         if (drawScale_ != onScreen || drawKey_ != l.key()) {
             TextStyle st = Style();
             st.scale = onScreen;
-            drawLayout_ = TextLayout::Shape(text, st);
+            drawLayout_ = TextLayout::Shape(text.value(), st);
             drawScale_ = onScreen;
             drawKey_ = l.key();
         }
@@ -97,7 +97,7 @@ void TextMesh::Draw(DrawContext& ctx) {
     float x0, y0, x1, y1;
     AnchoredBox(anchor, tex->width() / (ctx.ppu * sx), tex->height() / (ctx.ppu * sy), x0, y0, x1, y1);
     Rect all(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));
-    ctx.Image(*tex, all, gameObject()->transform(), x0, y0, x1, y1, false, false, {1, 1, 1, color.a});
+    ctx.Image(*tex, all, gameObject()->transform(), x0, y0, x1, y1, false, false, {1, 1, 1, color->a});
 }
 
 }  // namespace eng

@@ -12,15 +12,15 @@ namespace eng {
 
 class TextMesh : public Renderer {
 public:
-    std::string text;
-    std::shared_ptr<Font> font;  // nullptr: the default CJK font
-    int fontSize = 32;
-    float characterSize = 1;
-    float lineSpacing = 1;
-    TextAnchor anchor = TextAnchor::UpperLeft;
-    TextAlignment alignment = TextAlignment::Left;
-    Color color;
-    bool richText = true;
+    Visible<std::string> text;
+    Visible<std::shared_ptr<Font>> font;  // nullptr: the default CJK font
+    Visible<int> fontSize = 32;
+    Visible<float> characterSize = 1.0f;
+    Visible<float> lineSpacing = 1.0f;
+    Visible<TextAnchor> anchor = TextAnchor::UpperLeft;
+    Visible<TextAlignment> alignment = TextAlignment::Left;
+    Visible<Color> color;
+    Visible<bool> richText = true;
 
     // The axis-aligned box around what it draws, in world units; measure this
     // to break lines. Zero size when the text is empty.

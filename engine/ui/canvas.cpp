@@ -83,11 +83,11 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 }
 
 float CanvasScaler::ScaleFor(Vec2 screen) const {
-    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
-    float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    float logW = std::log2(screen.x / referenceResolution.x);
-    float logH = std::log2(screen.y / referenceResolution.y);
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor.value() : 1.0f;
+    if (referenceResolution->x <= 0 || referenceResolution->y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    float m = std::clamp(matchWidthOrHeight.value(), 0.0f, 1.0f);
+    float logW = std::log2(screen.x / referenceResolution->x);
+    float logH = std::log2(screen.y / referenceResolution->y);
     return std::exp2(logW + (logH - logW) * m);
 }
 

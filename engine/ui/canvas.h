@@ -20,10 +20,10 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 class Canvas : public Component {
 public:
-    int sortingOrder = 0;
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Visible<int> sortingOrder = 0;
+    Visible<RenderMode> renderMode = RenderMode::ScreenSpaceOverlay;
     Handle<Camera> worldCamera;  // empty: the main camera
-    float planeDistance = 100;
+    Visible<float> planeDistance = 100.0f;
 
     // A screen point (pixels) in this canvas's world, and back. A camera
     // canvas without any camera works like an overlay.
@@ -66,12 +66,12 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 class CanvasScaler : public Component {
 public:
-    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    float scaleFactor = 1;  // ConstantPixelSize
-    Vec2 referenceResolution{800, 600};
+    Visible<ScaleMode> uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    Visible<float> scaleFactor = 1.0f;  // ConstantPixelSize
+    Visible<Vec2> referenceResolution = Vec2{800, 600};
     // 0 fits the width to the reference, 1 the height; in between blends
     // the two on a log scale, so 0.5 treats growing and shrinking alike.
-    float matchWidthOrHeight = 0;
+    Visible<float> matchWidthOrHeight = 0.0f;
 
     float ScaleFor(Vec2 screen) const;
 
@@ -89,7 +89,7 @@ public:
 // blocksRaycasts off, the pointer passes through its elements.
 class CanvasGroup : public Component {
 public:
-    float alpha = 1;
+    Visible<float> alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
 

@@ -16,7 +16,7 @@ ENG_COMPONENT(Text)
 
 Color Graphic::drawColor() const {
     float a = ui::GroupAlpha(gameObject());
-    return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a * a};
+    return {color->r * stateTint->r, color->g * stateTint->g, color->b * stateTint->b, color->a * stateTint->a * a};
 }
 
 Rect UiImage::DrawRect(const Rect& r) const {
@@ -55,7 +55,7 @@ const TextLayout& Text::LayoutAt(float scale, float widthPixels) const {
         // White, so the drawn colour (and fades) tint it without re-shaping.
         style.color = {1, 1, 1, 1};
         style.wrapWidth = wrap;
-        layout_ = TextLayout::Shape(text, style);
+        layout_ = TextLayout::Shape(text.value(), style);
         shapedSize_ = px;
         shapedText_ = text;
         shapedRich_ = richText;

@@ -12,12 +12,12 @@ namespace eng {
 
 class Graphic : public Component {
 public:
-    Color color;  // alpha included
+    Visible<Color> color;  // alpha included
     bool raycastTarget = true;
 
     // Set by buttons and toggles for their pressed and hover looks;
     // multiplies `color` when drawn.
-    Color stateTint;
+    Visible<Color> stateTint;
     // The colour drawn: color x stateTint x the canvas groups' alpha.
     Color drawColor() const;
 
@@ -31,8 +31,8 @@ public:
 // Scene files name it "Image" (the pixel buffer type holds the C++ name).
 class UiImage : public Graphic {
 public:
-    std::shared_ptr<Sprite> sprite;
-    bool preserveAspect = false;  // fit the sprite inside, centred
+    Visible<std::shared_ptr<Sprite>> sprite;
+    Visible<bool> preserveAspect = false;  // fit the sprite inside, centred
 
     // Where the sprite lands within a rectangle.
     Rect DrawRect(const Rect& r) const;
@@ -55,13 +55,13 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 // wrap at the rectangle's width unless horizontalOverflow is Overflow.
 class Text : public Graphic {
 public:
-    std::string text;
-    std::shared_ptr<Font> font;  // nullptr: the default CJK font
-    int fontSize = 28;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    bool richText = true;
-    float lineSpacing = 1;
-    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    Visible<std::string> text;
+    Visible<std::shared_ptr<Font>> font;  // nullptr: the default CJK font
+    Visible<int> fontSize = 28;
+    Visible<TextAnchor> alignment = TextAnchor::UpperLeft;
+    Visible<bool> richText = true;
+    Visible<float> lineSpacing = 1.0f;
+    Visible<HorizontalWrapMode> horizontalOverflow = HorizontalWrapMode::Wrap;
 
     Text() { raycastTarget = false; }
     // The shaped text at a pixel scale, wrapped to `widthPixels` when it

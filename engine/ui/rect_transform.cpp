@@ -9,21 +9,21 @@ namespace eng {
 ENG_COMPONENT(RectTransform)
 
 Vec2 RectTransform::offsetMin() const {
-    return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
+    return {anchoredPosition->x - sizeDelta->x * pivot->x, anchoredPosition->y - sizeDelta->y * pivot->y};
 }
 
 Vec2 RectTransform::offsetMax() const {
-    return {anchoredPosition.x + sizeDelta.x * (1 - pivot.x), anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
+    return {anchoredPosition->x + sizeDelta->x * (1 - pivot->x), anchoredPosition->y + sizeDelta->y * (1 - pivot->y)};
 }
 
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
     sizeDelta = max - min;
-    anchoredPosition = {min.x + sizeDelta.x * pivot.x, min.y + sizeDelta.y * pivot.y};
+    anchoredPosition = Vec2{min.x + sizeDelta->x * pivot->x, min.y + sizeDelta->y * pivot->y};
 }
 
 void RectTransform::Stretch() {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
+    anchorMin = Vec2{0, 0};
+    anchorMax = Vec2{1, 1};
     SetOffsets({0, 0}, {0, 0});
 }
 
@@ -44,15 +44,17 @@ Vec2 ParentPivot(const GameObject* go) {
     const GameObject* p = go->parent();
     const RectTransform* prt = p ? p->GetComponent<RectTransform>() : nullptr;
     const Canvas* pc = p ? p->GetComponent<Canvas>() : nullptr;
-    Vec2 pivot = prt && !(pc && pc->isRootCanvas()) ? prt->pivot : Vec2{0.5f, 0.5f};
+    Vec2 pivot = prt && !(pc && pc->isRootCanvas()) ? prt->pivot.value() : Vec2{0.5f, 0.5f};
     return PivotPoint(ui::ScreenRectOf(p), pivot);
 }
 
 // Moves the pivot by a screen-pixel offset.
 void MoveBy(RectTransform& rt, Vec2 pixels) {
     Vec2 s = ui::PlacementScaleOf(rt.gameObject());
-    if (s.x != 0) rt.anchoredPosition.x += pixels.x / s.x;
-    if (s.y != 0) rt.anchoredPosition.y += pixels.y / s.y;
+    Vec2 p = rt.anchoredPosition;
+    if (s.x != 0) p.x += pixels.x / s.x;
+    if (s.y != 0) p.y += pixels.y / s.y;
+    rt.anchoredPosition = p;
 }
 }  // namespace
 
@@ -86,17 +88,17 @@ namespace {
 // The element's rectangle from its parent's, at `scale` pixels per unit;
 // its own scale grows or shrinks it about its pivot.
 Rect Place(const RectTransform& rt, const Rect& parent, Vec2 scale) {
-    float ax0 = parent.x + parent.width * rt.anchorMin.x, ax1 = parent.x + parent.width * rt.anchorMax.x;
-    float ay0 = parent.y + parent.height * rt.anchorMin.y, ay1 = parent.y + parent.height * rt.anchorMax.y;
+    float ax0 = parent.x + parent.width * rt.anchorMin->x, ax1 = parent.x + parent.width * rt.anchorMax->x;
+    float ay0 = parent.y + parent.height * rt.anchorMin->y, ay1 = parent.y + parent.height * rt.anchorMax->y;
     Vec3 ls = rt.gameObject()->transform().localScale();
-    float w = (ax1 - ax0 + rt.sizeDelta.x * scale.x) * ls.x;
-    float h = (ay1 - ay0 + rt.sizeDelta.y * scale.y) * ls.y;
-    float px = ax0 + (ax1 - ax0) * rt.pivot.x + rt.anchoredPosition.x * scale.x;
-    float py = ay0 + (ay1 - ay0) * rt.pivot.y + rt.anchoredPosition.y * scale.y;
+    float w = (ax1 - ax0 + rt.sizeDelta->x * scale.x) * ls.x;
+    float h = (ay1 - ay0 + rt.sizeDelta->y * scale.y) * ls.y;
+    float px = ax0 + (ax1 - ax0) * rt.pivot->x + rt.anchoredPosition->x * scale.x;
+    float py = ay0 + (ay1 - ay0) * rt.pivot->y + rt.anchoredPosition->y * scale.y;
     // A mirrored element keeps a positive size.
     if (w < 0) w = -w;
     if (h < 0) h = -h;
-    return {px - w * rt.pivot.x, py - h * rt.pivot.y, w, h};
+    return {px - w * rt.pivot->x, py - h * rt.pivot->y, w, h};
 }
 
 const Canvas* RootCanvasOn(const GameObject* go) {

@@ -13,11 +13,11 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition{};
-    Vec2 sizeDelta{100, 100};  // size minus the anchor box's size
+    Visible<Vec2> anchorMin = Vec2{0.5f, 0.5f};
+    Visible<Vec2> anchorMax = Vec2{0.5f, 0.5f};
+    Visible<Vec2> pivot = Vec2{0.5f, 0.5f};
+    Visible<Vec2> anchoredPosition;
+    Visible<Vec2> sizeDelta = Vec2{100, 100};  // size minus the anchor box's size
 
     // Corners relative to the anchor box (lower left, upper right).
     Vec2 offsetMin() const;

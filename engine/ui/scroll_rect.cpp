@@ -30,7 +30,7 @@ void ScrollRect::SetOffset(float pixels) {
     if (!content) return;
     float target = std::clamp(pixels, 0.0f, Range());
     float scale = ui::ScaleOf(gameObject());
-    content->anchoredPosition.y += (target - Offset()) / scale;
+    content->anchoredPosition.Set(&Vec2::y, content->anchoredPosition->y + (target - Offset()) / scale);
 }
 
 float ScrollRect::verticalNormalizedPosition() const {

@@ -28,7 +28,7 @@ void Selectable::RefreshTint() {
     Graphic* g = Target();
     if (!g) return;
     if (transition == SelectionTransition::None) {
-        g->stateTint = {};
+        g->stateTint = Color{};
         return;
     }
     g->stateTint = !IsInteractable()  ? disabledColor

@@ -17,7 +17,7 @@ namespace eng {
 namespace {
 
 void DrawText(const Text& t, const Rect& r, float scale, const std::optional<Rect>& clip) {
-    if (t.text.empty()) return;
+    if (t.text->empty()) return;
     Color c = t.drawColor();
     if (c.a <= 0) return;
     const TextLayout& layout = t.LayoutAt(scale, r.width);

@@ -23,7 +23,7 @@ void AntiDarkModal::Show(AntiWindow* window) {
     if (mine < index) index -= 1;
     gameObject()->SetSiblingIndex(index);
     _currentDepth = gameObject()->GetSiblingIndex();
-    if (darkImage) darkImage->color.a = window->modalAlpha;
+    if (darkImage) darkImage->color.Set(&eng::Color::a, window->modalAlpha);
 }
 
 void AntiDarkModal::Close() {

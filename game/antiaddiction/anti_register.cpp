@@ -62,7 +62,7 @@ void AddictionRegisterWindow::OnAwake() {
     eng::Handle<AddictionRegisterWindow> self(this);
     if (confirmBtn) confirmBtn->onClick.AddListener([self] { if (self) self->ClickConfirm(); });
     if (cancelBtn) cancelBtn->onClick.AddListener([self] { if (self) self->ClickCancel(); });
-    if (errorText) errorText->text.clear();
+    if (errorText) errorText->text = std::string();
 }
 
 void AddictionRegisterWindow::OnShowIng(const AntiArgs&) {
@@ -91,7 +91,7 @@ void AddictionRegisterWindow::ShowError(const std::string& message) {
     // Real time: the module's windows may be up while the game stands still.
     StartRoutine("ClearError", [](eng::Handle<eng::Text> t) -> eng::Routine {
         co_await eng::WaitForSecondsRealtime{2.0f};
-        if (t) t->text.clear();
+        if (t) t->text = std::string();
     }(errorText));
 }
 

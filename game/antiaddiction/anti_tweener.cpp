@@ -236,16 +236,16 @@ void AntiTweenAlpha::Cache() {
 float AntiTweenAlpha::value() {
     Cache();
     if (mCanvasGroup) return mCanvasGroup->alpha;
-    if (mImage) return mImage->color.a;
-    if (mSr) return mSr->color.a;
+    if (mImage) return mImage->color->a;
+    if (mSr) return mSr->color->a;
     return 1;
 }
 
 void AntiTweenAlpha::SetValue(float alpha) {
     Cache();
     if (mCanvasGroup) mCanvasGroup->alpha = alpha;
-    else if (mImage) mImage->color.a = alpha;
-    else if (mSr) mSr->color.a = alpha;
+    else if (mImage) mImage->color.Set(&eng::Color::a, alpha);
+    else if (mSr) mSr->color.Set(&eng::Color::a, alpha);
 }
 
 void AntiTweenAlpha::OnUpdate(float factor, bool) { SetValue(from + Clamp01(factor) * (to - from)); }

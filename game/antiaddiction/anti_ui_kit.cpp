@@ -33,7 +33,7 @@ void AntiMessageBoard::Show(const std::string& message, MessageBoardType type) {
     if (contentText) contentText->text = message;
     if (bgImg) {
         eng::Color c = type == MessageBoardType::Error ? errorColor : normalColor;
-        c.a = bgImg->color.a;
+        c.a = bgImg->color->a;
         bgImg->color = c;
     }
     if (!GetComponent<eng::CanvasGroup>()) gameObject()->AddComponent<eng::CanvasGroup>();

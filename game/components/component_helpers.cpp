@@ -83,6 +83,24 @@ bool Assign(gameManager* gm, int index, int value, int mode, const eng::Componen
     return true;
 }
 
+int ToHundredths(float coordinate) { return static_cast<int>(coordinate * 100); }
+
+std::optional<eng::Vec2> StoredPosition(gameManager* gm, int xIndex, int yIndex, const eng::Component& who) {
+    const int* x = TableEntry(gm, xIndex, who);
+    const int* y = x ? TableEntry(gm, yIndex, who) : nullptr;
+    if (!y) return std::nullopt;
+    return eng::Vec2{*x / 100.0f, *y / 100.0f};
+}
+
+bool StorePosition(gameManager* gm, int xIndex, int yIndex, eng::Vec2 at, const eng::Component& who) {
+    int* x = TableEntry(gm, xIndex, who);
+    int* y = x ? TableEntry(gm, yIndex, who) : nullptr;
+    if (!y) return false;
+    *x = ToHundredths(at.x);
+    *y = ToHundredths(at.y);
+    return true;
+}
+
 // ---- fades ------------------------------------------------------------------
 
 namespace {
@@ -103,7 +121,7 @@ Sprites SpritesBelow(GameObject* root, int firstDepth, int lastDepth, bool activ
 
 void SetAlpha(const Sprites& sprites, float alpha) {
     for (auto& s : sprites)
-        if (auto* r = s.get()) r->color.a = alpha;
+        if (auto* r = s.get()) r->color.Set(&eng::Color::a, alpha);
 }
 
 void SetColor(const Sprites& sprites, eng::Color color) {
@@ -161,10 +179,43 @@ void ForEachColliderKind(GameObject* go, const std::function<void(eng::Collider2
     if (auto* c = go->GetComponent<eng::PolygonCollider2D>()) fn(*c);
 }
 
+void SetCollidersEnabled(GameObject* go, bool on) {
+    ForEachColliderKind(go, [on](eng::Collider2D& c) { c.SetEnabled(on); });
+}
+
+void SetColliderOffsets(GameObject* go, eng::Vec2 offset) {
+    ForEachColliderKind(go, [offset](eng::Collider2D& c) { c.offset = offset; });
+}
+
 void HoverCursor(gameManager* gm, bool overClickable) {
     if (!gm) return;
     if (overClickable) gm->_mouseTohand();
     else gm->_mouseBack();
+}
+
+// ---- facing and drawing order -----------------------------------------------
+
+void FaceBySign(GameObject* go, float x) {
+    if (!go) return;
+    eng::Vec3 s = go->transform().localScale();
+    if ((x > 0 && s.x < 0) || (x < 0 && s.x > 0)) go->transform().SetLocalScale({-s.x, s.y, s.z});
+}
+
+namespace {
+void VisitSprites(GameObject& go, int depth, int first, int last, const std::function<void(eng::SpriteRenderer&)>& fn) {
+    if (depth >= first)
+        for (auto* r : go.GetComponents<eng::SpriteRenderer>()) fn(*r);
+    if (last >= 0 && depth >= last) return;
+    for (auto& c : go.children()) VisitSprites(*c, depth + 1, first, last, fn);
+}
+}  // namespace
+
+void ForEachSprite(GameObject* root, int firstDepth, int lastDepth, const std::function<void(eng::SpriteRenderer&)>& fn) {
+    if (root) VisitSprites(*root, 0, firstDepth, lastDepth, fn);
+}
+
+void SetSortingOrder(GameObject* root, int firstDepth, int lastDepth, int order) {
+    ForEachSprite(root, firstDepth, lastDepth, [order](eng::SpriteRenderer& r) { r.sortingOrder = order; });
 }
 
 }  // namespace components

@@ -3,7 +3,9 @@
 // object, the direct children or all descendants of a target, game-state
 // conditions and assignments on the game manager's table, fade steps over
 // sprite renderers, polling and random waits, the animator and the 2D
-// colliders of an object, and the hover cursor of the game manager.
+// colliders of an object, the hover cursor of the game manager, stored
+// positions, facing by the sign of the x scale, and drawing orders over a
+// hierarchy of sprites.
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,6 +56,12 @@ std::optional<bool> Condition(gameManager* gm, int index, int value, int mode, c
 // when the step was abandoned.
 bool Assign(gameManager* gm, int index, int value, int mode, const eng::Component& who);
 
+// A position kept in a pair of table entries, in hundredths of a world unit
+// truncated toward zero (-1.239 is kept as -123 and reads back as -1.23).
+int ToHundredths(float coordinate);
+std::optional<eng::Vec2> StoredPosition(gameManager* gm, int xIndex, int yIndex, const eng::Component& who);
+bool StorePosition(gameManager* gm, int xIndex, int yIndex, eng::Vec2 at, const eng::Component& who);
+
 // ---- fades ------------------------------------------------------------------
 
 using Sprites = std::vector<eng::Handle<eng::SpriteRenderer>>;
@@ -95,8 +103,23 @@ void SetTrigger(eng::GameObject* target, const std::string& trigger);
 // The first circle, box, edge and polygon collider of the object, each kind
 // on its own; kinds the object lacks are skipped.
 void ForEachColliderKind(eng::GameObject* go, const std::function<void(eng::Collider2D&)>& fn);
+void SetCollidersEnabled(eng::GameObject* go, bool on);
+void SetColliderOffsets(eng::GameObject* go, eng::Vec2 offset);
 // The pointing hand while the pointer is over something clickable, the
 // normal cursor otherwise; nothing without a manager.
 void HoverCursor(gameManager* gm, bool overClickable);
+
+// ---- facing and drawing order -----------------------------------------------
+
+// Objects face by the sign of their x scale. A positive `x` turns a
+// negative scale positive, a negative `x` a positive scale negative; 0 and
+// an object already facing that way are left alone.
+void FaceBySign(eng::GameObject* go, float x);
+// Every sprite renderer from `firstDepth` to `lastDepth` levels below
+// `root` (0: the root itself; -1: no limit), inactive objects included,
+// depth first in child order.
+void ForEachSprite(eng::GameObject* root, int firstDepth, int lastDepth,
+                   const std::function<void(eng::SpriteRenderer&)>& fn);
+void SetSortingOrder(eng::GameObject* root, int firstDepth, int lastDepth, int order);
 
 }  // namespace components

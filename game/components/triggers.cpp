@@ -259,15 +259,6 @@ void collNameChangePosition::OnTriggerEnter2D(eng::Collider2D& other) {
 
 // ---- collider switches ------------------------------------------------------
 
-namespace {
-void SetCollidersEnabled(GameObject* go, bool on) {
-    ForEachColliderKind(go, [on](eng::Collider2D& c) { c.SetEnabled(on); });
-}
-void SetColliderOffsets(GameObject* go, eng::Vec2 offset) {
-    ForEachColliderKind(go, [offset](eng::Collider2D& c) { c.offset = offset; });
-}
-}  // namespace
-
 template <class B> void OnEn_showCollider::Describe(B& b) { b.field("_player", &OnEn_showCollider::_player); }
 ENG_COMPONENT(OnEn_showCollider)
 void OnEn_showCollider::OnEnable() { SetCollidersEnabled(_player, true); }

@@ -28,10 +28,10 @@ ENG_COMPONENT(ISBNController)
 
 namespace {
 void SetAlpha(eng::Graphic* g, float alpha) {
-    if (g) g->color.a = alpha;
+    if (g) g->color.Set(&eng::Color::a, alpha);
 }
 void CopyAlpha(const eng::Graphic* from, eng::Graphic* to) {
-    if (from) SetAlpha(to, from->color.a);
+    if (from) SetAlpha(to, from->color->a);
 }
 }  // namespace
 

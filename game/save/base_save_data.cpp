@@ -109,7 +109,7 @@ void BaseSaveData::Saving(const std::string& slotName) {
 void BaseSaveData::FakeLoadData(const std::string& data) { LoadDataSuccess(data, SaveConstant::AUTO_SAVE_SLOT_NAME); }
 
 void BaseSaveData::SetSaveData(const std::string& data) {
-    eng::Log::Message("SetSaveData = " + data);
+    eng::Log::Message(SaveSummary("SetSaveData =", data.size(), std::nullopt));
     FakeLoadData(data);
 }
 
@@ -232,6 +232,12 @@ void BaseSaveData::LogError(const std::string& info) const {
     if (_saveSetting->debugMode) eng::Log::Error("[Debug Slot_" + _userId + "]:" + info);
 }
 
+std::string SaveSummary(const std::string& what, size_t bytes, std::optional<size_t> keys) {
+    std::string out = what + " " + std::to_string(bytes) + " bytes";
+    if (keys) out += ", " + std::to_string(*keys) + " keys";
+    return out;
+}
+
 // ---- flat text ------------------------------------------------------------
 
 std::string BaseSaveData::DictionaryToString(const StringTable& table) { return table.ToFlatText(); }
@@ -248,14 +254,15 @@ std::string BaseSaveData::DictionaryToByte(const StringTable& table) {
 }
 
 StringTable BaseSaveData::ByteToDictionary(std::string_view bytes) {
-    eng::Log::Message(std::string(bytes));
     StringTable table;
     std::string error;
     if (!StringToDictionary(bytes, &table, &error)) {
+        eng::Log::Message(SaveSummary("save data read", bytes.size(), std::nullopt));
         eng::Log::Error("存档已损坏：" + error);
         DataBroken(error);
         return {};
     }
+    eng::Log::Message(SaveSummary("save data read", bytes.size(), table.size()));
     return table;
 }
 

@@ -9,6 +9,7 @@
 // cannot do.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -36,6 +37,10 @@ struct SlotSaveParam {
 };
 
 class BaseSaveData;
+
+// What the log says of a save it read: "WHAT N bytes, K keys". Saves are the
+// player's own, so their content never goes to the log.
+std::string SaveSummary(const std::string& what, size_t bytes, std::optional<size_t> keys);
 
 class ISubSaveData {
 public:

@@ -71,7 +71,6 @@ bool BaseFileSaveData::LoadSaveData(std::string_view jsonBytes, const std::strin
     StringTable table;
     std::string error, text;
     if (!ParseSaveBytes(jsonBytes, &table, &error, &text)) {
-        eng::Log::Message(text);
         LoadDataFail("save data broken: " + error, slotName);
         return false;
     }
@@ -80,7 +79,8 @@ bool BaseFileSaveData::LoadSaveData(std::string_view jsonBytes, const std::strin
 }
 
 void BaseFileSaveData::LoadParsed(StringTable table, const std::string& text, const std::string& slotName) {
-    eng::Log::Message(text);
+    // Its size, never its content: a save is the player's own.
+    eng::Log::Message(SaveSummary("save data read", text.size(), table.size()));
     parsed_ = std::move(table);
     LoadDataSuccess(text, slotName);
 }

@@ -108,7 +108,7 @@ void NgTextMesh::Reset() {
     orginalText = NgTextMeshMgr::GetText(dialogIndex, longestText);
     Refersh();
     if (textMesh) {
-        textMesh->text.clear();
+        textMesh->text = std::string();
         textMesh->font = NgTextMeshMgr::font();
     }
 }
@@ -172,7 +172,7 @@ void NgTextMesh::Refersh() {
     textMeshPos = {bgPos.x - Width(), bgPos.y + bgScaleY * halfPic - TopOffsetY(), 0};
     textMesh->anchor = eng::TextAnchor::UpperLeft;
     textMesh->transform().SetLocalPosition(textMeshPos);
-    textMesh->text.clear();
+    textMesh->text = std::string();
     KeepOnScreen();
 }
 
@@ -230,7 +230,7 @@ std::string NgTextMesh::FillContent(int& lineCount, const std::string& content) 
             text.insert(at, "\n");
         }
     }
-    textMesh->text.clear();
+    textMesh->text = std::string();
     return text;
 }
 
@@ -250,7 +250,7 @@ eng::Routine NgTextMesh::ShowWord() {
 }
 
 eng::Routine NgTextMesh::Show(Action onStart, Action onTyped) {
-    if (textMesh) textMesh->text.clear();
+    if (textMesh) textMesh->text = std::string();
     if (onStart) onStart();
     StopRoutine("ShowWord");
     co_await StartRoutine("ShowWord", ShowWord());
@@ -259,7 +259,7 @@ eng::Routine NgTextMesh::Show(Action onStart, Action onTyped) {
 }
 
 void NgTextMesh::SetHide(float a) {
-    if (textMesh) textMesh->text.clear();
+    if (textMesh) textMesh->text = std::string();
     if (animType == AnimationType::None) return;
     if (bgSpr.empty()) {
         if (animType == AnimationType::TypeOne) {
@@ -274,7 +274,7 @@ void NgTextMesh::SetHide(float a) {
         }
     }
     for (eng::SpriteRenderer* part : bgSpr)
-        if (part) part->color.a = a;
+        if (part) part->color.Set(&eng::Color::a, a);
 }
 
 void NgTextMesh::Flip() {

@@ -8,6 +8,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/text/font.h"
+#include "engine/text/utf8.h"
 
 namespace {
 
@@ -29,10 +30,7 @@ struct LineError {
 // Calls `row` with the fields of every line that holds table data. A
 // carriage return before the line feed stays in the last field.
 template <class Row>
-void ForEachRow(const char* resource, Row row) {
-    auto asset = eng::Resources::Load<eng::TextAsset>(resource);
-    if (!asset) return;  // the loader has logged the missing table
-    std::string_view text = asset->text;
+void ForEachRow(std::string_view text, Row row) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark some editors write
     std::vector<std::string_view> fields;
     while (!text.empty()) {
@@ -52,9 +50,15 @@ void ForEachRow(const char* resource, Row row) {
         try {
             row(fields);
         } catch (const LineError& e) {
-            eng::Log::Error(std::string(e.message) + " " + std::string(line));
+            // A very long bad line is cut, so a broken file cannot flood the log.
+            eng::Log::Error(std::string(e.message) + " " + eng::ShortenUtf8(line, 200));
         }
     }
+}
+
+std::string_view TableText(const char* resource, std::shared_ptr<eng::TextAsset>& keep) {
+    keep = eng::Resources::Load<eng::TextAsset>(resource);
+    return keep ? std::string_view(keep->text) : std::string_view{};  // the loader has logged a missing table
 }
 
 std::string_view LanguageField(const std::vector<std::string_view>& fields, int languageIndex) {
@@ -100,21 +104,33 @@ void NgTextMeshMgr::Init(int languageIndex) {
     InitProperty(languageIndex);
 }
 
-void NgTextMeshMgr::InitDialog(int languageIndex) {
-    DialogTable& table = dialogCache.emplace();
-    ForEachRow("Language", [&](const std::vector<std::string_view>& f) {
+NgTextMeshMgr::DialogTable NgTextMeshMgr::ReadDialogTable(std::string_view text, int languageIndex) {
+    DialogTable table;
+    ForEachRow(text, [&](const std::vector<std::string_view>& f) {
         if (f.size() < 2) throw LineError{"文本行缺少句子序号"};
         int n = SentenceNumber(f[1]);
         std::string_view sentence = LanguageField(f, languageIndex);
         table[std::string(f[0])][n - 1] = WithLineBreaks(sentence);
     });
+    return table;
+}
+
+NgTextMeshMgr::PropertyTable NgTextMeshMgr::ReadPropertyTable(std::string_view text, int languageIndex) {
+    PropertyTable table;
+    ForEachRow(text, [&](const std::vector<std::string_view>& f) {
+        table[std::string(f[0])] = WithLineBreaks(LanguageField(f, languageIndex));
+    });
+    return table;
+}
+
+void NgTextMeshMgr::InitDialog(int languageIndex) {
+    std::shared_ptr<eng::TextAsset> asset;
+    dialogCache = ReadDialogTable(TableText("Language", asset), languageIndex);
 }
 
 void NgTextMeshMgr::InitProperty(int languageIndex) {
-    PropertyTable& table = propertyCache.emplace();
-    ForEachRow("Property", [&](const std::vector<std::string_view>& f) {
-        table[std::string(f[0])] = WithLineBreaks(LanguageField(f, languageIndex));
-    });
+    std::shared_ptr<eng::TextAsset> asset;
+    propertyCache = ReadPropertyTable(TableText("Property", asset), languageIndex);
 }
 
 const NgTextMeshMgr::DialogTable& NgTextMeshMgr::DialogCache() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     static inline eng::Vec2 picSize{505, 170};
 
     static void Init(int languageIndex);
+    // The tables' text read for one language; bad lines are logged and skipped.
+    static DialogTable ReadDialogTable(std::string_view text, int languageIndex);
+    static PropertyTable ReadPropertyTable(std::string_view text, int languageIndex);
     static void InitDialog(int languageIndex);
     static void InitProperty(int languageIndex);
     // Load Chinese on first use; DialogCache also settles LanguageType at 0.

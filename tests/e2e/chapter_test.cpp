@@ -203,7 +203,7 @@ protected:
         Listen();
         TapOut(7.2f, 0.5f, "2");  // the kitchen door
         Arrive("2");
-        WalkOut(8.8f, -3.0f, "3");  // past the bush, out of the garden
+        TapOut(5.9f, 0.15f, "3");  // the gate in the fence
     }
     void LaneToPark() {
         Arrive("3", "room_3");

@@ -3,60 +3,38 @@
 // kitchen's cat speaks the chosen language.
 #include <gtest/gtest.h>
 
-#include "engine/input/input_script.h"
 #include "engine/objects/game_object.h"
-#include "engine/platform/paths.h"
 #include "engine/platform/system.h"
 #include "engine/text/text_mesh.h"
 #include "engine/ui/graphic.h"
-#include "support/game_fixture.h"
+#include "support/e2e_fixture.h"
 
 namespace {
 
 using eng::App;
 using eng::GameObject;
 
-class LanguagePlaythrough : public ::testing::Test {
+class LanguagePlaythrough : public e2e_test::GameLaunch {
 protected:
     void SetUp() override {
-        eng::Paths::SetBuiltAssetsPath(PAWPRINTS_BUILT_ASSETS);
+        GameLaunch::SetUp();
         eng::System::SetLanguageOverride("English");
     }
     void TearDown() override {
-        Quit();
+        GameLaunch::TearDown();
         eng::System::SetLanguageOverride("");
-    }
-    void Launch(const std::string& scriptName) {
-        Quit();
-        App::InitHeadless(PAWPRINTS_ASSETS, data.path());
-        if (!scriptName.empty()) {
-            eng::InputScript script;
-            ASSERT_TRUE(script.Load(std::string(PAWPRINTS_TEST_DATA) + "/e2e/" + scriptName));
-            eng::InputScriptPlayer::Start(std::move(script));
-        }
-        ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
-    }
-    void Quit() {
-        eng::InputScriptPlayer::Stop();
-        App::Reset();
-        eng::Input::Reset();
-        game_test::ResetGameState();
-    }
-    void PlayUntil(double seconds) {
-        App::RunUntil([seconds] { return eng::Time::time >= seconds || App::quitRequested(); }, 60 * 60);
     }
     static std::string Label(const char* button) {
         GameObject* b = GameObject::Find(button);
         GameObject* t = b ? b->FindChild("label/back/Text") : nullptr;
-        return t ? t->GetComponent<eng::Text>()->text : "(none)";
+        return t ? t->GetComponent<eng::Text>()->text.value() : "(none)";
     }
-    testing_support::TempDir data;
 };
 
 TEST_F(LanguagePlaythrough, ThePickerSwitchesTheTitleAndTheChoiceIsKept) {
     Launch("language.script");
     PlayUntil(10.8);
-    ASSERT_EQ(eng::Scenes::ActiveScene()->name(), "0");
+    ASSERT_EQ(Scene(), "0");
     EXPECT_EQ(Label("Canvas_Start/newGame"), "New Game") << "a first start follows the system";
     PlayUntil(11.3);
     EXPECT_NE(GameObject::Find("Canvas_Start/languages"), nullptr) << "the picker is open";
@@ -66,14 +44,14 @@ TEST_F(LanguagePlaythrough, ThePickerSwitchesTheTitleAndTheChoiceIsKept) {
     EXPECT_EQ(GameObject::Find("Canvas_Start/languages"), nullptr) << "and closes once a language is chosen";
 
     PlayUntil(15.5);
-    ASSERT_EQ(eng::Scenes::ActiveScene()->name(), "1");
+    ASSERT_EQ(Scene(), "1");
     GameObject* text = GameObject::Find("player/bubble/ng/text");
     ASSERT_NE(text, nullptr) << "the cat speaks on a new game";
     EXPECT_EQ(text->GetComponent<eng::TextMesh>()->text, "Wo sind denn alle hin? ");
 
     Launch("");
     PlayUntil(10.8);
-    ASSERT_EQ(eng::Scenes::ActiveScene()->name(), "0");
+    ASSERT_EQ(Scene(), "0");
     EXPECT_EQ(Label("Canvas_Start/newGame"), "Neues Spiel") << "the choice outlives a restart";
 }
 

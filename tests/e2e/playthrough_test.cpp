@@ -7,52 +7,34 @@
 
 #include <cstdlib>
 #include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/input/input_feed.h"
 #include "engine/input/input_script.h"
+#include "engine/input/pointer.h"
 #include "engine/objects/game_object.h"
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
 #include "engine/render/image.h"
+#include "engine/render/screen.h"
 #include "engine/render/screen_capture.h"
-#include "support/game_fixture.h"
+#include "engine/ui/rect_transform.h"
+#include "support/e2e_fixture.h"
 
 namespace {
 
 using eng::App;
 using eng::GameObject;
 
-class Playthrough : public ::testing::Test {
+class Playthrough : public e2e_test::GameLaunch {
 protected:
     void SetUp() override {
-        eng::Paths::SetBuiltAssetsPath(PAWPRINTS_BUILT_ASSETS);
+        GameLaunch::SetUp();
         const char* dir = std::getenv("PAWPRINTS_E2E_SHOTS");
         shotDir = dir && *dir ? dir : shots.path();
     }
-    void TearDown() override { Quit(); }
-
-    // Starts the game as a player would, with a script of timed input.
-    void Launch(const std::string& scriptName) {
-        Quit();
-        eng::Input::Reset();
-        App::InitHeadless(PAWPRINTS_ASSETS, data.path());
-        eng::InputScript script;
-        ASSERT_TRUE(script.Load(std::string(PAWPRINTS_TEST_DATA) + "/e2e/" + scriptName));
-        eng::InputScriptPlayer::Start(std::move(script));
-        ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
-    }
-    void Quit() {
-        eng::InputScriptPlayer::Stop();
-        App::Reset();
-        eng::Input::Reset();
-        game_test::ResetGameState();
-    }
-    // Plays on until `seconds` of game time have passed since launch.
-    void PlayUntil(double seconds) {
-        App::RunUntil([seconds] { return eng::Time::time >= seconds || App::quitRequested(); }, 60 * 60);
-    }
-    static std::string Scene() { return eng::Scenes::ActiveScene()->name(); }
     static GameObject* Player() { return GameObject::Find("cat2"); }
     // Whether the object at root/child... is shown (found even when hidden).
     static bool Shown(const std::string& root, const std::string& child) {
@@ -62,23 +44,40 @@ protected:
         return c && c->activeSelf();
     }
 
-    // Writes what the player sees and checks it is a real picture.
-    void Screenshot(const std::string& name) {
+    // Writes what the player sees and checks it is a real picture of the
+    // whole screen.
+    eng::Image Screenshot(const std::string& name) {
         eng::Image shot = eng::ScreenCapture::CaptureScreenshotAsImage();
-        ASSERT_EQ(shot.width, 1280);
-        ASSERT_EQ(shot.height, 720);
+        EXPECT_EQ(shot.width, eng::Screen::width()) << name;
+        EXPECT_EQ(shot.height, eng::Screen::height()) << name;
         std::set<uint32_t> colours;
         for (size_t i = 0; i + 3 < shot.pixels.size(); i += 4 * 97)
             colours.insert(shot.pixels[i] | shot.pixels[i + 1] << 8 | shot.pixels[i + 2] << 16);
         EXPECT_GT(colours.size(), 20u) << name << " looks blank";
         EXPECT_TRUE(eng::Files::WriteAllAtomic(shotDir + "/" + name + ".png", shot.EncodePNG()));
+        return shot;
+    }
+    // Taps with a finger, down one frame and up the next.
+    static void Tap(eng::Vec2 at) {
+        eng::InputFeed::TouchDown(0, at);
+        App::RunFrames(1);
+        eng::InputFeed::TouchUp(0, at);
+        App::RunFrames(1);
+    }
+    // The middle of an interface element on the screen.
+    static eng::Vec2 Middle(const std::string& path) {
+        GameObject* go = GameObject::Find(path);
+        EXPECT_NE(go, nullptr) << path;
+        if (!go) return {};
+        eng::Rect r = eng::ui::ScreenRectOf(go);
+        return {r.x + r.width / 2, r.y + r.height / 2};
     }
     nlohmann::json SaveFile() const {
         auto text = eng::Files::ReadAll(data.path() + "/savedatas/savedata.sav");
         return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     }
 
-    testing_support::TempDir data, shots;
+    testing_support::TempDir shots;
     std::string shotDir;
 };
 
@@ -147,5 +146,110 @@ TEST_F(Playthrough, NewGameThroughTheDoorThenContinueAndQuit) {
     PlayUntil(16.5);
     EXPECT_TRUE(App::quitRequested());  // and from the title ends the game
 }
+
+// A phone has only a finger: the same way through, touches only, on a
+// desktop's shape and on a phone's.
+struct TouchRun {
+    const char* script;
+    int width, height;
+};
+
+class TouchOnly : public Playthrough, public ::testing::WithParamInterface<TouchRun> {};
+
+TEST_P(TouchOnly, NewGameDoorAndQuitWindows) {
+    const TouchRun& run = GetParam();
+    Launch(run.script, run.width, run.height);
+    PlayUntil(10.5);
+    ASSERT_EQ(Scene(), "0");
+    PlayUntil(12);
+    ASSERT_EQ(Scene(), "1") << "the tap on New Game";
+    PlayUntil(15.8);
+    EXPECT_NEAR(Player()->transform().position().x, 2.0f, 0.1f);
+    EXPECT_NEAR(Player()->transform().position().y, -3.6f, 0.1f);
+    PlayUntil(18);
+    ASSERT_EQ(Scene(), "2") << "the tap on the door";
+    gameManager* gm = gameManager::Ins();
+    PlayUntil(19.3);
+    EXPECT_TRUE(gm->quiteWindow->activeSelf()) << "the round button";
+    PlayUntil(19.8);
+    EXPECT_FALSE(gm->quiteWindow->activeSelf()) << "No closes the window";
+    EXPECT_EQ(Scene(), "2");
+    PlayUntil(20.3);
+    EXPECT_TRUE(gm->quiteWindow->activeSelf());
+    PlayUntil(22.5);
+    ASSERT_EQ(Scene(), "0") << "Yes returns to the title";
+    PlayUntil(23.3);
+    EXPECT_TRUE(Shown("Canvas_Start", "QuitWindows0"));
+    PlayUntil(24.5);
+    EXPECT_TRUE(App::quitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TouchOnly,
+                         ::testing::Values(TouchRun{"touch_1280x720.script", 1280, 720},
+                                           TouchRun{"touch_2340x1080.script", 2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// Whether a column of the picture is one colour from top to bottom: a band
+// the pictures leave uncovered.
+bool FlatColumn(const eng::Image& img, int x) {
+    const uint8_t* first = &img.pixels[static_cast<size_t>(x) * 4];
+    for (int y = 1; y < img.height; ++y) {
+        const uint8_t* p = &img.pixels[(static_cast<size_t>(y) * img.width + x) * 4];
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(p[c] - first[c]) > 2) return false;
+    }
+    return true;
+}
+
+// Tablets near 4:3 to phones at 21:9: the pictures of the title and both
+// rooms reach every edge, and the buttons answer where they are drawn.
+class ScreenShapes : public Playthrough, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void ExpectCovered(const std::string& name) {
+        eng::Image shot = Screenshot(name);
+        if (shot.empty()) return;
+        EXPECT_FALSE(FlatColumn(shot, 0)) << name << ": a plain band at the left edge";
+        EXPECT_FALSE(FlatColumn(shot, shot.width - 1)) << name << ": a plain band at the right edge";
+    }
+};
+
+TEST_P(ScreenShapes, PicturesCoverTheViewAndNewGameAnswersATap) {
+    auto [w, h] = GetParam();
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    Launch("", w, h);
+    PlayUntil(10.5);
+    ASSERT_EQ(Scene(), "0");
+    ExpectCovered("title_" + size);
+    Tap(Middle("Canvas_Start/newGame"));
+    PlayUntil(12);
+    ASSERT_EQ(Scene(), "1") << "a tap on New Game at " << size;
+    ExpectCovered("room1_" + size);
+    // The corner elements of a room lie inside the screen, with their
+    // margins, and apart.
+    GameObject* ui = GameObject::Find("gameManager/Canvas_UI");
+    ASSERT_NE(ui, nullptr);
+    eng::Rect menu = eng::ui::ScreenRectOf(ui->FindChild("menu/quitButton"));
+    eng::Rect saving = eng::ui::ScreenRectOf(ui->FindChild("saving"));
+    const float margin = 20 * h / 720.0f;
+    for (const eng::Rect& r : {menu, saving}) {
+        EXPECT_GE(r.x, margin) << size;
+        EXPECT_LE(r.yMax(), h - margin) << size;
+        EXPECT_LE(r.xMax(), w - margin) << size;
+    }
+    EXPECT_LE(menu.xMax(), saving.x) << "the save indicator beside the menu button at " << size;
+    Tap(eng::Pointer::worldToScreen({7.2f, 0.5f, 0}));  // the door
+    PlayUntil(14);
+    ASSERT_EQ(Scene(), "2");
+    ExpectCovered("room2_" + size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenShapes,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2340, 1080},
+                                           std::pair{2560, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace

@@ -130,6 +130,13 @@ TEST_F(InputScriptTest, MalformedLineIsReportedWithItsNumber) {
         {"1 text \"open\n", "play.txt:1: unclosed quote"},
         {"1 jump\n", "play.txt:1: unknown event 'jump'"},
         {"-1s key down a\n", "play.txt:1: times start at 0s"},
+        {"1 key down a\n2 text \"caf\xC3\"\n", "play.txt:2: quoted text is not valid UTF-8"},
+        {"1 compose \"\xED\xA0\x80\"\n", "play.txt:1: quoted text is not valid UTF-8"},
+        {"1 pad 1 connect \xFF\xFF\"\n", "play.txt:1: the pad name is not valid UTF-8"},
+        {"12345678901234567890123 key down a\n", "play.txt:1: number too large to hold for a frame number"},
+        {"1 touch down 99999999999 1 1\n", "play.txt:1: number too large to hold for a finger number"},
+        {"1e60s key down a\n", "play.txt:1: number too large to hold for a time in seconds"},
+        {"1 mouse wheel 1e39 0\n", "play.txt:1: number too large to hold for a scroll amount"},
     };
     for (auto& [text, message] : cases) {
         InputScript script;
@@ -138,6 +145,14 @@ TEST_F(InputScriptTest, MalformedLineIsReportedWithItsNumber) {
         EXPECT_EQ(error.rfind(message, 0), 0u) << "got: " << error;
         EXPECT_TRUE(script.lines().empty());
     }
+}
+
+TEST_F(InputScriptTest, AHugeBadTokenIsQuotedCutShort) {
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(script.Parse("1 " + std::string(1 << 20, 'x') + "\n", "play.txt", error));
+    EXPECT_EQ(error.rfind("play.txt:1: unknown event 'xxx", 0), 0u);
+    EXPECT_LT(error.size(), 300u);
 }
 
 TEST_F(InputScriptTest, LoadingABadFileLogsFileAndLine) {

@@ -259,9 +259,10 @@ TEST_F(InputTest, TypedTextLastsOneFrameWhileTextInputIsOn) {
 
 TEST_F(InputTest, ScreenSizeDefaultsHeadlessAndFollowsTheWindowHook) {
     EXPECT_EQ(Input::screenSize(), Vec2(1280, 720));
+    auto windowHook = Input::screenSizeSource;  // the video service's drawable size
     Input::screenSizeSource = [] { return Vec2(800, 600); };
     EXPECT_EQ(Input::screenSize(), Vec2(800, 600));
-    Input::screenSizeSource = nullptr;
+    Input::screenSizeSource = windowHook;
 }
 
 TEST(PadFamilies, ToldFromSdlNames) {

@@ -345,3 +345,36 @@ TEST_F(Scenes_, LoadsAskedForByAnUnloadingSceneAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+// Scene files and the catalogue are content; what they name stays inside
+// the assets folder however it is written.
+TEST_F(Scenes_, PathsLeavingTheAssetsFolderAreRefusedNamingTheEntry) {
+    // A file just outside the assets folder that a path could reach.
+    testing_support::TempDir outside;
+    const std::string escape = "../" + std::filesystem::path(outside.path()).filename().string();
+    outside.Write("secret.yaml", "objects:\n  - name: stolen\n");
+    assets.Write("scenes/room.yaml", "objects:\n  - name: kept\n");
+    assets.Write("settings/scenes.yaml", "scenes:\n  - room\n  - ../../../../etc/passwd\n  - /etc/passwd\n  - " +
+                                             escape + "/secret\n  - rooms/../../x\n");
+    LogCapture log;
+    Scenes::LoadCatalogue();
+    EXPECT_EQ(Scenes::Catalogue(), std::vector<std::string>{"room"});
+    for (const std::string& entry : std::vector<std::string>{"'../../../../etc/passwd' is refused", "'/etc/passwd' is refused",
+                                    "'" + escape + "/secret' is refused", "'rooms/../../x' is refused"})
+        EXPECT_TRUE(log.Contains(entry)) << entry;
+    EXPECT_FALSE(Scenes::LoadNow("passwd"));
+    EXPECT_FALSE(Scenes::LoadNow("secret"));
+    EXPECT_TRUE(Scenes::LoadNow("room"));
+
+    for (const std::string& path : std::vector<std::string>{escape + "/secret", escape + "/secret.yaml", "/etc/passwd"}) {
+        SCOPED_TRACE(path);
+        log.entries.clear();
+        EXPECT_FALSE(Resources::Load<Template>(path));
+        EXPECT_FALSE(Resources::Load<Asset>(path));
+        EXPECT_TRUE(log.Contains("'" + path + "' is refused")) << (log.entries.empty() ? "" : log.entries.back().message);
+    }
+    EXPECT_EQ(Resources::OutsideProblem("UI/clickCircle"), "");
+    EXPECT_EQ(Resources::OutsideProblem("a..b/c"), "");
+}
+}  // namespace

@@ -81,3 +81,47 @@ TEST(Options, GlobalHoldsWhatTheAppSet) {
     EXPECT_EQ(Options::Global().Get("data-dir"), "/x");
     Options::Global() = saved;
 }
+
+namespace {
+Options Declared(std::vector<const char*> args) {
+    args.insert(args.begin(), "pawprints");
+    return Options::WithDeclared(static_cast<int>(args.size()), args.data());
+}
+}  // namespace
+
+TEST(Options, ProblemNamesTheFirstBadArgumentInOneLine) {
+    eng::testing_support::TempFolder tmp;
+    const std::string shot = (tmp.path() / "shot.png").string();
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"--headless", "--frames", "3"}, ""},
+        {{"--screenshot", shot.c_str(), "--seed", "0"}, ""},
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--frames", "abc"}, "option --frames expects a whole number from 0 up, got 'abc'"},
+        {{"--frames", "-5"}, "option --frames expects a whole number from 0 up, got '-5'"},
+        {{"--frames", "99999999999"}, "option --frames expects a whole number from 0 up"},
+        {{"--frames"}, "option --frames needs a value (N)"},
+        {{"--frames", "--headless"}, "option --frames needs a value (N)"},
+        {{"--headless=yes"}, "option --headless takes no value, got 'yes'"},
+        {{"stray"}, "unexpected argument 'stray'"},
+        {{"--redraw", "sometimes"}, "option --redraw expects on-change or always, got 'sometimes'"},
+        {{"--renderer", "vulkan"}, "option --renderer expects auto, gpu or software, got 'vulkan'"},
+        {{"--renderer", "gpu", "--redraw", "always"}, ""},
+        {{"--state-hash", "/nonexistent-folder/h.txt"}, "--state-hash /nonexistent-folder/h.txt: the folder /nonexistent-folder does not exist"},
+    };
+    for (const auto& [args, says] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        std::string problem = Declared(args).Problem();
+        EXPECT_EQ(problem.rfind(says, 0), 0u) << problem;
+        EXPECT_EQ(problem.find('\n'), std::string::npos);
+    }
+}
+
+TEST(Options, HelpListsEveryDeclaredOption) {
+    std::string help = Declared({}).Help();
+    EXPECT_EQ(help.rfind("usage: pawprints [options]\n", 0), 0u);
+    for (const auto& info : Options::Declared()) {
+        SCOPED_TRACE(info.name);
+        EXPECT_NE(help.find(std::string("--") + info.name), std::string::npos);
+        EXPECT_NE(help.find(info.help), std::string::npos);
+    }
+}

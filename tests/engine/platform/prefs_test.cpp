@@ -154,9 +154,10 @@ TEST_F(PrefsTest, CorruptFileIsReportedAndKeptUntilSave) {
         "[1, 2, 3]",                                   // valid JSON, wrong shape
         "",                                            // empty
         std::string("\x7f" "ELF\0\0\x01", 7),          // not text at all
+        "{\"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}",  // nested past reason
     };
     for (const std::string& broken : cases) {
-        SCOPED_TRACE(broken);
+        SCOPED_TRACE(broken.substr(0, 60));
         Prefs::Reload();
         ASSERT_TRUE(Files::WriteAllAtomic(File(), broken));
         LogRecorder log;

@@ -2,6 +2,7 @@
 // camera is the main one.
 #include "render_fixture.h"
 
+#include "engine/input/input.h"
 #include "engine/input/pointer.h"
 
 using namespace eng;
@@ -61,6 +62,44 @@ TEST_F(RenderTest, ScreenSizeDefaultsAndPointerSeams) {
     Vec2 s = Pointer::worldToScreen({2, 0, 0});
     EXPECT_NEAR(s.x, 640, 1e-3);
     EXPECT_NEAR(s.y, 360 - 72, 1e-3);
+}
+
+// A phone-shaped target: the drawable size is what the camera, the pointer
+// and the fingers' fractions all use, at once.
+TEST_F(RenderTest, ANewScreenSizeIsTakenAtOnce) {
+    Screen::SetResolution(2340, 1080, false);
+    EXPECT_EQ(Screen::width(), 2340);
+    EXPECT_EQ(Screen::height(), 1080);
+    EXPECT_EQ(Input::screenSize(), Vec2(2340, 1080));
+    Vec3 edge = Pointer::screenToWorld({2340, 540});  // 108 pixels a unit
+    EXPECT_NEAR(edge.x, 1170 / 108.0f, 1e-3);
+    EXPECT_NEAR(edge.y, 0, 1e-3);
+    EXPECT_NEAR(camera->ViewRect().width, 2340 / 108.0f, 1e-3);
+    EXPECT_EQ(ScreenCapture::CaptureScreenshotAsImage().width, 2340);
+}
+
+TEST(ScreenSize, ParsedFromWidthByHeight) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int w, h;
+    };
+    const Case cases[] = {
+        {"2340x1080", true, 2340, 1080}, {"1024X768", true, 1024, 768}, {"1x1", true, 1, 1},
+        {"2340by1080", false, 0, 0},     {"2340x", false, 0, 0},        {"x1080", false, 0, 0},
+        {"0x720", false, 0, 0},          {"-1280x720", false, 0, 0},    {"1280x720px", false, 0, 0},
+        {"99999x720", false, 0, 0},      {"", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int w = -7, h = -7;
+        EXPECT_EQ(Screen::ParseSize(c.text, w, h), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(w, c.w) << c.text;
+            EXPECT_EQ(h, c.h) << c.text;
+        } else {
+            EXPECT_EQ(w, -7) << c.text << ": left alone";
+        }
+    }
 }
 
 TEST_F(RenderTest, MainCameraIsTheTaggedOrNamedOne) {

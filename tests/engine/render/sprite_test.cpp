@@ -69,6 +69,32 @@ TEST_F(SpriteFiles, SvgIsRasterisedForTheZoomAndKeepsItsWorldSize) {
     EXPECT_FLOAT_EQ(SvgRasterScale(), 0.72f);
 }
 
+// A window made larger (fullscreen on a phone-shaped display) gets its
+// pictures rasterised again at the new scale, once the size has held for a
+// frame; their size in the world and their colours stay.
+TEST_F(SpriteFiles, SvgFollowsANewScreenSize) {
+    auto sprite = Resources::Load<Sprite>("art/halves.svg");
+    ASSERT_TRUE(sprite && sprite->texture);
+    auto* r = GameObject::Create("halves")->AddComponent<SpriteRenderer>();
+    r->sprite = sprite;
+    Frames(1);
+    EXPECT_EQ(sprite->texture->width(), 144);  // 0.72 at 1280 x 720
+
+    Screen::SetResolution(2340, 1080, false);
+    Frames(1);
+    EXPECT_EQ(sprite->texture->width(), 144) << "not while the size may still change";
+    Frames(1);
+    EXPECT_FLOAT_EQ(sprite->texture->rasterScale(), 1.08f);
+    EXPECT_NEAR(sprite->texture->width(), 216, 1);  // the rasteriser rounds up
+    EXPECT_NEAR(sprite->texture->height(), 108, 1);
+    EXPECT_EQ(sprite->rect.width, sprite->texture->width());
+    EXPECT_NEAR(sprite->size().x, 2, 0.01);
+    EXPECT_NEAR(sprite->size().y, 1, 0.01);
+    EXPECT_TRUE(Near(At({-0.5f, 0}), {1, 0.5f, 0, 1}, 0.04f));
+    EXPECT_TRUE(Near(At({0.5f, 0}), {0, 0.5f, 0.5f, 1}, 0.04f));
+    EXPECT_TRUE(Near(At({1.5f, 0}), {0, 0, 0, 1}));
+}
+
 TEST_F(SpriteFiles, SvgSizeComesFromItsSizeOrItsViewBox) {
     struct Case {
         const char* head;
@@ -141,6 +167,61 @@ TEST_F(SpriteFiles, MissingOrBrokenImageLogsItsPathAndDrawsNothing) {
         EXPECT_TRUE(Near(At({0, 0}), camera->backgroundColor)) << path;
         Frames(2);  // and frames go on
     }
+}
+
+// The header of a PNG stating a size, with a correct checksum, and no
+// pixels: what a decoder would allocate for is all it takes to refuse it.
+std::string PngHeader(uint32_t w, uint32_t h) {
+    auto be = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    std::string chunk = "IHDR" + be(w) + be(h) + std::string("\x08\x06\x00\x00\x00", 5);
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : chunk) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return "\x89PNG\r\n\x1a\n" + be(13) + chunk + be(~crc);
+}
+
+// A JPEG start, one comment segment, and a frame header stating the size.
+std::string JpegHeader(uint16_t w, uint16_t h) {
+    std::string b = "\xFF\xD8\xFF\xFE";
+    b += std::string("\x00\x04hi", 4);
+    b += std::string("\xFF\xC0\x00\x11\x08", 5);
+    b += {char(h >> 8), char(h), char(w >> 8), char(w)};
+    return b + std::string(12, '\0');
+}
+
+TEST_F(SpriteFiles, HugePicturesAreRefusedBeforeTheyAreDecoded) {
+    struct Case {
+        std::string file, bytes, says;
+    };
+    const Case cases[] = {
+        {"art/huge.png", PngHeader(100000, 100000), "100000 x 100000 pixels, more than 8192 a side"},
+        {"art/tall.png", PngHeader(1, 8193), "1 x 8193 pixels"},
+        {"art/huge.jpg", JpegHeader(65000, 60000), "65000 x 60000 pixels"},
+        {"art/huge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000000" height="1000000"><rect width="10" height="10"/></svg>)",
+         "1000000 x 1000000 pixels"},
+        {"art/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9000 10"><rect width="10" height="10"/></svg>)",
+         "9000 x 10 pixels"},
+        {"art/endless.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e300" height="1"></svg>)", "more than 8192"},
+        {"art/unsized.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="10" height="10"/></svg>)",
+         "does not state its size"},
+        {"art/bitmap.png", "BM" + std::string(60, '\x7f'), "not a PNG or JPEG picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        assets.Write(c.file, c.bytes);
+        testing_support::LogCapture log;
+        EXPECT_FALSE(Resources::Load<Sprite>(c.file));
+        EXPECT_TRUE(log.Contains("'" + c.file + "' failed to load: ")) << (log.entries.empty() ? "" : log.entries.back().message);
+        EXPECT_TRUE(log.Contains(c.says)) << (log.entries.empty() ? "" : log.entries.back().message);
+    }
+    // Prefetched in the background, they are refused the same way.
+    Resources::ClearCache();
+    for (const Case& c : cases) Resources::Prefetch(c.file);
+    for (const Case& c : cases) EXPECT_FALSE(Resources::Load<Sprite>(c.file)) << c.file;
 }
 
 }  // namespace

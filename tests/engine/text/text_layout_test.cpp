@@ -184,7 +184,7 @@ TEST_F(RenderTest, TextMeshDrawsItsGlyphs) {
         hits += c.r > 0.9f && c.g > 0.9f && c.b < 0.1f;
     }
     EXPECT_GT(hits, 5);
-    t->color.a = 0;
+    t->color.Set(&Color::a, 0);
     img = ScreenCapture::CaptureScreenshotAsImage();
     Vec3 s = camera->WorldToScreenPoint({b.center().x, b.center().y, 0});
     EXPECT_TRUE(render_test::Near(img.GetPixel(int(s.x), img.height - 1 - int(s.y)), {0, 0, 0, 1}));

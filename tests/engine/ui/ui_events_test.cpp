@@ -104,11 +104,11 @@ TEST_F(UiEvents_, CallsCanFindTheirTargetWhenTheyFireAndShowObjects) {
 TEST_F(UiEvents_, PressedButtonTintsAndNonInteractableIgnoresClicks) {
     auto* img = Get<UiImage>("Canvas/panel/ok");
     Press({640, 360});
-    EXPECT_LT(img->stateTint.r, 0.9f);
+    EXPECT_LT(img->stateTint->r, 0.9f);
     Release({640, 360});
     Get<CanvasGroup>("Canvas/panel")->interactable = false;
     Frames(1);
-    EXPECT_LT(img->stateTint.a, 1.0f);  // the disabled look
+    EXPECT_LT(img->stateTint->a, 1.0f);  // the disabled look
     Click({640, 360});
     EXPECT_EQ(hits->size(), 1u);
 }
@@ -198,7 +198,7 @@ TEST_F(ScrollView, DragAndWheelMoveTheNormalisedPositionWithinItsEnds) {
     Drag({640, 360}, {640, 900});  // past the bottom end: held there
     EXPECT_FLOAT_EQ(sr->verticalNormalizedPosition(), 0);
     sr->SetVerticalNormalizedPosition(1);
-    EXPECT_FLOAT_EQ(Get<RectTransform>("Canvas/view/list")->anchoredPosition.y, 0);
+    EXPECT_FLOAT_EQ(Get<RectTransform>("Canvas/view/list")->anchoredPosition->y, 0);
     // Clipped: the item scrolled out above the viewport catches nothing.
     sr->SetVerticalNormalizedPosition(0);
     EXPECT_EQ(UiEvents::Raycast({640, 420}), nullptr);

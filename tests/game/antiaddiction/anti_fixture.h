@@ -105,7 +105,7 @@ protected:
     static std::string WarningText() {
         auto* w = AntiGUIControl::GetWindow("AntiAddictionWarningWindow");
         auto* ww = dynamic_cast<AddictionWarningWindow*>(w);
-        return ww && ww->contentText ? ww->contentText->text : "";
+        return ww && ww->contentText ? ww->contentText->text.value() : "";
     }
     static bool WarningShown() { return AntiGUIControl::IsWindowShow("AntiAddictionWarningWindow"); }
 };

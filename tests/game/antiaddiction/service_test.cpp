@@ -253,7 +253,7 @@ protected:
         window->ClickConfirm();
         return RunFramesUntil([&] { return !window->IsLoading(); });
     }
-    std::string Error() const { return window->errorText ? window->errorText->text : ""; }
+    std::string Error() const { return window->errorText ? window->errorText->text.value() : ""; }
 
     AddictionRegisterWindow* window = nullptr;
 };

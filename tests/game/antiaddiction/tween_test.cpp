@@ -172,9 +172,9 @@ TEST_F(AntiTween, FixedTimeStepsByThePhysicsStep) {
 TEST_F(AntiTween, ZeroDurationAppliesTheEndAtOnce) {
     go = eng::GameObject::Create("fade");
     auto* img = go->AddComponent<eng::UiImage>();
-    img->color.a = 0.2f;
+    img->color.Set(&eng::Color::a, 0.2f);
     auto* tw = AntiTweenAlpha::Begin(go, 0, 0.9f);
-    EXPECT_FLOAT_EQ(img->color.a, 0.9f);
+    EXPECT_FLOAT_EQ(img->color->a, 0.9f);
     EXPECT_FALSE(tw->enabled());
 }
 
@@ -205,7 +205,7 @@ TEST_F(AntiTween, AlphaFadesACanvasGroupFirstAndPositionGlides) {
     AntiTweenAlpha::Begin(go, 0.5f, 0);
     Frames(40);
     EXPECT_FLOAT_EQ(group->alpha, 0);
-    EXPECT_FLOAT_EQ(img->color.a, 1);  // the group carries the fade
+    EXPECT_FLOAT_EQ(img->color->a, 1);  // the group carries the fade
 
     auto* moved = eng::GameObject::Create("moved");
     moved->transform().SetLocalPosition({1, 2, 0});

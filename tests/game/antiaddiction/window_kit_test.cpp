@@ -38,7 +38,7 @@ TEST_F(AntiKit, BackdropFollowsTheTopmostModalWindow) {
     EXPECT_EQ(AntiGUIControl::CurrentWindowName(), "AntiAddictionPrivacyWindow");
     EXPECT_TRUE(AntiGUIControl::DarkModal()->gameObject()->activeSelf());
     EXPECT_EQ(DarkIndex(), Index("AntiAddictionPrivacyWindow") - 1);
-    EXPECT_FLOAT_EQ(AntiGUIControl::DarkModal()->darkImage->color.a, 0.3f);
+    EXPECT_FLOAT_EQ(AntiGUIControl::DarkModal()->darkImage->color->a, 0.3f);
     EXPECT_TRUE(AntiAddictionSystem::IsBusy());
 
     AntiGUIControl::CloseCurrentWindow();
@@ -90,7 +90,7 @@ TEST_F(AntiKit, ConsentWindowByKeyboardAlone) {
     Key(eng::KeyCode::Space);
     EXPECT_TRUE(w->agreeToggle->isOn);
     EXPECT_TRUE(w->agreeBtn->interactable);
-    EXPECT_FLOAT_EQ(w->agreeLabel->text->color.r, 1);
+    EXPECT_FLOAT_EQ(w->agreeLabel->text->color->r, 1);
     // Tab past the policy link and "disagree" to "agree".
     while (nav->selected() != w->agreeBtn.get()) Key(eng::KeyCode::Tab);
     Key(eng::KeyCode::Return);
@@ -112,7 +112,7 @@ TEST_F(AntiKit, PolicyFallsBackToTheBuiltInText) {
     testing_support::LogCapture log;
     PrivacyDetailWindow::Open();
     auto* w = dynamic_cast<PrivacyDetailWindow*>(AntiGUIControl::CurrentWindow());
-    EXPECT_EQ(w->descText->text.rfind("《爪印》隐私政策", 0), 0u);
+    EXPECT_EQ(w->descText->text->rfind("《爪印》隐私政策", 0), 0u);
     EXPECT_TRUE(log.Contains("隐私协议读取失败:"));
 }
 
@@ -130,7 +130,7 @@ TEST_F(AntiKit, MessageBoardFadesInStaysAndGoes) {
     auto* board = AntiAddictionSystem::Instance().AntiUILayer()->GetComponentInChildren<AntiMessageBoard>();
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->contentText->text, "实名认证成功");
-    EXPECT_FLOAT_EQ(board->bgImg->color.g, 0.75f);  // the error colour
+    EXPECT_FLOAT_EQ(board->bgImg->color->g, 0.75f);  // the error colour
     Frames(40);
     EXPECT_FLOAT_EQ(board->GetComponent<eng::CanvasGroup>()->alpha, 1);
     Frames(120 + 40);

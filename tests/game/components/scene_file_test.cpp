@@ -36,6 +36,34 @@ const char* const kComponents[] = {
     "OnEn_ifGM_changeGM", "OnEn_randomChangeGM",
 };
 
+// The moving room: motion and transform, sound, camera and effects, the
+// player's state and drawing order.
+const char* const kMovingComponents[] = {
+    // motion and transform
+    "OnEn_changePosition", "OnEn_Positon", "OnEn_changePositionToObj", "up_changePositionToObj",
+    "OnEn_changeObjectPosition", "OnEn_MoveToPosition", "OnEn_MoveToPosition2", "OnEn_MoveToPositionV",
+    "OnEn_transformObject", "OnEn_velocityObject", "OnEn_rotateObject", "OnEn_rotationObject", "OnEn_scalingObject",
+    "OnEn_changeScale", "OnEn_zoomObject", "up_scaleObject", "up_AutoScale", "OnEn_changeDirection",
+    "OnDis_changeDirection", "up_AutoDirection", "up_WhenMoveAutoDirection", "OnEn_GMchangePosition",
+    "up_GMchangePosition", "up_changeGMPosition", "OnEn_changeParent",
+    // sound, camera and effects
+    "sound_3D", "sound_3D2", "sound_show", "OnEn_BgmOn", "OnEn_cameraShoke", "OnEn_cameraSize", "Canvas_FindCamera",
+    "shock", "carSmoke", "black_dissolve", "OnEn_gravity", "Up_create", "OnEn_createObject", "watingToDestroySelf",
+    // the player's state
+    "OnEn_PMoveToPosition", "OnEn_playerCantMove", "OnEn_playerCanMove", "OnDis_playerCanMove",
+    "OnEn_playerAutoStandAnima", "OnEn_playerCanScale", "OnEn_playerCantScale", "OnDis_playerCanScale",
+    "OnEn_playerScale", "OnDis_playerScale", "OnEn_PlayerAnima", "OnDis_PlayerAnima", "OnEn_changePlayerAction",
+    "OnEn_playerSpeed", "OnEn_playerHideCollider", "OnEn_playerShowCollider", "OnDis_PlayerShowCollider",
+    "OnEn_PChangeCollPosition", "OnEn_ChangePColliderLayer", "OnEn_ChangePLayer", "GM_PAutoLayerSwitch",
+    "OnEn_changePParent", "OnEn_changePPosition", "Update_changePPosition", "click_pMoveToObPostiion",
+    "OnEn_ifPPositionLRShowObject", "up_ifPPositionShowObject", "up_ifPCantMoveHideObject", "FollowPos",
+    "OnEn_ifPStateShowObject", "OnEn_PActionShow", "PtouchShowObject", "PtouchShowObject19Patch",
+    "OnEn_showPlayerObject", "playerAutoScale", "OnEn_playerFrontBack", "OnEn_PMoveToPositionV",
+    // drawing order
+    "up_PAutoLayer", "up_AutoLayer", "OnEn_AutoLayer", "up_ChangeChildLayer", "PChangeNpcLayer", "OnEn_ChangeLayer",
+    "OnEn_ChangeSortingLayer", "collChangeNpcLayer",
+};
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;
@@ -74,6 +102,35 @@ TEST_F(SceneFileTest, TheAuthoredRoomNamesEveryComponentAndRuns) {
     EXPECT_EQ(Obj("cat2")->transform().position().y, -6);
 }
 
+TEST_F(SceneFileTest, TheMovingRoomNamesEveryMotionEffectAndPlayerComponentAndRuns) {
+    const std::string path = std::string(PAWPRINTS_TEST_DATA) + "/components/moving_room.yaml";
+    const std::string text = ReadFile(path);
+    ASSERT_FALSE(text.empty()) << path;
+
+    std::set<std::string> used;
+    auto desc = ParseSceneText(text, "moving_room.yaml");
+    for (auto& root : desc->roots) Collect(root, used);
+    for (const char* name : kMovingComponents) {
+        EXPECT_NE(Registry::Find(name), nullptr) << name << " is not registered";
+        EXPECT_TRUE(used.count(name)) << name << " is not in the authored room";
+    }
+
+    // The smoke puffs are the game's own.
+    for (const char* f : {"effect/carSmoke.yaml", "art/effect/smoke.svg"})
+        assets.Write(f, ReadFile(std::string(PAWPRINTS_ASSETS) + "/" + f));
+    Manager();
+    AddScene("moving_room", text);
+    ASSERT_TRUE(Scenes::LoadNow("moving_room"));
+    Wait(3);
+    for (auto& e : log.entries)
+        EXPECT_NE(e.type, LogType::Error) << e.message;
+    EXPECT_EQ(Obj("spark"), nullptr);                  // destroyed itself
+    EXPECT_FALSE(Shown("quake"));                      // the shake is over
+    EXPECT_EQ(Entry(27), 300);                         // the boat's place is kept
+    EXPECT_GT(Obj("props/pile")->childCount(), 3);     // leaves keep coming
+    EXPECT_EQ(GameObject::Find("cat2")->parent()->parent(), Obj("raft"));  // the player rides the raft
+}
+
 TEST_F(SceneFileTest, MistakesNameTheFileLineObjectAndField) {
     struct Case {
         const char* yaml;
@@ -91,6 +148,13 @@ TEST_F(SceneFileTest, MistakesNameTheFileLineObjectAndField) {
          "component collNameShowObject has no field '_waitingTime'"},
         {"objects:\n  - name: a\n    components:\n      - OnEn_changeColor: { _color: [1, 2] }\n",
          "field OnEn_changeColor._color"},
+        // the stored spelling is the authored one
+        {"objects:\n  - name: a\n    components:\n      - OnEn_Positon: { _position: [1, 2] }\n",
+         "component OnEn_Positon has no field '_position'"},
+        {"objects:\n  - name: a\n    components:\n      - PChangeNpcLayer: { _layerPlus: lots }\n",
+         "field PChangeNpcLayer._layerPlus: expected an int, got 'lots'"},
+        {"objects:\n  - name: a\n    components:\n      - OnEn_PMoveToPosition: { _gameObject: b/c }\n",
+         "field OnEn_PMoveToPosition._gameObject: no object at path 'b/c'"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.yaml);

@@ -413,7 +413,7 @@ TEST_F(VisibilityTest, StartWaitingActiveFalseHidesOnlyOnce) {
 std::vector<float> Alphas(ComponentTest& t, const std::string& path, int frames = 40) {
     std::vector<float> seen;
     for (int i = 0; i < frames; ++i) {
-        float a = ComponentTest::Comp<SpriteRenderer>(path)->color.a;
+        float a = ComponentTest::Comp<SpriteRenderer>(path)->color->a;
         if (seen.empty() || std::fabs(seen.back() - a) > 1e-4f) seen.push_back(a);
         eng::App::RunFrames(1);
     }
@@ -453,9 +453,9 @@ objects:
         SetShown("fader", true);
         std::vector<float> seen = Alphas(*this, "fader");
         ExpectNear(seen, c.alphas);
-        EXPECT_NEAR(Sprite("fader/hidden")->color.a, c.alphas.back(), 1e-4f);  // inactive ones fade too
-        EXPECT_EQ(Sprite("fader")->color.r, 1);                                 // colour kept
-        EXPECT_EQ(Sprite("fader")->color.g, 0);
+        EXPECT_NEAR(Sprite("fader/hidden")->color->a, c.alphas.back(), 1e-4f);  // inactive ones fade too
+        EXPECT_EQ(Sprite("fader")->color->r, 1);                                 // colour kept
+        EXPECT_EQ(Sprite("fader")->color->g, 0);
     }
 }
 
@@ -480,19 +480,19 @@ objects:
                     components: [ { SpriteRenderer: {} } ]
 )");
     Wait(0.1f);
-    const float partial = Sprite("fader")->color.a;
+    const float partial = Sprite("fader")->color->a;
     ASSERT_GT(partial, 0.05f);
     ASSERT_LT(partial, 0.9f);
     SetShown("fader", false);
     for (const char* p : {"fader/l1", "fader/l1/l2", "fader/l1/l2/l3"})
         EXPECT_EQ(Sprite(p)->color, (Color{1, 1, 1, 1})) << p;
-    EXPECT_FLOAT_EQ(Sprite("fader")->color.a, partial);
-    EXPECT_FLOAT_EQ(Sprite("fader/l1/l2/l3/l4")->color.a, partial);
-    EXPECT_FLOAT_EQ(Sprite("fader")->color.r, 0.5f);
+    EXPECT_FLOAT_EQ(Sprite("fader")->color->a, partial);
+    EXPECT_FLOAT_EQ(Sprite("fader/l1/l2/l3/l4")->color->a, partial);
+    EXPECT_FLOAT_EQ(Sprite("fader")->color->r, 0.5f);
 
     // Enabled again: the fade starts afresh from the first step.
     SetShown("fader", true);
-    EXPECT_NEAR(Sprite("fader")->color.a, 0.1f, 1e-4f);
+    EXPECT_NEAR(Sprite("fader")->color->a, 0.1f, 1e-4f);
 }
 
 TEST_F(VisibilityTest, FadeOutHidesTheTargetAtTheEnd) {
@@ -513,15 +513,15 @@ objects:
     EXPECT_TRUE(Shown("door"));  // made active to fade out
     std::vector<float> seen;
     for (int i = 0; i < 20; ++i) {
-        if (Shown("door") && (seen.empty() || seen.back() != Sprite("door")->color.a))
-            seen.push_back(Sprite("door")->color.a);
+        if (Shown("door") && (seen.empty() || seen.back() != Sprite("door")->color->a))
+            seen.push_back(Sprite("door")->color->a);
         Frames(1);
     }
     ExpectNear(seen, {0.75f, 0.5f, 0.25f, 0});
     EXPECT_FALSE(Shown("door"));
     EXPECT_TRUE(Shown("keep"));
-    EXPECT_NEAR(Sprite("keep")->color.a, 0, 1e-4f);
-    EXPECT_EQ(Sprite("door")->color.b, 1);
+    EXPECT_NEAR(Sprite("keep")->color->a, 0, 1e-4f);
+    EXPECT_EQ(Sprite("door")->color->b, 1);
 }
 
 TEST_F(VisibilityTest, FadesOfActiveDescendantsAndSelfFadeBelowTheOwnObject) {
@@ -542,14 +542,14 @@ objects:
       - { name: c, components: [ { SpriteRenderer: { color: [1, 0, 0, 1] } } ] }
 )");
     Wait(0.1f);
-    EXPECT_NEAR(Sprite("vrk")->color.a, 1, 1e-4f);
-    EXPECT_NEAR(Sprite("vrk/on")->color.a, 1, 1e-4f);
-    EXPECT_EQ(Sprite("vrk/off")->color.a, 0);
+    EXPECT_NEAR(Sprite("vrk")->color->a, 1, 1e-4f);
+    EXPECT_NEAR(Sprite("vrk/on")->color->a, 1, 1e-4f);
+    EXPECT_EQ(Sprite("vrk/off")->color->a, 0);
 
     // The self fade waits, then forces white with falling alpha below itself.
     Frames(2);
-    EXPECT_EQ(Sprite("self/c")->color.g, 1);
-    EXPECT_LT(Sprite("self/c")->color.a, 1);
+    EXPECT_EQ(Sprite("self/c")->color->g, 1);
+    EXPECT_LT(Sprite("self/c")->color->a, 1);
     Wait(0.4f);
     EXPECT_FALSE(Shown("self"));
     EXPECT_EQ(Sprite("self/c")->color, (Color{1, 1, 1, 1}));  // restored when disabled

@@ -86,9 +86,9 @@ protected:
         hook_ = eng::World::Get().AddHook(eng::FramePhase::Render, [this, t0] {
             Shot s{eng::Time::time - t0, eng::Scenes::ActiveScene()->name()};
             if (s.scene == "Logo") {
-                s.bg = Image("bg")->color.a;
-                s.linnet = Image("linnet")->color.a;
-                s.quince = Image("quince")->color.a;
+                s.bg = Image("bg")->color->a;
+                s.linnet = Image("linnet")->color->a;
+                s.quince = Image("quince")->color->a;
                 s.linnetOn = Image("linnet")->gameObject()->activeSelf();
                 s.quinceOn = Image("quince")->gameObject()->activeSelf();
             }
@@ -166,20 +166,20 @@ TEST_F(LogoTest, SequenceEndsOnTheTitleThroughLoading) {
 
 TEST_F(LogoTest, NoticeTextsTakeTheHealthNoticesAlphaOnly) {
     Boot("Logo");
-    Image("healthyNotice")->color.a = 0.3f;
+    Image("healthyNotice")->color.Set(&eng::Color::a, 0.3f);
     Frames(1);
     for (const char* path : {"noticeText", "plateNumber"}) {
         SCOPED_TRACE(path);
-        EXPECT_FLOAT_EQ(Text(path)->color.a, 0.3f);
+        EXPECT_FLOAT_EQ(Text(path)->color->a, 0.3f);
     }
-    EXPECT_FLOAT_EQ(Text("noticeText")->color.b, 0.6f);
-    EXPECT_FLOAT_EQ(Text("plateNumber")->color.r, 0.9f);
+    EXPECT_FLOAT_EQ(Text("noticeText")->color->b, 0.6f);
+    EXPECT_FLOAT_EQ(Text("plateNumber")->color->r, 0.9f);
 
     // Once the notice text is hidden, neither follows any more.
     Canvas()->FindChild("noticeText")->SetActive(false);
-    Image("healthyNotice")->color.a = 0.8f;
+    Image("healthyNotice")->color.Set(&eng::Color::a, 0.8f);
     Frames(1);
-    EXPECT_FLOAT_EQ(Text("plateNumber")->color.a, 0.3f);
+    EXPECT_FLOAT_EQ(Text("plateNumber")->color->a, 0.3f);
 }
 
 TEST_F(LogoTest, PublicationNoticeShowsThePhoneEditionsRecord) {

@@ -268,3 +268,22 @@ TEST_F(FileSave, SetJsonDataTakesNullAsEmptyAndLeavesTheTableOnBadText) {
 }
 
 }  // namespace
+
+namespace {
+// A save is the player's own: a load says how much it read, never what.
+TEST_F(FileSave, LoadsLogTheSizeAndKeyCountNotTheContent) {
+    const std::string json = R"({"name":"Mimi-secret","sceneNum":"1"})";
+    data.Write("savedatas/savedata.sav", json);
+    data.Write("savedatas/savedata_2.sav", json);
+    testing_support::LogCapture log;
+    auto d = NewFile("savedata", true);
+    d->LoadData(nullptr, nullptr);
+    d->LoadSlot("2", [](const std::string&) {}, [](const std::string&, const std::string&) {});
+    d->SetSaveData(json);
+    EXPECT_EQ(BaseSaveData::ByteToDictionary("name#_#Mimi-secret#;#").size(), 1u);
+    EXPECT_TRUE(log.Contains("save data read " + std::to_string(json.size()) + " bytes, 2 keys"));
+    EXPECT_TRUE(log.Contains("save data read 21 bytes, 1 keys"));
+    EXPECT_TRUE(log.Contains("SetSaveData = " + std::to_string(json.size()) + " bytes"));
+    for (auto& e : log.entries) EXPECT_EQ(e.message.find("Mimi-secret"), std::string::npos) << e.message;
+}
+}  // namespace

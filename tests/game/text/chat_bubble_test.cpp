@@ -68,7 +68,7 @@ TEST_F(ChatBubbleTest, APadButtonAdvancesAndTheLastSentenceFadesOut) {
     Tap(/*pad=*/true);
     Seconds(0.2f);
     EXPECT_TRUE(Active()) << "fading";
-    float alpha = Find("bubble/ng/bg/left")->GetComponent<eng::SpriteRenderer>()->color.a;
+    float alpha = Find("bubble/ng/bg/left")->GetComponent<eng::SpriteRenderer>()->color->a;
     EXPECT_LT(alpha, 1);
     EXPECT_GT(alpha, 0);
     Seconds(0.4f);
@@ -138,7 +138,7 @@ TEST_F(ChatTest, SlashesSplitTheTextOverThreeLinesAndOnlyAClickEndsIt) {
     EXPECT_EQ(Line(1), "甲");
     EXPECT_EQ(Line(2), "乙乙");
     EXPECT_EQ(Line(3), "丙/丁") << "a third slash is only a character";
-    EXPECT_FLOAT_EQ(Find("bubble/lines/2")->GetComponent<eng::TextMesh>()->color.b, 0.6f);
+    EXPECT_FLOAT_EQ(Find("bubble/lines/2")->GetComponent<eng::TextMesh>()->color->b, 0.6f);
     InputFeed::PadButtonEvent(1, eng::PadButton::South, true);
     Seconds(1);
     EXPECT_NE(Find("bubble"), nullptr) << "a pad button does not answer this bubble";

@@ -137,6 +137,17 @@ TEST_F(TextTables, MalformedLinesAreLoggedAndTheRestLoads) {
     }
 }
 
+TEST_F(TextTables, AVeryLongBadLineIsLoggedCutShort) {
+    LogCapture log;
+    std::string line = "5*1*" + std::string(100000, 'x');  // no language column past Chinese: bad for English
+    auto table = NgTextMeshMgr::ReadDialogTable(line + "\n" + "6*1*猫*cat\n", 1);
+    EXPECT_EQ(table.count("5"), 0u);
+    EXPECT_EQ(table.at("6")[0], "cat");
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_LT(log.entries[0].message.size(), 300u);
+    EXPECT_TRUE(log.entries[0].message.ends_with("xxx..."));
+}
+
 TEST_F(TextTables, AMissingIdIsLoggedAndGivesNothing) {
     LogCapture log;
     Tables("id*n*cn*en\n1*1*a*b\n");

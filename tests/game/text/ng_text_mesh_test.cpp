@@ -23,7 +23,7 @@ protected:
     float Extent(const std::string& s) {
         ng->textMesh->text = s;
         float e = ng->textMesh->bounds().width * 0.5f;
-        ng->textMesh->text.clear();
+        ng->textMesh->text = std::string();
         return e;
     }
     void FitTo(const std::string& s) { ng->width = Extent(s); }
@@ -164,7 +164,7 @@ TEST_F(NgTextMeshTest, SetHideFadesTheBackgroundPartsAndClearsTheText) {
     ng->SetHide(0.25f);
     EXPECT_EQ(Shown(), "");
     for (const char* part : {"left", "middle", "right"})
-        EXPECT_FLOAT_EQ(Find((std::string("bubble/ng/bg/") + part).c_str())->GetComponent<eng::SpriteRenderer>()->color.a,
+        EXPECT_FLOAT_EQ(Find((std::string("bubble/ng/bg/") + part).c_str())->GetComponent<eng::SpriteRenderer>()->color->a,
                         0.25f);
 }
 

@@ -15,16 +15,7 @@ namespace text_test {
 // The bubble: root (facing in its x scale) > ng (NgTextMesh) > pointer,
 // text and the TypeTwo background of three parts.
 inline std::string BubbleScene(const std::string& fields, const std::string& rootPosition = "[0, 0, 0]") {
-    return R"(
-objects:
-  - name: Main Camera
-    tag: MainCamera
-    position: [0, 0, -10]
-    components:
-      - Camera: { orthographicSize: 5 }
-  - name: black2
-    components:
-      - SpriteRenderer: { enabled: false }
+    return game_test::PlainScene("bubble") + R"(
   - name: bubble
     position: )" + rootPosition + R"(
     children:
