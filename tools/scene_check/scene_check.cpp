@@ -38,6 +38,7 @@ constexpr ExitKind kExits[] = {
 constexpr std::pair<const char*, const char*> kWriters[] = {
     {"click_changeGM", "_i1"},     {"OnEn_changeGM", "_i1"},       {"OnDis_changeGM", "_i1"},
     {"collNameChangeGM", "_i1"},   {"OnEn_ifGM_changeGM", "_i1"},  {"OnEn_randomChangeGM", "_GM"},
+    {"OnEn_itemMoveToUI", "_i1"},  // a pick-up flying into the item bar
 };
 
 struct Exit {
