@@ -60,12 +60,12 @@ std::string ObjectText(const std::string& indent, const std::string& name, const
            "    - BenchPoll: { _i: " + std::to_string(n) + ", _poll: " + (n % 2 ? "true" : "false") + " }\n";
 }
 
-// 100 roots with 19 children each: 2,000 objects, 4,000 components, every
-// other BenchPoll polling (a quarter of all components).
-std::string SceneText() {
+// Roots with 19 children each (100 roots: 2,000 objects, 4,000
+// components), every other BenchPoll polling (a quarter of all components).
+std::string SceneText(int roots = 100) {
     std::string s = "objects:\n";
     int n = 0;
-    for (int r = 0; r < 100; ++r) {
+    for (int r = 0; r < roots; ++r) {
         s += ObjectText("  ", "group" + std::to_string(r), "[0, " + std::to_string(r % 10) + ", 0]", "0.02", n++);
         s += "    children:\n";
         for (int c = 0; c < 19; ++c)
@@ -76,8 +76,8 @@ std::string SceneText() {
 
 struct Fixture {
     BenchFolder folder;
-    Fixture() {
-        folder.Write("scenes/big.yaml", SceneText());
+    explicit Fixture(int objects = 2000) {
+        folder.Write("scenes/big.yaml", SceneText(objects / 20));
         folder.StartEngine("[big]");
     }
 };
@@ -92,13 +92,16 @@ void BM_Frame2000Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame2000Objects)->Unit(benchmark::kMicrosecond);
 
-void BM_Load2000ObjectScene(benchmark::State& state) {
-    Fixture f;
+// Each load replaces the previous copy, so a round is one teardown and one
+// build; 16,000 objects against 2,000 shows whether both stay linear (a
+// ratio near 8).
+void BM_LoadObjectScene(benchmark::State& state) {
+    Fixture f(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         if (!Scenes::LoadNow("big")) state.SkipWithError("load failed");
     }
 }
-BENCHMARK(BM_Load2000ObjectScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadObjectScene)->Arg(2000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 // A file of N nested '[' (never closed) is rejected in time that does not
 // grow with N: the reader stops at the nesting limit.

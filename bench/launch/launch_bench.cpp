@@ -1,9 +1,13 @@
-// Launches the real game headless a few times and reports medians of:
-// process start to the first frame of the logos, a scene change (the work
-// from the loading scene's request to the end of the new room's first
-// frame), and the peak memory of the whole run; then, for each room of the
-// demo chapter, the change into it from a saved game ("Continue"), with
-// every puzzle of the chapter solved so that each room shows all it has.
+// Launches the real game a few times and reports medians of: process start
+// to the first frame of the logos, a scene change (the work from the
+// loading scene's request to the end of the new room's first frame), and
+// the peak memory of the whole run, headless; then the same start in a
+// window (SDL's offscreen video driver, its software renderer, the real
+// sound output where there is one): the first present and the peak memory
+// on the title; and the peak memory of a walk between room 1 and room 2,
+// after one round and after 40; last, for each room of the demo chapter,
+// the change into it from a saved game ("Continue") with every puzzle of
+// the chapter solved, so that each room shows all it has.
 // Usage: launch_bench [runs]
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -26,7 +30,9 @@ namespace {
 
 struct Run {
     double toLogoMs = -1, toTitleChangeMs = -1, doorChangeMs = -1, newGameChangeMs = -1;
+    double firstPresentMs = -1, chapterChangeMs = -1;
     long peakKb = -1;
+    int roomLoads = 0;  // loads of room 1 and room 2
 };
 
 long long NowNs() {
@@ -34,15 +40,93 @@ long long NowNs() {
         .count();
 }
 
-// Runs the game to its end; false when it failed.
-bool Play(const std::vector<std::string>& args, long& peakKb) {
-    std::fflush(stdout);  // or the child's copy of the buffer is printed again
+enum class Kind { Headless, Windowed, Walk, Continue };
+
+const char* const kChapter[] = {"3", "4", "5", "6", "7", "8", "9", "10", "11", "11_1", "11_2", "12", "69", "DemoVersion"};
+
+// A saved game in `room`, door 1, with the whole chapter solved.
+void WriteChapterSave(const std::string& data, const std::string& room) {
+    std::filesystem::create_directories(data + "/savedatas");
+    const std::map<int, int> table = {{23, 1300}, {24, 500}, {26, 1300}, {27, 500}, {28, 90}, {29, 1300}, {30, 500},
+                                      {32, 1300}, {33, 500}, {35, 1300}, {36, 500}, {38, 1300}, {39, 500},
+                                      {41, 1300}, {42, 500}, {71, 410}, {72, 436}, {245, 1}, {1, 1}, {2, 2},
+                                      {3, 1}, {4, 3}, {6, 3}, {7, 2}, {10, 2}, {11, 3}, {12, 3}, {14, 2},
+                                      {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2}};
+    std::ofstream save(data + "/savedatas/savedata.sav");
+    save << "{\"sceneNum\":\"" << room << "\",\"doorNum\":\"1\"";
+    for (auto [i, v] : table) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
+    save << "}";
+}
+
+// A sound output this machine has; without one SDL's dummy driver stands in.
+bool HaveSoundOutput() {
+    if (std::getenv("SDL_AUDIODRIVER")) return true;  // as the caller chose
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::string pulse = runtime ? std::string(runtime) + "/pulse/native" : std::string();
+    return access("/dev/snd", F_OK) == 0 || (!pulse.empty() && access(pulse.c_str(), F_OK) == 0);
+}
+
+// The walk: a new game, then `rounds` times the kitchen door and back in
+// over the garden's mat, ten seconds a round.
+std::string WalkScript(int rounds) {
+    std::string s = "11s pointer down 640 320\n11.05s pointer up 640 320\n";
+    for (int k = 0; k < rounds; ++k) {
+        int t = 14 + 10 * k;
+        s += std::to_string(t) + "s pointer down world 7.2 0.5\n" + std::to_string(t) + ".05s pointer up world 7.2 0.5\n";
+        s += std::to_string(t + 5) + "s pointer down world -7.2 -3.6\n" + std::to_string(t + 5) +
+             ".05s pointer up world -7.2 -3.6\n";
+    }
+    return s;
+}
+int WalkFrames(int rounds) { return (16 + 10 * rounds) * 60; }
+
+// One launch; false when the game failed.
+bool Launch(const std::string& folder, Kind kind, int rounds, Run& out, const std::string& room = "") {
+    std::string data = folder + "/data", timings = folder + "/timings.txt";
+    std::string script = std::string(PAWPRINTS_TEST_DATA) + "/e2e/first_run.script";
+    std::vector<std::string> args;
+    switch (kind) {
+        case Kind::Headless:
+            // Real-time frames: the loading scene's half second is then as
+            // long as a player's, which is when the next room's pictures
+            // are decoded.
+            args = {PAWPRINTS_BIN, "--headless", "--realtime", "--frames", "1100", "--data-dir", data,
+                    "--input-script", script, "--timings", timings};
+            break;
+        case Kind::Windowed:
+            // The logos, then three seconds on the title.
+            args = {PAWPRINTS_BIN, "--renderer", "software", "--frames", "780", "--data-dir", data,
+                    "--timings", timings};
+            break;
+        case Kind::Walk: {
+            script = folder + "/walk.script";
+            std::ofstream(script) << WalkScript(rounds);
+            args = {PAWPRINTS_BIN, "--headless", "--frames", std::to_string(WalkFrames(rounds)), "--data-dir", data,
+                    "--input-script", script, "--timings", timings};
+            break;
+        }
+        case Kind::Continue:
+            WriteChapterSave(data, room);
+            script = std::string(PAWPRINTS_TEST_DATA) + "/e2e/continue.script";
+            args = {PAWPRINTS_BIN, "--headless", "--realtime", "--frames", "780", "--data-dir", data,
+                    "--input-script", script, "--timings", timings};
+            break;
+    }
+    std::fflush(nullptr);  // else the child writes out what is still buffered here
+    long long start = NowNs();
     pid_t pid = fork();
     if (pid == 0) {
         std::freopen("/dev/null", "w", stdout);
         std::freopen("/dev/null", "w", stderr);
+        if (kind == Kind::Windowed) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            // Else SDL backs the software renderer's window with a GL
+            // texture, and the GL stack it loads outweighs the game.
+            setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+            if (!HaveSoundOutput()) setenv("SDL_AUDIODRIVER", "dummy", 1);
+        }
         std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(const_cast<char*>(a.data()));
+        for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
         _exit(127);
@@ -50,79 +134,47 @@ bool Play(const std::vector<std::string>& args, long& peakKb) {
     int status = 0;
     rusage usage{};
     if (pid < 0 || wait4(pid, &status, 0, &usage) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
-    peakKb = usage.ru_maxrss;
-    return true;
-}
+    out.peakKb = usage.ru_maxrss;
 
-// "<ns> <frame> <request|loaded|loadframe|begin|first> <scene>", first occurrences.
-std::map<std::string, long long> ReadTimings(const std::string& timings) {
+    // "<ns> <frame> <request|loaded|first> <scene>", first occurrences.
     std::map<std::string, long long> at;
     std::ifstream in(timings);
     std::string line;
+    long long firstFrameEnd = -1;
     while (std::getline(in, line)) {
         std::istringstream s(line);
         long long ns;
         long frame;
         std::string what, scene;
-        if (s >> ns >> frame >> what >> scene) at.emplace(what + " " + scene, ns);
+        if (!(s >> ns >> frame >> what >> scene)) continue;
+        at.emplace(what + " " + scene, ns);
+        // The end of the very first frame is its present.
+        if (what == "first" && (firstFrameEnd < 0 || ns < firstFrameEnd)) firstFrameEnd = ns;
+        if (what == "loaded" && (scene == "1" || scene == "2")) ++out.roomLoads;
     }
-    return at;
-}
-
-// The work of a change: the frame that loads the scene, and the new
-// scene's first frame; not the paced waits between frames.
-double Change(std::map<std::string, long long>& at, const std::string& scene) {
-    auto span = [&](const std::string& from, const std::string& to) {
-        return at.count(from) && at.count(to) ? (at[to] - at[from]) / 1e6 : -1.0;
+    if (firstFrameEnd >= 0) out.firstPresentMs = (firstFrameEnd - start) / 1e6;
+    auto ms = [&](const std::string& to, long long from) {
+        return at.count(to) && from >= 0 ? (at[to] - from) / 1e6 : -1.0;
     };
-    double load = span("loadframe " + scene, "loaded " + scene);
-    double first = span("begin " + scene, "first " + scene);
-    return load < 0 || first < 0 ? -1.0 : load + first;
-}
-
-const char* const kChapter[] = {"3", "4", "5", "6", "7", "8", "9", "10", "11", "11_1", "11_2", "12", "69", "DemoVersion"};
-
-// A saved game in `room` with the whole chapter solved, then "Continue".
-double ChapterChange(const std::string& folder, const std::string& room) {
-    std::string data = folder + "/data", timings = folder + "/timings.txt";
-    std::filesystem::create_directories(data + "/savedatas");
-    std::map<int, int> table = {{23, 1300}, {24, 500}, {26, 1300}, {27, 500}, {28, 90}, {29, 1300}, {30, 500},
-                                {32, 1300}, {33, 500}, {35, 1300}, {36, 500}, {38, 1300}, {39, 500}, {41, 1300},
-                                {42, 500}, {71, 410}, {72, 436}, {245, 1}, {1, 1}, {2, 2}, {3, 1}, {4, 3},
-                                {6, 3}, {7, 2}, {10, 2}, {11, 3}, {12, 3}, {14, 2}, {15, 3}, {18, 3},
-                                {19, 2}, {20, 2}, {105, 1}, {110, 2}};
-    std::ofstream save(data + "/savedatas/savedata.sav");
-    save << "{\"sceneNum\":\"" << room << "\",\"doorNum\":\"1\"";
-    for (auto [i, v] : table) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
-    save << "}";
-    save.close();
-    std::string script = std::string(PAWPRINTS_TEST_DATA) + "/e2e/continue.script";
-    long peak = 0;
-    if (!Play({PAWPRINTS_BIN, "--headless", "--realtime", "--frames", "780", "--data-dir", data, "--input-script",
-               script, "--timings", timings},
-              peak))
-        return -1;
-    auto at = ReadTimings(timings);
-    return Change(at, room);
-}
-
-// One launch; false when the game failed.
-bool Launch(const std::string& folder, Run& out) {
-    std::string data = folder + "/data", timings = folder + "/timings.txt";
-    std::string script = std::string(PAWPRINTS_TEST_DATA) + "/e2e/first_run.script";
-    // Real-time frames: the loading scene's half second is then as long as
-    // a player's, which is when the next room's pictures are decoded.
-    std::vector<std::string> args = {PAWPRINTS_BIN, "--headless", "--realtime", "--frames", "1100", "--data-dir",
-                                     data, "--input-script", script, "--timings", timings};
-    long long start = NowNs();
-    if (!Play(args, out.peakKb)) return false;
-    auto at = ReadTimings(timings);
-    auto change = [&](const std::string& scene) { return Change(at, scene); };
-    out.toLogoMs = at.count("first Logo") ? (at["first Logo"] - start) / 1e6 : -1.0;
+    auto when = [&](const std::string& key) { return at.count(key) ? at[key] : -1LL; };
+    // The work of a change: the frame that loads the scene, and the new
+    // scene's first frame; not the paced waits between frames.
+    auto change = [&](const std::string& scene) {
+        double load = ms("loaded " + scene, when("loadframe " + scene));
+        double first = ms("first " + scene, when("begin " + scene));
+        return load < 0 || first < 0 ? -1.0 : load + first;
+    };
+    out.toLogoMs = ms("first Logo", start);
     out.doorChangeMs = change("2");
     out.newGameChangeMs = change("1");
     out.toTitleChangeMs = change("0");
-    return out.toLogoMs >= 0 && out.doorChangeMs >= 0;
+    switch (kind) {
+        case Kind::Headless: return out.toLogoMs >= 0 && out.doorChangeMs >= 0;
+        case Kind::Windowed: return at.count("first 0") > 0;
+        case Kind::Walk: return out.roomLoads == 1 + 2 * rounds;
+        case Kind::Continue: out.chapterChangeMs = change(room); return out.chapterChangeMs >= 0;
+    }
+    return false;
 }
 
 double Median(std::vector<double> v) {
@@ -138,7 +190,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < runs; ++i) {
         testing_support::TempDir folder("pawprints-bench-");  // a fresh data folder: a first launch each time
         Run r;
-        if (!Launch(folder.path(), r)) {
+        if (!Launch(folder.path(), Kind::Headless, 0, r)) {
             std::fprintf(stderr, "launch %d failed\n", i + 1);
             return 1;
         }
@@ -156,19 +208,49 @@ int main(int argc, char** argv) {
     std::printf("scene change, title to the kitchen (new game)   %8.1f ms\n", Median(newGame));
     std::printf("peak memory of the run                          %8.1f MB\n", Median(peak));
 
-    // The chapter: one launch per room and run, each continuing a saved game there.
+    std::vector<double> present, titlePeak;
+    for (int i = 0; i < runs; ++i) {
+        testing_support::TempDir folder("pawprints-bench-");
+        Run r;
+        if (!Launch(folder.path(), Kind::Windowed, 0, r)) {
+            std::fprintf(stderr, "windowed launch %d failed\n", i + 1);
+            return 1;
+        }
+        present.push_back(r.firstPresentMs);
+        titlePeak.push_back(r.peakKb / 1024.0);
+    }
+    std::printf("windowed (offscreen, software renderer, %s sound):\n", HaveSoundOutput() ? "real" : "dummy");
+    std::printf("process start to the first present             %8.1f ms  (min %.1f, max %.1f)\n", Median(present),
+                *std::min_element(present.begin(), present.end()), *std::max_element(present.begin(), present.end()));
+    std::printf("peak memory on the title                        %8.1f MiB\n", Median(titlePeak));
+
+    double walkPeak[2];
+    const int walkRounds[2] = {1, 40};
+    for (int i = 0; i < 2; ++i) {
+        testing_support::TempDir folder("pawprints-bench-");
+        Run r;
+        if (!Launch(folder.path(), Kind::Walk, walkRounds[i], r)) {
+            std::fprintf(stderr, "walk of %d rounds failed (%d room loads)\n", walkRounds[i], r.roomLoads);
+            return 1;
+        }
+        walkPeak[i] = r.peakKb / 1024.0;
+    }
+    std::printf("walk room 1 <-> room 2, peak after 1 round      %8.1f MiB\n", walkPeak[0]);
+    std::printf("                        peak after 40 rounds    %8.1f MiB  (+%.1f MiB)\n", walkPeak[1],
+                walkPeak[1] - walkPeak[0]);
+
     std::printf("scene change, loading scene to each room of the chapter (continue), median of %d:\n", runs);
     bool slow = false;
     for (const char* room : kChapter) {
         std::vector<double> times;
         for (int i = 0; i < runs; ++i) {
             testing_support::TempDir folder("pawprints-bench-");
-            double ms = ChapterChange(folder.path(), room);
-            if (ms < 0) {
+            Run r;
+            if (!Launch(folder.path(), Kind::Continue, 0, r, room)) {
                 std::fprintf(stderr, "continue into %s failed\n", room);
                 return 1;
             }
-            times.push_back(ms);
+            times.push_back(r.chapterChangeMs);
         }
         double m = Median(times);
         slow = slow || m >= 8;

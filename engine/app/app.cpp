@@ -1,5 +1,8 @@
 #include "engine/app/app.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <signal.h>
 #include <unistd.h>
 
@@ -158,7 +161,20 @@ void App::SetPaused(bool paused) {
     World::Get().SendApplicationPause(paused);
 }
 
+namespace {
+// Decoded pictures are large and come and go with every scene change. A
+// fixed threshold keeps each in its own mapping, given back when freed;
+// glibc's sliding one moves them into the heaps, where the freed ones
+// fragment and the footprint creeps up scene by scene.
+void KeepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+}  // namespace
+
 int App::Main(int argc, char** argv, const AppConfig& config) {
+    KeepLargeBlocksMapped();
     Options::Global() = Options::WithDeclared(argc, argv);
     const Options& opt = Options::Global();
     if (opt.Has("help")) {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/wav_stream.h"
+#include "engine/platform/files.h"
 
 namespace eng {
 
@@ -78,6 +80,24 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::string& bytes, const 
         }
     }
     return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& fullPath, std::string& error) {
+    WavLayout layout;
+    std::string ignored;  // not streamable: read whole, which says what is wrong
+    if (fullPath.ends_with(".wav") && ReadWavLayout(fullPath, layout, ignored) &&
+        layout.frames() >= static_cast<long>(kStreamSeconds * layout.rate)) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->frequency = layout.rate;
+        clip->channels = layout.channels;
+        clip->samples = layout.frames();
+        clip->length = static_cast<float>(static_cast<double>(clip->samples) / clip->frequency);
+        clip->streamFile = fullPath;
+        return clip;
+    }
+    auto bytes = Files::ReadAll(fullPath, &error);
+    if (!bytes) return nullptr;
+    return FromBytes(*bytes, fullPath, error);
 }
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 
 #include "engine/app/app.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/wav_stream.h"
 #include "engine/objects/world.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -23,7 +24,7 @@ namespace {
 class NullDevice : public AudioDevice {
 public:
     int Play(const AudioClip& clip, float volume, bool loop) override {
-        Voice v{next_++, &clip, volume, loop, false};
+        Voice v{next_++, &clip, volume, loop, false, clip.streamed()};
         voices_.push_back(v);
         return v.id;
     }
@@ -39,6 +40,10 @@ public:
     // The source's own clock decides when a null voice ends.
     bool Ended(int) override { return false; }
     std::shared_ptr<void> Prepare(const std::string&) override { return nullptr; }
+    // Book-keeping only: a streamed voice counts as an open stream.
+    int OpenStreams() const override {
+        return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.streamed; }));
+    }
     std::vector<Voice> Voices() const override { return voices_; }
     bool isNull() const override { return true; }
 
@@ -54,23 +59,50 @@ private:
 
 // Voice ids carry a serial, so a stale id never touches a channel that has
 // since been given to another sound.
+//
+// A streamed clip plays on a channel like any other sound, so volume, pause
+// and stop work the same: the channel loops a short silent carrier, and an
+// effect on it writes the stream's samples over the carrier's as the mixer
+// asks for them. The mixer frees the stream when the channel stops.
 class MixerDevice : public AudioDevice {
 public:
+    MixerDevice() {
+        carrierBytes_.assign(4096, 0);
+        carrier_.allocated = 0;
+        carrier_.abuf = carrierBytes_.data();
+        carrier_.alen = static_cast<Uint32>(carrierBytes_.size());
+        carrier_.volume = MIX_MAX_VOLUME;
+    }
     int Play(const AudioClip& clip, float volume, bool loop) override {
-        auto* chunk = static_cast<Mix_Chunk*>(clip.deviceData.get());
+        std::unique_ptr<WavStream> stream;
+        Mix_Chunk* chunk = static_cast<Mix_Chunk*>(clip.deviceData.get());
+        if (clip.streamed()) {
+            stream = OpenStream(clip, loop);
+            if (!stream) return 0;
+            chunk = &carrier_;
+        }
         if (!chunk) return 0;
-        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        const int loops = loop || stream ? -1 : 0;
+        int channel = Mix_PlayChannel(-1, chunk, loops);
         if (channel < 0) {
             // All channels busy: allocate more as needed.
             Mix_AllocateChannels(std::max(16, 2 * Mix_AllocateChannels(-1)));
-            channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+            channel = Mix_PlayChannel(-1, chunk, loops);
             if (channel < 0) return 0;
         }
         Mix_Volume(channel, ToMix(volume));
+        if (stream) {
+            if (!Mix_RegisterEffect(channel, StreamEffect, StreamDone, stream.get())) {
+                Mix_HaltChannel(channel);
+                return 0;
+            }
+            stream.release();  // the mixer's now, freed by StreamDone
+        }
         int id = next_++;
-        voices_[id] = {channel, Voice{id, &clip, volume, loop, false}};
+        voices_[id] = {channel, Voice{id, &clip, volume, loop, false, clip.streamed()}};
         return id;
     }
+    int OpenStreams() const override { return WavStream::OpenCount(); }
     void Stop(int voice) override {
         if (int ch = Channel(voice); ch >= 0) Mix_HaltChannel(ch);
         voices_.erase(voice);
@@ -106,6 +138,21 @@ public:
     bool isNull() const override { return false; }
 
 private:
+    static std::unique_ptr<WavStream> OpenStream(const AudioClip& clip, bool loop) {
+        WavLayout layout;
+        std::string error;
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        std::unique_ptr<WavStream> s;
+        if (ReadWavLayout(clip.streamFile, layout, error) && Mix_QuerySpec(&rate, &format, &channels))
+            s = WavStream::Open(clip.streamFile, layout, loop, rate, format, channels, error);
+        if (!s) Log::Error("audio: " + clip.streamFile + " cannot be played: " + error);
+        return s;
+    }
+    static void StreamEffect(int, void* out, int len, void* stream) {
+        static_cast<WavStream*>(stream)->Fill(static_cast<uint8_t*>(out), len);
+    }
+    static void StreamDone(int, void* stream) { delete static_cast<WavStream*>(stream); }
     static int ToMix(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
     // The channel, while this voice still owns it.
     int Channel(int voice) const {
@@ -119,6 +166,8 @@ private:
     }
     std::map<int, std::pair<int, Voice>> voices_;
     int next_ = 1;
+    std::vector<Uint8> carrierBytes_;
+    Mix_Chunk carrier_{};
 };
 
 struct Service {
@@ -136,9 +185,7 @@ Service& Svc() {
 const bool kClipLoader = [] {
     Resources::RegisterLoader(typeid(AudioClip), {".wav", ".ogg"},
                               [](const std::string& full, std::string& error) -> std::shared_ptr<Asset> {
-                                  auto bytes = Files::ReadAll(full, &error);
-                                  if (!bytes) return nullptr;
-                                  return AudioClip::FromBytes(*bytes, full, error);
+                                  return AudioClip::FromFile(full, error);
                               });
     return true;
 }();

@@ -15,6 +15,7 @@ struct Voice {
     float volume = 1;
     bool loop = false;
     bool paused = false;
+    bool streamed = false;  // played from its file
 };
 
 class AudioDevice {
@@ -29,6 +30,9 @@ public:
     virtual bool Ended(int voice) = 0;
     // Decodes a clip for this device (nullptr: it plays silently).
     virtual std::shared_ptr<void> Prepare(const std::string& bytes) = 0;
+
+    // Streams open now (streamed clips being played).
+    virtual int OpenStreams() const = 0;
 
     // The sounds now held by the device.
     virtual std::vector<Voice> Voices() const = 0;

@@ -41,6 +41,7 @@ RoutineHandle Component::StartRoutine(std::string name, Routine routine) {
                    " is inactive");
         return {};
     }
+    hadRoutines_ = true;
     return Routines::Start(std::move(routine), this, std::move(name));
 }
 

@@ -130,6 +130,8 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool destroyQueued_ = false;
+    bool retiring_ = false;  // its destroy hook has been called
+    bool hadRoutines_ = false;  // started one once: only then is there any to stop
     LifeToken life_ = std::make_shared<char>(0);
 };
 

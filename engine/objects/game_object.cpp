@@ -74,7 +74,7 @@ void GameObject::SetActive(bool active) {
 }
 
 bool GameObject::ShouldBeActive() const {
-    return activeSelf_ && !destroyed_ && (parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
+    return activeSelf_ && !destroyed_ && !tearingDown_ && (parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
 }
 
 void GameObject::RefreshActive() {

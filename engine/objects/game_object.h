@@ -105,6 +105,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
     bool destroyQueued_ = false;
+    bool tearingDown_ = false;  // its destroy hooks are running
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
     std::vector<std::unique_ptr<GameObject>> children_;

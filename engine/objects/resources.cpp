@@ -21,13 +21,17 @@ struct LoaderEntry {
 
 struct PrefetchEntry {
     std::vector<std::string> extensions;
-    Resources::Prefetcher prefetch;
+    Resources::Prefetcher prefetch, drop;
 };
 
 struct Store {
     std::vector<LoaderEntry> loaders;
     std::vector<PrefetchEntry> prefetchers;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> cache;
+    // Full paths prefetched: the scene change they were asked for after, and
+    // their prefetcher's index.
+    std::map<std::string, std::pair<uint64_t, size_t>> prefetched;
+    uint64_t sceneChanges = 0;
 };
 
 Store& St() {
@@ -121,8 +125,8 @@ const PrefetchEntry* PrefetcherFor(std::string_view path) {
 }
 }  // namespace
 
-void Resources::RegisterPrefetcher(std::vector<std::string> extensions, Prefetcher prefetch) {
-    St().prefetchers.push_back({std::move(extensions), std::move(prefetch)});
+void Resources::RegisterPrefetcher(std::vector<std::string> extensions, Prefetcher prefetch, Prefetcher drop) {
+    St().prefetchers.push_back({std::move(extensions), std::move(prefetch), std::move(drop)});
 }
 
 bool Resources::CanPrefetch(std::string_view path) { return PrefetcherFor(path) != nullptr; }
@@ -133,8 +137,38 @@ void Resources::Prefetch(std::string_view path) {
     for (auto& [key, asset] : St().cache)
         if (key.first == path) return;
     std::string full = FullPath(path);
-    if (std::filesystem::is_regular_file(full)) p->prefetch(full);
+    if (!std::filesystem::is_regular_file(full)) return;
+    p->prefetch(full);
+    St().prefetched[full] = {St().sceneChanges, static_cast<size_t>(p - St().prefetchers.data())};
 }
+
+void Resources::ReleaseUnused() {
+    Store& st = St();
+    // A sprite holds its texture: release until nothing more goes.
+    for (bool released = true; released;) {
+        released = false;
+        for (auto it = st.cache.begin(); it != st.cache.end();) {
+            if (it->second.use_count() == 1) {
+                it = st.cache.erase(it);
+                released = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (auto it = st.prefetched.begin(); it != st.prefetched.end();) {
+        auto [asked, index] = it->second;
+        if (asked < st.sceneChanges) {
+            if (auto& drop = st.prefetchers[index].drop) drop(it->first);
+            it = st.prefetched.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++st.sceneChanges;
+}
+
+size_t Resources::CachedCount() { return St().cache.size(); }
 
 std::shared_ptr<Asset> Resources::LoadAs(std::string_view pathView, std::type_index type) {
     std::string path(pathView);

@@ -56,10 +56,18 @@ public:
     // pictures): a prefetcher per file extension gets the full path, and
     // the matching loader picks its result up. Unknown extensions, missing
     // files and assets already loaded are left alone.
+    // `drop` forgets a prefetch that no load took.
     using Prefetcher = std::function<void(const std::string& fullPath)>;
-    static void RegisterPrefetcher(std::vector<std::string> extensions, Prefetcher prefetch);
+    static void RegisterPrefetcher(std::vector<std::string> extensions, Prefetcher prefetch, Prefetcher drop = {});
     static bool CanPrefetch(std::string_view path);
     static void Prefetch(std::string_view path);
+
+    // A scene change: assets only the cache still holds are released, and
+    // so are prefetches asked for before the scene just left (the ones
+    // asked for while in it are for the scene that comes next, or were
+    // taken by the load).
+    static void ReleaseUnused();
+    static size_t CachedCount();
 
     static std::string FullPath(std::string_view path);
     // Why an authored path would lead outside the assets folder (absolute,

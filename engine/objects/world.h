@@ -37,7 +37,8 @@ public:
     int AddHook(FramePhase phase, std::function<void()> fn, int order = 0);
     void RemoveHook(int id);
 
-    // Destroys everything, persistent objects included (tests, quit).
+    // Destroys everything, persistent objects included (tests, quit). Inside
+    // a frame the destroyed are freed when the frame ends, as a load's are.
     void Clear();
 
     Scene* active() const { return active_; }
@@ -92,7 +93,9 @@ public:
     // the operation failed) while scenes are being unloaded.
     void RequestLoad(SceneRequest r);
     bool unloading() const { return unloading_; }
-    // Builds and switches now; false on error (logged).
+    // Builds and switches now; false on error (logged). Inside a frame the
+    // objects it replaces are freed when the frame ends, so what the frame
+    // still has to call skips them safely.
     bool LoadSceneNow(const std::string& name, LoadMode mode);
     int AddSceneLoaded(std::function<void(Scene&, LoadMode)> fn);
     int AddLoadRequested(std::function<void(const std::string&)> fn);
@@ -112,6 +115,7 @@ private:
     void RunHooks(FramePhase phase);
     template <class F> void Broadcast(const char* hook, F&& call);
     void Bury(std::unique_ptr<GameObject> go);
+    void FreeBuried();
     void Retire(Component* c);
     void Teardown(GameObject* go);
 
@@ -145,6 +149,7 @@ private:
     std::vector<std::pair<int, std::function<void(const std::string&)>>> loadRequested_;
     int nextId_ = 1;
     bool inFrame_ = false;
+    bool holdFrees_ = false;  // the frame's dispatch lists may point at the destroyed
     bool unloading_ = false;  // tearing scenes down for a replacing load or Clear
     void UnloadAll(bool persistentToo);
     bool DropWhileUnloading(const std::string& name) const;  // logs when it drops

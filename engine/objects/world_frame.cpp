@@ -36,6 +36,7 @@ void World::Frame(float dt) {
     Time::deltaTime = dt * Time::timeScale;
     Time::time += Time::deltaTime;
     inFrame_ = true;
+    holdFrees_ = true;
 
     RunHooks(FramePhase::BeginFrame);
     DrainStarts();
@@ -73,9 +74,11 @@ void World::Frame(float dt) {
     RunHooks(FramePhase::Render);
     Routines::ResumeEndOfFrame();
     RunHooks(FramePhase::EndFrame);
+    holdFrees_ = false;  // no dispatch list is walked from here on
     ProcessDestroys();
     ProcessLoads();
     inFrame_ = false;
+    FreeBuried();
 }
 
 }  // namespace eng

@@ -22,13 +22,13 @@ void World::WakeTree(GameObject* go) {
 }
 
 void World::Activate(Component* c) {
-    if (c->destroyed_) return;
+    if (c->destroyed_ || c->retiring_) return;
     GameObject* go = c->owner_;
     if (!c->awoken_) {
         c->awoken_ = true;
         SafeCall(c, "Awake", [](Component* x) { x->Awake(); });
     }
-    if (c->enabled_ && !c->enableHooked_ && !c->destroyed_ && go->activeInHierarchy_) {
+    if (c->enabled_ && !c->enableHooked_ && !c->destroyed_ && !c->retiring_ && go->activeInHierarchy_) {
         c->enableHooked_ = true;
         Touch();
         SafeCall(c, "OnEnable", [](Component* x) { x->OnEnable(); });
@@ -45,7 +45,7 @@ void World::Disable(Component* c) {
 
 void World::Deactivate(Component* c) {
     Disable(c);
-    Routines::StopAllOf(c);
+    if (c->hadRoutines_) Routines::StopAllOf(c);
 }
 
 void World::QueueStart(Component* c) {

@@ -1,6 +1,7 @@
 // Loading and unloading scenes, at once or queued to the end of the frame.
 #include <exception>
 
+#include "engine/objects/resources.h"
 #include "engine/objects/scene_file.h"
 #include "engine/objects/world.h"
 #include "engine/platform/log.h"
@@ -60,6 +61,9 @@ bool World::LoadSceneNow(const std::string& name, LoadMode mode) {
         UnloadAll(false);
         scenes_.clear();
         active_ = nullptr;
+        // What the new scene uses it already holds; what the new scene
+        // asks to prefetch as it wakes is kept for the scene after it.
+        Resources::ReleaseUnused();
     }
     Touch();
     scenes_.push_back(std::make_unique<Scene>(name, index));

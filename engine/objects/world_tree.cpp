@@ -11,8 +11,11 @@ std::unique_ptr<GameObject> World::DetachFromTree(GameObject* go) {
     if (go->parent_) list = &go->parent_->children_;
     else if (go->scene_) list = &go->scene_->roots_;
     if (!list) return nullptr;
-    auto it = std::find_if(list->begin(), list->end(), [go](auto& p) { return p.get() == go; });
-    if (it == list->end()) return nullptr;
+    // From the back: teardowns and most destroys take the newest first,
+    // which makes those O(1).
+    auto rit = std::find_if(list->rbegin(), list->rend(), [go](auto& p) { return p.get() == go; });
+    if (rit == list->rend()) return nullptr;
+    auto it = std::next(rit).base();
     std::unique_ptr<GameObject> owned = std::move(*it);
     list->erase(it);
     go->parent_ = nullptr;

@@ -39,8 +39,14 @@ std::string System::Platform() {
 }
 
 std::string System::LanguageFromLocale(std::string_view locale) {
-    // LANGUAGE may be a priority list ("fr:en"); the first entry is the wish.
-    locale = locale.substr(0, locale.find(':'));
+    // LANGUAGE may be a priority list ("pt_BR:fr"): the first entry we know
+    // is the wish, the later ones being the user's fallbacks.
+    if (size_t colon = locale.find(':'); colon != std::string_view::npos) {
+        std::string first = LanguageFromLocale(locale.substr(0, colon));
+        if (first != "Unknown") return first;
+        std::string rest = LanguageFromLocale(locale.substr(colon + 1));
+        return rest == "Unknown" ? first : rest;
+    }
     // Drop the encoding and modifier: "de_DE.UTF-8@euro" -> "de_DE".
     locale = locale.substr(0, locale.find_first_of(".@"));
     if (locale.empty() || locale == "C" || locale == "POSIX") return "English";

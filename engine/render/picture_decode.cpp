@@ -105,25 +105,48 @@ public:
     void Start(const std::string& fullPath, float scale) {
         std::lock_guard lock(mutex_);
         if (auto it = jobs_.find(fullPath); it != jobs_.end() && it->second.scale == scale) return;
+        Unqueue(fullPath);
         std::packaged_task<Decoded()> job([fullPath, scale] { return DecodePicture(fullPath, scale); });
         jobs_[fullPath] = Job{scale, job.get_future()};
-        queue_.push_back(std::move(job));
+        queue_.push_back({fullPath, std::move(job)});
         if (threads_.size() < kThreads) threads_.emplace_back([this] { Work(); });
         wake_.notify_one();
     }
-    // The prefetched result (waiting for it when still in work), or none;
-    // one made at another scale is dropped.
+    // The prefetched result, or none; one made at another scale is
+    // dropped. A job no worker has begun is decoded here and now rather
+    // than waited for behind the others; one in work is waited for.
     std::optional<Decoded> Take(const std::string& fullPath, float scale) {
         std::future<Decoded> result;
+        std::optional<std::packaged_task<Decoded()>> here;
         {
             std::lock_guard lock(mutex_);
             auto it = jobs_.find(fullPath);
             if (it == jobs_.end()) return std::nullopt;
             if (it->second.scale == scale) result = std::move(it->second.result);
             jobs_.erase(it);
+            here = Unqueue(fullPath);
         }
         if (!result.valid()) return std::nullopt;
+        if (here) (*here)();
         return result.get();
+    }
+    // Forgets a prefetch no load took; a worker already on it finishes and
+    // its result is freed.
+    void Drop(const std::string& fullPath) {
+        std::lock_guard lock(mutex_);
+        jobs_.erase(fullPath);
+        Unqueue(fullPath);
+    }
+    size_t Count() {
+        std::lock_guard lock(mutex_);
+        return jobs_.size();
+    }
+    void Hold(bool hold) {
+        {
+            std::lock_guard lock(mutex_);
+            held_ = hold;
+        }
+        wake_.notify_all();
     }
 
 private:
@@ -132,14 +155,26 @@ private:
         float scale;
         std::future<Decoded> result;
     };
+    struct Queued {
+        std::string path;
+        std::packaged_task<Decoded()> task;
+    };
+    // Takes a file's job off the queue (the lock held).
+    std::optional<std::packaged_task<Decoded()>> Unqueue(const std::string& fullPath) {
+        auto it = std::find_if(queue_.begin(), queue_.end(), [&](const Queued& q) { return q.path == fullPath; });
+        if (it == queue_.end()) return std::nullopt;
+        auto task = std::move(it->task);
+        queue_.erase(it);
+        return task;
+    }
     void Work() {
         for (;;) {
             std::packaged_task<Decoded()> job;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-                if (queue_.empty()) return;
-                job = std::move(queue_.front());
+                wake_.wait(lock, [this] { return stop_ || (!held_ && !queue_.empty()); });
+                if (stop_) return;
+                job = std::move(queue_.front().task);
                 queue_.pop_front();
             }
             job();
@@ -147,10 +182,11 @@ private:
     }
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::packaged_task<Decoded()>> queue_;
+    std::deque<Queued> queue_;
     std::map<std::string, Job> jobs_;  // by full path
     std::vector<std::thread> threads_;
     bool stop_ = false;
+    bool held_ = false;
 };
 
 std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& error) {
@@ -174,12 +210,16 @@ const bool kLoaders = [] {
     Resources::RegisterLoader(typeid(Sprite), ext, [](const std::string& full, std::string& error) {
         return std::static_pointer_cast<Asset>(Sprite::Create(LoadTexture(full, error)));
     });
-    Resources::RegisterPrefetcher(ext,
-                                  [](const std::string& full) { Prefetcher::Get().Start(full, DecodeScale(full)); });
+    Resources::RegisterPrefetcher(
+        ext, [](const std::string& full) { Prefetcher::Get().Start(full, DecodeScale(full)); },
+        [](const std::string& full) { Prefetcher::Get().Drop(full); });
     return true;
 }();
 
 }  // namespace
+
+size_t PrefetchedPictureCount() { return Prefetcher::Get().Count(); }
+void HoldPrefetchWorkers(bool hold) { Prefetcher::Get().Hold(hold); }
 
 void RasteriseSvgsForScreen() {
     const float scale = SvgRasterScale();

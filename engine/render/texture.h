@@ -71,4 +71,10 @@ float SvgRasterScale();
 // screen changed size), keeping each sprite's size in the world.
 void RasteriseSvgsForScreen();
 
+// Prefetched pictures no load has taken yet.
+size_t PrefetchedPictureCount();
+// Keeps the prefetch workers from starting queued pictures (tests: a load
+// then finds its picture still queued).
+void HoldPrefetchWorkers(bool hold);
+
 }  // namespace eng

@@ -117,10 +117,11 @@ namespace {
 
 struct Scheduler {
     std::vector<std::shared_ptr<RoutineState>> list;
-    int depth = 0;  // nesting of resume passes; compaction waits for 0
-    // Live routines per owner, so deactivating an object without routines
-    // costs nothing.
-    std::unordered_map<const Component*, int> perOwner;
+    size_t finished = 0;  // finished records still in the list
+    int depth = 0;        // nesting of resume passes; compaction waits for 0
+    // Live routines per owner, so stopping an owner's routines touches only
+    // those, and an owner without routines costs nothing.
+    std::unordered_map<const Component*, std::vector<std::shared_ptr<RoutineState>>> perOwner;
 };
 
 Scheduler& S() {
@@ -131,9 +132,18 @@ Scheduler& S() {
 void Finish(RoutineState& s) {
     if (s.finished) return;
     s.finished = true;
+    ++S().finished;
     if (s.owner) {
         auto it = S().perOwner.find(s.owner);
-        if (it != S().perOwner.end() && --it->second <= 0) S().perOwner.erase(it);
+        if (it != S().perOwner.end()) {
+            auto& mine = it->second;
+            auto at = std::find_if(mine.begin(), mine.end(), [&s](auto& p) { return p.get() == &s; });
+            if (at != mine.end()) {
+                std::swap(*at, mine.back());
+                mine.pop_back();
+            }
+            if (mine.empty()) S().perOwner.erase(it);
+        }
     }
     if (s.coroutine) {
         s.coroutine.destroy();
@@ -160,10 +170,14 @@ void Halt(RoutineState& s) {
     if (!s.running) Finish(s);
 }
 
+// Drops finished records once they are at least half the list, so each
+// record costs its removal once however many routines start and stop.
 void Compact() {
-    if (S().depth != 0) return;
-    auto& l = S().list;
+    auto& sch = S();
+    if (sch.depth != 0 || sch.finished * 2 < sch.list.size() || sch.finished == 0) return;
+    auto& l = sch.list;
     l.erase(std::remove_if(l.begin(), l.end(), [](auto& s) { return s->finished; }), l.end());
+    sch.finished = 0;
 }
 
 template <class Ready>
@@ -191,7 +205,7 @@ RoutineHandle Routines::Start(Routine r, Component* owner, std::string name) {
     s->owner = owner;
     s->name = std::move(name);
     S().list.push_back(s);
-    if (owner) ++S().perOwner[owner];
+    if (owner) S().perOwner[owner].push_back(s);
     ++S().depth;
     Step(s);  // the first step runs in the frame that starts it
     --S().depth;
@@ -205,17 +219,29 @@ void Routines::Stop(const RoutineHandle& h) {
     Halt(*s);
 }
 
-void Routines::StopAllOf(Component* owner) {
-    if (!S().perOwner.count(owner)) return;
-    for (auto& s : S().list)
-        if (s->owner == owner && !s->finished) Halt(*s);
+namespace {
+
+// A copy of the owner's routines: halting one takes it off the owner's list.
+template <class Pick>
+void HaltOwned(Component* owner, Pick pick) {
+    auto it = S().perOwner.find(owner);
+    if (it == S().perOwner.end()) return;
+    auto mine = it->second;
+    for (auto& s : mine)
+        if (!s->finished && pick(*s)) Halt(*s);
     Compact();
 }
 
+}  // namespace
+
+void Routines::StopAllOf(Component* owner) {
+    HaltOwned(owner, [](RoutineState&) { return true; });
+}
+
 void Routines::StopByName(Component* owner, std::string_view name) {
-    if (owner && !S().perOwner.count(owner)) return;
+    if (owner) return HaltOwned(owner, [name](RoutineState& s) { return s.name == name; });
     for (auto& s : S().list)
-        if (s->owner == owner && !s->finished && s->name == name) Halt(*s);
+        if (!s->owner && !s->finished && s->name == name) Halt(*s);
     Compact();
 }
 

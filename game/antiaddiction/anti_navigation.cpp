@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/input/input.h"
-#include "engine/objects/resources.h"
 #include "engine/render/texture.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -42,13 +41,31 @@ void AntiUINavigation::ShowFrame(bool on) {
         return;
     }
     if (!frame_) {
+        // Four bars of a fixed thickness along the edges: one stretched
+        // picture would thicken its sides on a wide field and cover the
+        // field's first characters.
         eng::GameObject* go = eng::GameObject::Create("AntiSelection", gameObject());
-        auto* rt = go->AddComponent<eng::RectTransform>();
-        rt->Stretch();
-        auto* img = go->AddComponent<eng::UiImage>();
-        img->raycastTarget = false;
-        img->sprite = eng::Resources::Load<eng::Sprite>("AntiUI/selection");
-        if (!img->sprite) img->color = {1, 0.8f, 0.2f, 0.35f};
+        go->AddComponent<eng::RectTransform>()->Stretch();
+        constexpr float kEdge = 5;
+        struct Bar {
+            const char* name;
+            eng::Vec2 anchorMin, anchorMax, offsetMin, offsetMax;
+        } bars[] = {
+            {"top", {0, 1}, {1, 1}, {0, -kEdge}, {0, 0}},
+            {"bottom", {0, 0}, {1, 0}, {0, 0}, {0, kEdge}},
+            {"left", {0, 0}, {0, 1}, {0, 0}, {kEdge, 0}},
+            {"right", {1, 0}, {1, 1}, {-kEdge, 0}, {0, 0}},
+        };
+        for (const Bar& b : bars) {
+            eng::GameObject* bar = eng::GameObject::Create(b.name, go);
+            auto* rt = bar->AddComponent<eng::RectTransform>();
+            rt->anchorMin = b.anchorMin;
+            rt->anchorMax = b.anchorMax;
+            rt->SetOffsets(b.offsetMin, b.offsetMax);
+            auto* img = bar->AddComponent<eng::UiImage>();
+            img->raycastTarget = false;
+            img->color = {0.18f, 0.49f, 0.88f, 1};
+        }
         frame_ = go;
     }
     frame_->SetActive(true);

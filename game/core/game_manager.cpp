@@ -166,7 +166,9 @@ void gameManager::Start() {
     auto& t = table();
     for (int i = 0; i < kTableSize; ++i) t[i] = SaveDataManager::GetData(TableKey(i), 0);
 
-    Changelanguage(StartLanguage());
+    // The boot has usually settled the language already; asking the system
+    // again would only log it twice.
+    Changelanguage(NgTextMeshMgr::LanguageType >= 0 ? NgTextMeshMgr::LanguageType : StartLanguage());
 
     StartRoutine("_SaveData");
     StartRoutine("_IE");

@@ -69,6 +69,18 @@ void chatBubble::OnEnable() {
 void chatBubble::OnDisable() {
     if (ngTextMesh) ngTextMesh->Clear();
     StopAllRoutines();
+    // Put away while waiting for the player: nobody waits any more.
+    Hand(false);
+}
+
+void chatBubble::Hand(bool on) {
+    if (on == _handShown) return;
+    _handShown = on;
+    // A bubble that woke before the manager's scene was added finds it now.
+    if (!_gameManager) _gameManager = eng::GameObject::FindObjectOfType<gameManager>();
+    if (!_gameManager) return;
+    if (on) _gameManager->_mouseTohand();
+    else _gameManager->_mouseBack();
 }
 
 void chatBubble::Update() {
@@ -98,12 +110,12 @@ eng::Routine chatBubble::_IEwordcn() {
             _talking = false;
         };
         StartRoutine(ngTextMesh->Show(onStart, onTyped));
-        if (_gameManager) _gameManager->_mouseTohand();
+        Hand(true);
         _mouseDown = false;
         do {
             co_await eng::WaitForSeconds{0.05f};
         } while (_talking || !_mouseDown);
-        if (_gameManager) _gameManager->_mouseBack();
+        Hand(false);
     }
     co_await eng::WaitForSeconds{0.05f};
     StopAllRoutines();
@@ -124,6 +136,7 @@ eng::Routine chatBubble::_IEwordcn2() {
 }
 
 eng::Routine chatBubble::_IEendChat() {
+    _handShown = false;
     if (_gameManager) _gameManager->_mouseBack();
     for (float x = 0.1f; x < 1; x += 0.1f) {
         if (ngTextMesh) ngTextMesh->SetHide(1 - x);
@@ -161,6 +174,17 @@ void chat::OnEnable() {
 
 void chat::Update() { TrackPointer(_mouseDown); }
 
+void chat::OnDisable() { Hand(false); }
+
+void chat::Hand(bool on) {
+    if (on == _handShown) return;
+    _handShown = on;
+    gameManager* gm = gameManager::Of(_gameManager);
+    if (!gm) return;
+    if (on) gm->_mouseTohand();
+    else gm->_mouseBack();
+}
+
 void chat::SetLine(int line, const std::string& text) {
     eng::GameObject* lines = gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
     if (lines && line < lines->childCount()) SetAnyText(lines->GetChild(line), text);
@@ -192,11 +216,10 @@ eng::Routine chat::_IEword() {
         co_await eng::WaitForSeconds{_speed};
     }
     _soundOn = false;
-    gameManager* gm = gameManager::Of(_gameManager);
-    if (gm) gm->_mouseTohand();
+    Hand(true);
     _mouseDown = false;
     while (!_mouseDown) co_await eng::WaitForSeconds{0.05f};
-    if (gm = gameManager::Of(_gameManager); gm) gm->_mouseBack();
+    Hand(false);
     if (_word2.empty()) {
         StopAllRoutines();
         StartRoutine("_IEendChat", _IEendChat());

@@ -37,10 +37,13 @@ private:
     eng::Routine _IEwordcn2();
     eng::Routine _IEendChat();
     void PlayOnSpeaker(const std::string& state);
+    // The manager's hand cursor while this bubble waits for the player.
+    void Hand(bool on);
 
     bool _mouseDown = false;
     bool _talking = false;
     bool _soundOn = false;
+    bool _handShown = false;
     eng::Handle<gameManager> _gameManager;
 };
 
@@ -54,6 +57,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -61,11 +65,13 @@ private:
     eng::Routine _IEWordSound();
     eng::Routine _IEendChat();
     void SetLine(int line, const std::string& text);
+    void Hand(bool on);  // as chatBubble's
 
     std::string _word1, _word2;
     int _wordLength = 0;
     float _speed = 0.05f;
     bool _mouseDown = false;
     bool _soundOn = false;
+    bool _handShown = false;
     eng::Handle<eng::GameObject> _gameManager;
 };

@@ -195,24 +195,45 @@ std::string NgTextMesh::FillContent(int& lineCount, const std::string& content) 
     if (!textMesh) return content;
     const float limit = Width();
     std::string text;
+    // A line break written in the table starts a new line and counts as one.
+    auto writtenBreak = [&] {
+        if (!text.empty() && text.back() == ' ') text.pop_back();
+        text += '\n';
+        ++lineCount;
+    };
     if (!CharacterMode()) {
+        auto addWord = [&](std::string_view word) {
+            std::string before = text;
+            text += word;
+            if (ExtentOf(text) > limit) {
+                // A word too wide for a line of its own stays where it is:
+                // breaking before it would only leave an empty line.
+                if (!before.empty() && before.back() != '\n') {
+                    text = before + "\n" + std::string(word);
+                    ++lineCount;
+                }
+                text += ' ';
+            } else if (ExtentOf(text + " ") < limit) {
+                text += ' ';
+            }
+        };
         size_t from = 0;
         while (from <= content.size()) {
             size_t space = content.find(' ', from);
             std::string_view word = std::string_view(content).substr(from, space - from);
             from = space == std::string::npos ? content.size() + 1 : space + 1;
-            if (word.empty()) continue;
-            std::string before = text;
-            text += word;
-            if (ExtentOf(text) > limit) {
-                text = before + "\n" + std::string(word) + " ";
-                ++lineCount;
-            } else if (ExtentOf(text + " ") < limit) {
-                text += ' ';
+            for (size_t brk; (brk = word.find('\n')) != std::string_view::npos; word.remove_prefix(brk + 1)) {
+                if (brk > 0) addWord(word.substr(0, brk));
+                writtenBreak();
             }
+            if (!word.empty()) addWord(word);
         }
     } else {
         for (std::string_view c : Characters(content)) {
+            if (c == "\n") {
+                writtenBreak();
+                continue;
+            }
             std::string before = text;
             text += c;
             if (ExtentOf(text) <= limit) continue;

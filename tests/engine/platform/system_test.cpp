@@ -45,6 +45,8 @@ TEST(System, LanguageFromLocaleEnvironment) {
         {unset, unset, unset, "eo", "Unknown"},
         // Precedence: the first non-empty variable decides.
         {"ja:en", "fr_FR", "de_DE", "es_ES", "Japanese"},
+        {"pt_BR:fr:en", unset, unset, "pt_BR.UTF-8", "French"},  // the first fallback we know
+        {"pt_BR:eo", unset, unset, unset, "Unknown"},
         {"", "fr_FR", "de_DE", "es_ES", "French"},
         {unset, "", "de_DE", "es_ES", "German"},
         {unset, unset, "", "es_ES", "Spanish"},

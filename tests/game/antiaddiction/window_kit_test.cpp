@@ -5,6 +5,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/input/key_codes.h"
 #include "game/antiaddiction/anti_navigation.h"
+#include "game/antiaddiction/anti_register.h"
 #include "engine/render/texture.h"
 #include "game/antiaddiction/anti_ui_kit.h"
 #include "tests/game/antiaddiction/anti_fixture.h"
@@ -96,6 +97,31 @@ TEST_F(AntiKit, ConsentWindowByKeyboardAlone) {
     Key(eng::KeyCode::Return);
     EXPECT_TRUE(AntiSaveDB::HasAgreePrivacy());
     EXPECT_FALSE(AntiGUIControl::IsWindowShow("AntiAddictionPrivacyWindow"));
+}
+
+// The frame around a selected field leaves what the field shows in view,
+// however wide the field.
+TEST_F(AntiKit, TheSelectionFrameLeavesTheSelectedFieldInView) {
+    AddictionRegisterWindow::Open();
+    Frames(1);
+    auto* w = dynamic_cast<AddictionRegisterWindow*>(AntiGUIControl::CurrentWindow());
+    ASSERT_NE(w, nullptr);
+    auto* nav = AntiGUIControl::WindowLayer()->GetComponent<AntiUINavigation>();
+    ASSERT_NE(nav, nullptr);
+    while (nav->selected() != w->nameInputField.get()) Key(eng::KeyCode::Tab);
+    Frames(1);
+    const eng::Rect field = w->nameInputField->gameObject()->GetComponent<eng::RectTransform>()->screenRect();
+    ASSERT_GT(field.width, 2 * field.height) << "a wide field";
+    int drawn = 0;
+    for (auto* img : nav->frame()->GetComponentsInChildren<eng::UiImage>()) {
+        const eng::Rect r = img->gameObject()->GetComponent<eng::RectTransform>()->screenRect();
+        ++drawn;
+        // No part reaches more than a few pixels into the field.
+        EXPECT_TRUE(r.xMax() <= field.x + 8 || r.x >= field.xMax() - 8 || r.yMax() <= field.y + 8 ||
+                    r.y >= field.yMax() - 8)
+            << img->gameObject()->name;
+    }
+    EXPECT_GT(drawn, 0);
 }
 
 TEST_F(AntiKit, WarningDismissedWithThePadAlone) {

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/text/text_mesh.h"
 #include "tests/game/text/text_fixture.h"
 
@@ -88,6 +89,22 @@ TEST_F(ChatBubbleTest, ReEnablingRestartsAtTheFirstSentence) {
     Seconds(1);
     EXPECT_EQ(Shown(), "一二三四五六");
     EXPECT_EQ(ng->currentIndex(), 1);
+}
+
+// A bubble put away while it waits for the player (its room left through
+// a door, say) gives the cursor back.
+TEST_F(ChatBubbleTest, PutAwayWhileWaitingItGivesTheCursorBack) {
+    Open("");
+    gameManager* gm = gameManager::Ins();
+    ASSERT_NE(gm, nullptr);
+    auto normal = std::make_shared<eng::Texture>(), hand = std::make_shared<eng::Texture>();
+    gm->_mouseImage1 = normal;
+    gm->_mouseImage_point_1 = gm->_mouseImage_point_2 = gm->_mouseImage_point_3 = hand;
+    Seconds(1);
+    ASSERT_EQ(gm->_mouseImage, hand) << "waiting for the player";
+    Find("bubble")->SetActive(false);
+    Seconds(0.5f);
+    EXPECT_EQ(gm->_mouseImage, normal);
 }
 
 TEST_F(ChatBubbleTest, OnlyTextShowsTheSentenceOnceAndStays) {

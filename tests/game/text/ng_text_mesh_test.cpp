@@ -68,8 +68,37 @@ TEST_F(NgTextMeshTest, WordModeBreaksBetweenWordsAndGivesALongWordItsOwnLine) {
     // Still too wide on its own line, and the next word starts a new one.
     EXPECT_EQ(ng->FillContent(lines, "aaa  bbb cccccccccccccccc ddd"), "aaa bbb\ncccccccccccccccc \nddd ");
     EXPECT_EQ(lines, 2);
-    // The words after it fill their lines as usual.
-    EXPECT_EQ(ng->FillContent("cccccccccccccccc aaa bbb aaa"), "\ncccccccccccccccc \naaa bbb\naaa ");
+    // The words after it fill their lines as usual; first, it leaves no
+    // empty line above it, nor counts one.
+    lines = 1;
+    EXPECT_EQ(ng->FillContent(lines, "cccccccccccccccc aaa bbb aaa"), "cccccccccccccccc \naaa bbb\naaa ");
+    EXPECT_EQ(lines, 3);
+}
+
+TEST_F(NgTextMeshTest, ALineBreakWrittenInTheTableStartsALineAndCounts) {
+    Tables("id*n*cn*en\n1*1*一*one\n");
+    Open("dialogIndex: 1");
+    struct Case {
+        int language;
+        const char* fits;
+        const char* content;
+        const char* expected;
+        int lines;
+    } cases[] = {
+        {1, "aaa bbb", "aaa\nbbb ccc", "aaa\nbbb ccc", 2},
+        {1, "aaa bbb", "aaa bbb ccc\nddd", "aaa bbb\nccc\nddd ", 3},   // fitted, then written
+        {1, "aaa bbb", "aaa bbbbbbb,\nccc", "aaa \nbbbbbbb,\nccc ", 3},  // the line before it is measured too
+        {1, "aaa bbb", "aaa\n\nbbb", "aaa\n\nbbb ", 3},
+        {0, "一二三四", "一二\n三四五", "一二\n三四五", 2},
+        {0, "一二三四", "一二三四五\n六", "一二三四\n五\n六", 3},
+    };
+    for (const auto& c : cases) {
+        NgTextMeshMgr::LanguageType = c.language;
+        FitTo(c.fits);
+        int lines = 1;
+        EXPECT_EQ(ng->FillContent(lines, c.content), c.expected) << c.content;
+        EXPECT_EQ(lines, c.lines) << c.content;
+    }
 }
 
 TEST_F(NgTextMeshTest, BackgroundGrowsForEachLineBeyondTheLanguagesBase) {
