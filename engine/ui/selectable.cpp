@@ -123,7 +123,9 @@ void Toggle::ForceOff() {
     onValueChanged.Invoke(false, *this, "onValueChanged", warned_);
 }
 
-void Toggle::OnPointerClick(PointerEventData&) {
+void Toggle::OnPointerClick(PointerEventData&) { OnSubmit(); }
+
+void Toggle::OnSubmit() {
     if (IsInteractable()) SetIsOn(!isOn);
 }
 

@@ -21,6 +21,9 @@ class Selectable : public Component,
                    public IPointerExitHandler {
 public:
     bool interactable = true;
+    // Keys and pads may choose it (a backdrop that closes its window on a
+    // tap beside the panel should not be).
+    bool navigable = true;
     SelectionTransition transition = SelectionTransition::ColorTint;
     Handle<Graphic> targetGraphic;  // empty: the graphic on this object
     Color normalColor{1, 1, 1, 1};
@@ -31,6 +34,8 @@ public:
     // Its own flag, and no canvas group above locks it.
     bool IsInteractable() const;
     bool isHovered() const { return hovered_; }
+    // Chosen and confirmed by key or pad: what a click would do.
+    virtual void OnSubmit() {}
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
@@ -40,6 +45,7 @@ public:
     template <class B>
     static void Describe(B& b) {
         b.field("interactable", &Selectable::interactable)
+            .field("navigable", &Selectable::navigable)
             .field("transition", &Selectable::transition)
             .field("targetGraphic", &Selectable::targetGraphic)
             .field("normalColor", &Selectable::normalColor)
@@ -68,6 +74,7 @@ public:
     // What a click does: the authored calls, then the code listeners.
     void Press();
     void OnPointerClick(PointerEventData& e) override;
+    void OnSubmit() override { Press(); }
 
     template <class B>
     static void Describe(B& b) {
@@ -112,6 +119,7 @@ public:
     void SetIsOnWithoutNotify(bool on);
     void SetGroup(ToggleGroup* g);
     void OnPointerClick(PointerEventData& e) override;
+    void OnSubmit() override;
 
     template <class B>
     static void Describe(B& b) {

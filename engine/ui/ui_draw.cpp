@@ -9,6 +9,7 @@
 #include "engine/render/screen_draw.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/navigation.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
 
@@ -27,6 +28,20 @@ void DrawText(const Text& t, const Rect& r, float scale, const std::optional<Rec
     // Whole pixels keep glyphs crisp.
     ScreenDraw::Text(layout, {std::round(topLeft.x), std::round(topLeft.y)}, c, clip);
 }
+
+// The selection frame, drawn after the element and its children so that it
+// sits on top of the button but under any window opened over it.
+void DrawFrame(const Rect& element, const std::optional<Rect>& clip) {
+    Rect f = UiNavigation::FrameRect(element);
+    float w = UiNavigation::frameWidth;
+    Color c = UiNavigation::frameColor;
+    ScreenDraw::Rectangle({f.x, f.y, f.width, w}, c, clip);
+    ScreenDraw::Rectangle({f.x, f.yMax() - w, f.width, w}, c, clip);
+    ScreenDraw::Rectangle({f.x, f.y + w, w, f.height - 2 * w}, c, clip);
+    ScreenDraw::Rectangle({f.xMax() - w, f.y + w, w, f.height - 2 * w}, c, clip);
+}
+
+const GameObject* framed = nullptr;  // the selected element, during one drawing pass
 
 void DrawTree(const GameObject* go, const Rect& parentRect, float scale, std::optional<Rect> clip) {
     if (!go->activeInHierarchy()) return;
@@ -47,9 +62,12 @@ void DrawTree(const GameObject* go, const Rect& parentRect, float scale, std::op
         }
     }
     for (auto& child : go->children()) DrawTree(child.get(), r, scale, clip);
+    if (go == framed) DrawFrame(r, clip);
 }
 
 void DrawCanvases() {
+    Selectable* selected = UiNavigation::frameVisible ? UiNavigation::Selected() : nullptr;
+    framed = selected ? selected->gameObject() : nullptr;
     for (Canvas* c : Canvas::RootCanvases()) DrawTree(c->gameObject(), c->pixelRect(), c->scaleFactor(), std::nullopt);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/registry.h"
 #include "engine/objects/resources.h"
@@ -24,9 +25,12 @@
 #include "game/core/config.h"
 #include "game/core/scene_change.h"
 #include "game/input/input_manager.h"
+#include "game/input/menu_navigator.h"
+#include "game/input/tips_icons.h"
 #include "game/save/save_data_manager.h"
 #include "game/save/saving.h"
 #include "game/text/ng_text_mesh_mgr.h"
+#include "game/ui/save_error_prompts.h"
 
 namespace {
 
@@ -74,6 +78,7 @@ bool IsDesktop() {
     return desktop;
 }
 
+constexpr int kKeyTab = 9, kPadStart = 357;
 constexpr int kKeyEscape = 27, kKeyK = 107, kKeyL = 108, kKeyN = 110, kKeyO = 111, kKeyP = 112;
 
 }  // namespace
@@ -118,6 +123,7 @@ void gameManager::Describe(B& b) {
         .field("_canClick", &gameManager::_canClick);
     b.method("ChangScene", &gameManager::ChangScene)
         .method("Quit", &gameManager::Quit)
+        .method("OpenPauseMenu", &gameManager::OpenPauseMenu)
         .method("ShowQuiteWindows", &gameManager::ShowQuiteWindows)
         .method("CloseQuiteWindows", &gameManager::CloseQuiteWindows)
         .method("QuiteWindowsActiveControl", &gameManager::QuiteWindowsActiveControl)
@@ -169,6 +175,7 @@ void gameManager::Start() {
     // The boot has usually settled the language already; asking the system
     // again would only log it twice.
     Changelanguage(NgTextMeshMgr::LanguageType >= 0 ? NgTextMeshMgr::LanguageType : StartLanguage());
+    save_error_prompts::Install(SaveDataManager::Default());
 
     StartRoutine("_SaveData");
     StartRoutine("_IE");
@@ -395,7 +402,10 @@ void gameManager::SetSavingBusy(bool busy) {
 
 void gameManager::Update() {
     GlobalKeys();
-    if (gameUI) gameUI->SetActive(_playerCanMove);
+    if (gameUI) gameUI->SetActive(PauseOffered() && !_pauseOn);
+    // The item bar belongs to the rooms, as the pause button does.
+    if (eng::GameObject* bar = gameObject()->FindChild("items"); bar && bar->activeSelf() != PauseOffered())
+        bar->SetActive(PauseOffered());
     FitCamera();
     // A desktop player always sees a cursor: ours while the mouse is the
     // input style, the system's until the first click picks it.
@@ -403,22 +413,55 @@ void gameManager::Update() {
         eng::Screen::SetCursorVisible(_ControlType == 2);
 }
 
-void gameManager::GlobalKeys() {
-    if (InputManager::GetKeyDown(kKeyEscape)) {
-        if (_canClick && !_ItemBig && !_pauseOn) {
-            bool toggle = true;
-            if (OnClickBack) {
-                toggle = OnClickBack();
-                eng::Log::Message(toggle ? "True" : "False");
-            }
-            if (toggle) {
-                ShowQuiteWindows();
-                _canClick = false;
-                Invoke("_v_canClick", 0.3f);
-            }
-        }
-        if (_canClick && _gamePauseWindow && _gamePauseWindow->activeSelf()) _gamePauseWindow->SetActive(false);
+void gameManager::Back() {
+    if (!_canClick) return;
+    // A window that holds the key (a page of the pause menu, a picker)
+    // closes itself and nothing else happens.
+    if (!_ItemBig && OnClickBack) {
+        bool toggle = OnClickBack();
+        eng::Log::Message(toggle ? "True" : "False");
+        if (!toggle) return;
     }
+    if (_gamePauseWindow && _gamePauseWindow->activeSelf()) {
+        _gamePauseWindow->SetActive(false);
+        return;
+    }
+    if (_ItemBig || _pauseOn) return;
+    ShowQuiteWindows();
+    _canClick = false;
+    Invoke("_v_canClick", 0.3f);
+}
+
+bool gameManager::PauseOffered() const {
+    std::string scene = ActiveSceneName();
+    return _playerCanMove && scene != "LoadingDataScene" && scene != "Logo" && scene != "0" && scene != "load";
+}
+
+void gameManager::OpenPauseMenu() {
+    if (!_gamePauseWindow) return;
+    if (_gamePauseWindow->activeSelf()) _gamePauseWindow->SetActive(false);
+    else if (PauseOffered() && !quitWindowShow && !_ItemBig) _gamePauseWindow->SetActive(true);
+}
+
+void gameManager::GlobalKeys() {
+    // The keyboard's menu keys make it the input style, so its hints show;
+    // the arrow keys drive the stick's axes and walk the cat as a pad does.
+    static constexpr int kKeyboardKeys[] = {27, 9, 13, 32, 271, 97, 100, 115, 119};
+    for (int k : kKeyboardKeys)
+        if (InputManager::GetKeyDown(k)) _ControlType = 0;
+    int style = _ControlType;
+    for (int k = 350; k <= 357; ++k)  // a pad's buttons make it the pad
+        if (InputManager::GetKeyDown(k)) _ControlType = 1;
+    if (InputManager::GetAxis("Horizontal1") != 0 || InputManager::GetAxis("Vertical1") != 0 ||
+        InputManager::GetAxis("Horizontal2") != 0 || InputManager::GetAxis("Vertical2") != 0 ||
+        InputManager::IsUpTriggerDown() || InputManager::IsDownTriggerDown())
+        _ControlType = 1;
+    // The prompts show the buttons of the pad in hand.
+    if (_ControlType == 1 && style != 1)
+        NgTipsIconManager::UsePlayStationIcons(eng::Input::GetPadFamily(1) == eng::PadFamily::PlayStation);
+    if (InputManager::GetKeyDown(kKeyEscape)) Back();
+    if (InputManager::GetKeyDown(kKeyTab) || InputManager::GetKeyDown(kPadStart)) OpenPauseMenu();
+    MenuNavigator::Step([](void* gm) { static_cast<gameManager*>(gm)->Back(); }, this);
     if (_isTest) {
         eng::Scene* scene = eng::Scenes::ActiveScene();
         if (InputManager::GetKeyDown(kKeyO)) {
@@ -438,10 +481,6 @@ void gameManager::GlobalKeys() {
         for (int i = 0; i < kTableSize; ++i) line += std::to_string(i) + "-" + std::to_string(t[i]) + "   ";
         eng::Log::Message(line);
     }
-    if (InputManager::GetAxis("Horizontal1") != 0 || InputManager::GetAxis("Vertical1") != 0 ||
-        InputManager::GetAxis("Horizontal2") != 0 || InputManager::GetAxis("Vertical2") != 0 ||
-        InputManager::IsUpTriggerDown() || InputManager::IsDownTriggerDown())
-        _ControlType = 1;
     if (InputManager::GetMouseButtonDown(0)) {
         _ControlType = 0;
         eng::Camera* cam = _Camera ? _Camera.get() : eng::Camera::main();

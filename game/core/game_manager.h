@@ -92,6 +92,14 @@ public:
     void ShowQuiteWindows() { QuiteWindowsActiveControl(!quitWindowShow); }
     void CloseQuiteWindows() { QuiteWindowsActiveControl(false); }
     void QuiteWindowsActiveControl(bool isShow);
+    // What Escape does (the pad's cancel too, while a window has the keys):
+    // a handler that holds the key, else the quit window.
+    void Back();
+    // The round button, Tab or the pad's start: opens the pause menu where
+    // it is offered (not over the logos, the title or the loading scene),
+    // and closes it again.
+    void OpenPauseMenu();
+    bool PauseOffered() const;
     // Switches every text to `language` and remembers it for later runs.
     void Changelanguage(int language);
     static constexpr const char* kLanguagePref = "language";

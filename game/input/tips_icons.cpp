@@ -41,6 +41,14 @@ void NgTipsIconManager::Init() {
     tipsIconCache.clear();
 }
 
+void NgTipsIconManager::UsePlayStationIcons(bool playStation) {
+    Init();
+    std::string folder = Config::baseTipsIconPath + (playStation ? "PlayStation/" : "Mobile/");
+    if (folder == tipsIconFloder) return;
+    tipsIconFloder = folder;
+    tipsIconCache.clear();
+}
+
 std::shared_ptr<eng::Sprite> NgTipsIconManager::GetTipsIcon(TipsIconType type) {
     Init();
     if (type == TipsIconType::None || !*TipsIconName(type)) return nullptr;

@@ -32,6 +32,10 @@ public:
     static inline std::map<TipsIconType, std::shared_ptr<eng::Sprite>> tipsIconCache;
 
     static void Init();
+    // The pad family whose pictures to show: "NgUI/PlayStation/" for a
+    // PlayStation pad, the letter buttons of "NgUI/Mobile/" otherwise. A
+    // change of family forgets the cached pictures.
+    static void UsePlayStationIcons(bool playStation);
     // Empty for None and for a picture that does not load.
     static std::shared_ptr<eng::Sprite> GetTipsIcon(TipsIconType type);
 

@@ -99,6 +99,11 @@ protected:
     void OnDeleteSaveFileHandle() override;
     void OnLoadSlotSaveParamHandle(const std::string& slotName, SlotParamCallback loadSuccess) override;
 
+public:
+    // Where the broken main save that the last load replaced was kept (the
+    // game asks the player about it once), or nullopt.
+    std::optional<std::string> recoveredBrokenCopy;
+
 private:
     bool AutoBackup() const;
     // Writes the bytes of a save that parses to this minute's backup.

@@ -70,6 +70,7 @@ bool SaveDataForFile::RecoverBrokenMainSave(const std::string& parseError, std::
     }
     const std::string mainPath = SaveFilePath(SaveConstant::AUTO_SAVE_SLOT_NAME);
     auto backup = NewestGoodBackup();
+    recoveredBrokenCopy = *kept;
     std::string line = "save data broken: " + parseError + "; moved to " + *kept + ", ";
     line += backup ? "restored " + backup->first : std::string("starting empty");
     *bytes = backup ? std::move(backup->second) : std::string();

@@ -1,8 +1,10 @@
 #include "game/save/saving.h"
 
 #include "engine/objects/game_object.h"
+#include "game/text/ng_text_mesh.h"
 
 void Saving::OnEnable() {
+    if (!tM) tM = gameObject()->GetComponentInChildren<NgTextMesh>(true);
     if (!target) return;
     target->sortingLayerName = "Default";
     target->sortingOrder = 100;
@@ -28,6 +30,10 @@ void Saving::Stop(const std::string&) {
 }
 
 void Saving::Stop(const std::string& slotName, const std::string&) { Stop(slotName); }
+
+void Saving::Update() {
+    if (NgTextMesh* t = tM.get()) t->UpdateText();
+}
 
 void Saving::DelayEnd() { gameObject()->SetActive(false); }
 

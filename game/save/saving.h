@@ -10,6 +10,8 @@
 #include "engine/objects/registry.h"
 #include "engine/render/renderer.h"
 
+class NgTextMesh;
+
 class Saving : public eng::Component {
 public:
     eng::Handle<eng::Renderer> target;  // drawn above the scene
@@ -27,8 +29,10 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
 
 private:
     float animDur = 2;  // seconds the indicator lingers after a save
+    eng::Handle<NgTextMesh> tM;  // its text, refreshed every frame while shown
     bool ParentActive() const;
 };

@@ -88,6 +88,12 @@ protected:
             if ((c->name.rfind("say_", 0) == 0 || c->name == "bubble") && c->activeSelf()) return true;
         return false;
     }
+    // Whether the item bar shows the item's icon.
+    static bool Carried(const std::string& id) {
+        GameObject* list = GameObject::Find("itemsList");
+        GameObject* icon = list ? list->FindChild(id) : nullptr;
+        return icon && icon->activeSelf();
+    }
     eng::Vec3 Feet() const { return Player()->parent()->transform().position(); }
 
     // Waits for the room, lets its table-driven objects settle, takes its picture.
@@ -261,7 +267,11 @@ protected:
         WalkOut(8.8f, -3.2f, "11");
 
         Arrive("11", "room_11");
+        EXPECT_TRUE(Carried("008_earplugBig"));  // the bar shows what the cat carries
+        EXPECT_TRUE(Carried("009_earPlug"));
+        EXPECT_FALSE(Carried("009_key2"));       // used at the yard gate
         Use(0.2f, -3.9f, 12, 2);   // the token in front of the seats
+        EXPECT_TRUE(Carried("011_coint"));
         Use(-2.8f, 0.4f, 10, 2);   // ear muffs on at the backstage door
         Use(-6.0f, -0.1f, 11, 3);  // ear plugs for the drummer
         Use(-4.2f, -1.3f, 15, 2);  // his toy drum
@@ -271,6 +281,8 @@ protected:
         Use(-3.0f, 0.55f, 14, 1);  // the paper roll
         Use(4.0f, 0.3f, 12, 3);    // the token in the towel machine
         EXPECT_EQ(Entry(18), 2);   // gives a light bulb
+        EXPECT_TRUE(Carried("011_light"));
+        EXPECT_FALSE(Carried("011_coint"));
         Look(0.0f, 1.0f);          // the mirror
         WalkOut(-8.8f, -3.2f, "11");
         Arrive("11");

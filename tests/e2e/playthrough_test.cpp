@@ -20,6 +20,7 @@
 #include "engine/render/image.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_capture.h"
+#include "game/save/save_data_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "support/e2e_fixture.h"
 
@@ -147,6 +148,87 @@ TEST_F(Playthrough, NewGameThroughTheDoorThenContinueAndQuit) {
     EXPECT_TRUE(App::quitRequested());  // and from the title ends the game
 }
 
+// Title, pause menu, a save to slot 1, back to the title and continue,
+// by keyboard alone and by each pad family alone.
+class MenusByKeysAndPads : public Playthrough, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MenusByKeysAndPads, NewGamePauseSaveQuitToTitleAndContinue) {
+    std::string pad = GetParam();
+    Launch(pad.empty() ? "keyboard_menus.script" : "gamepad_menus.script", eng::Screen::kDefaultWidth,
+           eng::Screen::kDefaultHeight, pad);
+    PlayUntil(10.5);
+    ASSERT_EQ(Scene(), "0");
+    PlayUntil(12.2);
+    ASSERT_EQ(Scene(), "1");  // a new game
+    gameManager* gm = gameManager::Ins();
+    PlayUntilFrame(755);
+    EXPECT_TRUE(gm->_pauseOn);
+    EXPECT_LT(eng::Time::timeScale, 0.01f);  // game time nearly stands still behind the menu
+    PlayUntilFrame(785);
+    EXPECT_TRUE(gm->_SaveLoadOn);
+    EXPECT_EQ(SaveDataManager::Global().GetString("sceneNum1", ""), "1");
+    nlohmann::json save = SaveFile();
+    EXPECT_EQ(save.value("sceneNum1", ""), "1");  // written at once
+    PlayUntilFrame(795);
+    EXPECT_FALSE(gm->_SaveLoadOn);
+    EXPECT_TRUE(gm->_pauseOn);  // back closes the page only
+    PlayUntilFrame(825);
+    EXPECT_TRUE(gm->_quiteGameOn);
+    EXPECT_FALSE(gm->quiteWindow->activeSelf());
+    PlayUntilFrame(990);
+    ASSERT_EQ(Scene(), "0");  // back on the title
+    EXPECT_FALSE(gm->_pauseOn);
+    EXPECT_EQ(eng::Time::timeScale, 1);
+    EXPECT_TRUE(Shown("Canvas_Start", "continue"));
+    PlayUntilFrame(1100);
+    EXPECT_EQ(Scene(), "1");  // continued into the kitchen
+    EXPECT_TRUE(gm->_playerCanMove);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, MenusByKeysAndPads,
+                         ::testing::Values("", "Xbox Wireless Controller", "PS4 Controller"),
+                         [](const auto& info) {
+                             std::string p = info.param;
+                             return p.empty() ? std::string("Keyboard") : p.substr(0, 3) == "Xbo" ? std::string("Xbox") : std::string("PlayStation");
+                         });
+
+// An item taken and used, a save to slot 2, another room, and slot 2 loaded:
+// the kitchen again with the bar as it was saved.
+TEST_F(Playthrough, AnItemTakenAndUsedIsSavedInSlotTwoAndLoadedBack) {
+    Launch("item_slots.script");
+    PlayUntil(12.2);
+    ASSERT_EQ(Scene(), "1");
+    gameManager* gm = gameManager::Ins();
+    auto shownIcons = [] {
+        std::vector<std::string> out;
+        for (auto& c : GameObject::Find("gameManager/items/itemsList")->children())
+            if (c->activeSelf()) out.push_back(c->name);
+        return out;
+    };
+    EXPECT_EQ(shownIcons(), std::vector<std::string>{"005_money"});
+    PlayUntil(13.2);
+    EXPECT_EQ(gm->table()[2], 1) << "the key flew into the bar";
+    EXPECT_EQ(shownIcons(), (std::vector<std::string>{"005_key", "005_money"}));
+    EXPECT_FALSE(GameObject::Find("keyOnTable"));
+    PlayUntil(14.2);
+    EXPECT_EQ(gm->table()[2], 2) << "the key was used on the lock";
+    EXPECT_EQ(shownIcons(), std::vector<std::string>{"005_money"});
+    PlayUntilFrame(945);
+    EXPECT_EQ(SaveDataManager::Global().GetString("sceneNum2", ""), "1");
+    EXPECT_EQ(SaveDataManager::GetData("_save2[0][2]", 0), 2);
+    PlayUntilFrame(1250);
+    ASSERT_EQ(Scene(), "2");
+    gm->table()[2] = 1;  // as if the garden had changed the key's state
+    PlayUntilFrame(1500);
+    ASSERT_EQ(Scene(), "1") << "slot 2 is the kitchen";
+    EXPECT_EQ(gm->table()[2], 2);
+    EXPECT_EQ(gm->table()[23], 1300);  // the rest of the table came back too
+    EXPECT_EQ(shownIcons(), std::vector<std::string>{"005_money"});
+    EXPECT_FALSE(GameObject::Find("keyOnTable")) << "a used key stays off the table";
+    EXPECT_FALSE(gm->_pauseOn);
+    EXPECT_EQ(eng::Time::timeScale, 1);
+}
+
 // A phone has only a finger: the same way through, touches only, on a
 // desktop's shape and on a phone's.
 struct TouchRun {
@@ -169,13 +251,16 @@ TEST_P(TouchOnly, NewGameDoorAndQuitWindows) {
     PlayUntil(18);
     ASSERT_EQ(Scene(), "2") << "the tap on the door";
     gameManager* gm = gameManager::Ins();
-    PlayUntil(19.3);
-    EXPECT_TRUE(gm->quiteWindow->activeSelf()) << "the round button";
-    PlayUntil(19.8);
-    EXPECT_FALSE(gm->quiteWindow->activeSelf()) << "No closes the window";
+    PlayUntilFrame(1145);
+    EXPECT_TRUE(gm->_pauseOn) << "the round button";
+    PlayUntilFrame(1155);
+    EXPECT_TRUE(gm->_quiteGameOn) << "Title screen asks first";
+    PlayUntilFrame(1165);
+    EXPECT_FALSE(gm->_quiteGameOn) << "No closes the question";
+    EXPECT_TRUE(gm->_pauseOn);
     EXPECT_EQ(Scene(), "2");
-    PlayUntil(20.3);
-    EXPECT_TRUE(gm->quiteWindow->activeSelf());
+    PlayUntilFrame(1175);
+    EXPECT_TRUE(gm->_quiteGameOn);
     PlayUntil(22.5);
     ASSERT_EQ(Scene(), "0") << "Yes returns to the title";
     PlayUntil(23.3);
@@ -230,7 +315,7 @@ TEST_P(ScreenShapes, PicturesCoverTheViewAndNewGameAnswersATap) {
     // margins, and apart.
     GameObject* ui = GameObject::Find("gameManager/Canvas_UI");
     ASSERT_NE(ui, nullptr);
-    eng::Rect menu = eng::ui::ScreenRectOf(ui->FindChild("menu/quitButton"));
+    eng::Rect menu = eng::ui::ScreenRectOf(ui->FindChild("menu/pauseButton"));
     eng::Rect saving = eng::ui::ScreenRectOf(ui->FindChild("saving"));
     const float margin = 20 * h / 720.0f;
     for (const eng::Rect& r : {menu, saving}) {

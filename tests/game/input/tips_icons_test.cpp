@@ -72,3 +72,19 @@ objects:
 }
 
 }  // namespace
+
+TEST(TipsIconFamilies, APlayStationPadSwitchesThePicturesAndBackForgettingTheCache) {
+    NgTipsIconManager::Internal_Reset();
+    NgTipsIconManager::Init();
+    EXPECT_EQ(NgTipsIconManager::tipsIconFloder, "NgUI/Mobile/");
+    NgTipsIconManager::tipsIconCache[TipsIconType::Confirm] = nullptr;
+    NgTipsIconManager::UsePlayStationIcons(true);
+    EXPECT_EQ(NgTipsIconManager::tipsIconFloder, "NgUI/PlayStation/");
+    EXPECT_TRUE(NgTipsIconManager::tipsIconCache.empty());
+    NgTipsIconManager::tipsIconCache[TipsIconType::Confirm] = nullptr;
+    NgTipsIconManager::UsePlayStationIcons(true);  // no change: the cache stays
+    EXPECT_EQ(NgTipsIconManager::tipsIconCache.size(), 1u);
+    NgTipsIconManager::UsePlayStationIcons(false);
+    EXPECT_EQ(NgTipsIconManager::tipsIconFloder, "NgUI/Mobile/");
+    NgTipsIconManager::Internal_Reset();
+}

@@ -1,0 +1,146 @@
+#include "game/ui/pop_up_window.h"
+
+#include "engine/input/key_codes.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/registry.h"
+#include "engine/objects/resources.h"
+#include "engine/objects/scene.h"
+#include "engine/platform/log.h"
+#include "engine/routines/time.h"
+#include "engine/ui/graphic.h"
+#include "game/core/game_manager.h"
+#include "game/input/input_manager.h"
+
+ENG_COMPONENT(popUpWindow)
+
+const std::vector<popUpWindow::Texts>& popUpWindow::languageCache() {
+    static const std::vector<Texts> table{
+        {"确认", "取消", "存档已损坏，\n是否删除该存档？", "存档保存失败，\n是否重新保存？"},
+        {"Confirm", "Cancel", "Save data corrupted. \nDo you want to Delete the save data?",
+         "Failed to save. \nTry to save again?"},
+        {"決定", "キャンセル", "セーブデータが破損しました。\n削除しますか。", "保存に失敗しました。\nもう一度セーブしますか。"},
+        {"OK", "Annuler", "Les données de sauvegarde sont endommagées. \nSupprimer ces données de sauvegarde?",
+         "Échec de l'enregistrement. \nVoulez-vous enregistrer à nouveau?"},
+        {"Aceptar", "Cancelar", "El archivo está dañado. \n¿Eliminar el archivo?",
+         "Error al guardar. \n¿Te gustaría guardar de nuevo? "},
+        {"Ok", "Abbr.", "Die Archivdateien sind beschädigt. \nLöschen Sie die Archivdateien?",
+         "Fehler beim Speichern. \nMöchten Sie noch einmal speichern?"},
+        {"확인", "취소", "저장된 파일은 파괴되었습니다. \n이 파일을 삭제하시겠습니까?",
+         "파일을 저장하지 못했습니다. \n다시 저장하시겠습니까?"},
+    };
+    return table;
+}
+
+namespace {
+const char* PopTypeName(PopType t) { return t == PopType::SaveDataBroken ? "SaveDataBroken" : "NoFreedomSpace"; }
+}  // namespace
+
+void popUpWindow::Show(int lang, PopType type, std::function<void()> onConfirm, std::function<void()> onCancel) {
+    eng::Log::Message(std::string("Show :") + PopTypeName(type));
+    language = lang;
+    popType = type;
+    confirmAct = std::move(onConfirm);
+    cancelAct = std::move(onCancel);
+    if (!ins) {
+        auto t = eng::Resources::Load<eng::Template>(kTemplate);
+        eng::GameObject* go = t ? eng::Instantiate(t) : nullptr;
+        if (!go || !go->GetComponentInChildren<popUpWindow>(true)) {
+            eng::Log::Error(std::string("popUpWindow: no window in ") + kTemplate);
+            return;
+        }
+        eng::DontDestroyOnLoad(go);
+        ins = go->GetComponentInChildren<popUpWindow>(true);
+    }
+    // Shown again with new texts even when it is already up.
+    if (ins->gameObject()->activeSelf()) ins->gameObject()->SetActive(false);
+    ins->gameObject()->SetActive(true);
+    eng::Time::timeScale = 0;
+}
+
+void popUpWindow::Off() {
+    if (ins) ins->gameObject()->SetActive(false);
+    eng::Time::timeScale = 1;
+}
+
+bool popUpWindow::IsShown() { return ins && ins->gameObject()->activeInHierarchy(); }
+
+void popUpWindow::Awake() {
+    if (!ins) ins = this;
+}
+
+void popUpWindow::OnDestroy() {
+    if (ins.get() == this) ins = nullptr;
+}
+
+void popUpWindow::OnEnable() {
+    const auto& table = languageCache();
+    if (language >= 0 && language < static_cast<int>(table.size())) {
+        const Texts& t = table[language];
+        if (textConfirm) textConfirm->text = t[static_cast<int>(TextIndex::Confirm)];
+        if (textCancel) textCancel->text = t[static_cast<int>(TextIndex::Cancle)];
+        if (textShow)
+            textShow->text = t[static_cast<int>(popType == PopType::SaveDataBroken ? TextIndex::SaveDataBroken
+                                                                                    : TextIndex::NoFreedomSpace)];
+    }
+    Select(confirm.get());
+    if (gameManager* gm = gameManager::Ins()) gm->OnClickBack += BindResult(this, &popUpWindow::HoldsBack);
+}
+
+void popUpWindow::OnDisable() {
+    Select(nullptr);
+    if (gameManager* gm = gameManager::Ins()) gm->OnClickBack -= BindResult(this, &popUpWindow::HoldsBack);
+}
+
+void popUpWindow::Select(eng::GameObject* button) {
+    crrButton_ = button;
+    if (confirmImg) confirmImg->SetActive(button && button == confirm.get());
+    if (cancelImg) cancelImg->SetActive(button && button == cancel.get());
+}
+
+void popUpWindow::PointEnter(eng::GameObject* over) {
+    if (!over) return;
+    Select(textConfirm && over == textConfirm->gameObject() ? confirm.get() : cancel.get());
+}
+
+void popUpWindow::PointExit(eng::GameObject* over) {
+    // Straight onto the other text: that one's enter may come first.
+    bool ontoText = over && ((textConfirm && over == textConfirm->gameObject()) ||
+                             (textCancel && over == textCancel->gameObject()));
+    if (ontoText) PointEnter(over);
+    else Select(nullptr);
+}
+
+void popUpWindow::Update() {
+    // The input lock of a busy save must not keep the player from answering.
+    isLock = InputManager::Lock;
+    InputManager::Lock = false;
+    auto key = [](eng::KeyCode k) { return InputManager::GetKeyDown(static_cast<int>(k)); };
+    float x = InputManager::Horizontal1();
+    if (x == 0) x = InputManager::Horizontal2();
+    if (key(eng::KeyCode::D)) x = 1;
+    if (key(eng::KeyCode::A)) x = -1;
+    if (x > 0) Select(cancel.get());
+    else if (x < 0) Select(confirm.get());
+    if (InputManager::IsConfirmDown() || key(eng::KeyCode::Return) || key(eng::KeyCode::KeypadEnter) ||
+        key(eng::KeyCode::Space)) {
+        PointClick();
+        if (!IsShown()) return;  // the answer's own work may have locked input again
+    }
+    InputManager::Lock = isLock;
+}
+
+void popUpWindow::PointClick() {
+    eng::GameObject* b = crrButton_.get();
+    std::function<void()> act;
+    if (b && b == confirm.get() && confirmAct) {
+        eng::Log::Message("PointClick :confirm");
+        act = confirmAct;
+    } else if (b && b == cancel.get() && cancelAct) {
+        act = cancelAct;
+    } else {
+        return;  // nothing chosen, or that answer is not offered: the window stays
+    }
+    InputManager::Lock = isLock;
+    Off();
+    act();
+}
