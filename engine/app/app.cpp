@@ -19,6 +19,7 @@
 #include "engine/objects/scene.h"
 #include "engine/objects/world.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/platform/options.h"
 #include "engine/platform/paths.h"
@@ -38,6 +39,15 @@ struct AppState {
 AppState& A() {
     static AppState a;
     return a;
+}
+
+// Every file is written through a temporary one renamed over it; a run
+// killed in the middle leaves that temporary file behind, and the next
+// start removes it.
+void RemoveKilledWrites() {
+    int removed = Files::RemoveStaleTemporaries(Paths::PersistentDataPath());
+    if (removed > 0)
+        Log::Message("removed " + std::to_string(removed) + " temporary file(s) left by an interrupted write");
 }
 
 struct ServiceSlot {
@@ -115,6 +125,7 @@ void App::InitHeadless(const std::string& assetsPath, const std::string& dataPat
     A().quit = false;
     if (!assetsPath.empty()) Paths::SetAssetsPath(assetsPath);
     if (!dataPath.empty()) Paths::SetPersistentDataPath(dataPath);
+    RemoveKilledWrites();
     // Assets cached under their paths belong to the folder they came from.
     Resources::ClearCache();
     Prefs::Reload();
@@ -194,6 +205,7 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
         Paths::SetBuiltAssetsPath(config.builtAssets);
     if (opt.Has("assets")) Paths::SetAssetsPath(opt.Get("assets", ""));
     if (opt.Has("data-dir")) Paths::SetPersistentDataPath(opt.Get("data-dir", ""));
+    RemoveKilledWrites();
     A().headless = opt.Has("headless");
     A().playing = true;
     if (opt.Has("seed")) Random::InitState(static_cast<uint64_t>(opt.GetInt("seed", 0)));

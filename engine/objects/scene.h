@@ -69,9 +69,13 @@ public:
     static std::vector<Scene*> LoadedScenes();  // without the persistent one
     // Called after each load with the new scene and the mode.
     static int OnSceneLoaded(std::function<void(Scene&, LoadMode)> fn);
+    // Called during each load once the new scene's objects exist (and a
+    // replacing load has unloaded the others), before any of them wakes:
+    // for state that must be fresh when the scene's own hooks run.
+    static int OnSceneWaking(std::function<void(Scene&, LoadMode)> fn);
     // Called when a load is asked for (and accepted), with the scene's name.
     static int OnLoadRequested(std::function<void(const std::string&)> fn);
-    static void RemoveSceneLoaded(int id);  // removes either kind
+    static void RemoveSceneLoaded(int id);  // removes any of these kinds
 };
 
 // Objects of the persistent pseudo-scene survive every load.

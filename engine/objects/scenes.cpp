@@ -158,6 +158,7 @@ std::vector<Scene*> Scenes::LoadedScenes() {
 }
 
 int Scenes::OnSceneLoaded(std::function<void(Scene&, LoadMode)> fn) { return World::Get().AddSceneLoaded(std::move(fn)); }
+int Scenes::OnSceneWaking(std::function<void(Scene&, LoadMode)> fn) { return World::Get().AddSceneWaking(std::move(fn)); }
 int Scenes::OnLoadRequested(std::function<void(const std::string&)> fn) {
     return World::Get().AddLoadRequested(std::move(fn));
 }

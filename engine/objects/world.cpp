@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/platform/log.h"
+#include "engine/platform/main_thread.h"
 #include "engine/routines/routine.h"
 
 namespace eng {
@@ -36,6 +37,7 @@ void World::Clear() {
     timers_.clear();
     requests_.clear();
     Routines::StopAll();
+    MainThread::Clear();
     RunHooks(FramePhase::Cleared);
 }
 

@@ -98,8 +98,9 @@ public:
     // still has to call skips them safely.
     bool LoadSceneNow(const std::string& name, LoadMode mode);
     int AddSceneLoaded(std::function<void(Scene&, LoadMode)> fn);
+    int AddSceneWaking(std::function<void(Scene&, LoadMode)> fn);
     int AddLoadRequested(std::function<void(const std::string&)> fn);
-    void RemoveSceneLoaded(int id);  // either kind of listener
+    void RemoveSceneLoaded(int id);  // any kind of listener
 
 private:
     // A loaded scene's tree is marked active before any of it wakes, so
@@ -146,6 +147,7 @@ private:
     std::vector<Hook> hooks_;
     std::vector<int> runIds_;  // hooks being run, innermost call last
     std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> sceneLoaded_;
+    std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> sceneWaking_;
     std::vector<std::pair<int, std::function<void(const std::string&)>>> loadRequested_;
     int nextId_ = 1;
     bool inFrame_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/objects/world.h"
+#include "engine/platform/main_thread.h"
 #include "engine/routines/routine.h"
 #include "engine/routines/time.h"
 
@@ -39,6 +40,7 @@ void World::Frame(float dt) {
     holdFrees_ = true;
 
     RunHooks(FramePhase::BeginFrame);
+    MainThread::RunPosted();  // work other threads handed over, before anything starts
     DrainStarts();
 
     // Physics steps catch up with game time, a bounded number per frame.

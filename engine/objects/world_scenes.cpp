@@ -72,6 +72,8 @@ bool World::LoadSceneNow(const std::string& name, LoadMode mode) {
     // All objects exist before any of them wakes, so Awake can find others.
     for (auto& r : roots) Link(std::move(r), nullptr, scene);
     for (auto& r : scene->roots_) MarkActive(r.get());
+    auto waking = sceneWaking_;
+    for (auto& [id, fn] : waking) fn(*scene, mode);
     for (size_t i = 0; i < scene->roots_.size(); ++i) WakeTree(scene->roots_[i].get());
     auto listeners = sceneLoaded_;
     for (auto& [id, fn] : listeners) fn(*scene, mode);
@@ -98,6 +100,11 @@ int World::AddSceneLoaded(std::function<void(Scene&, LoadMode)> fn) {
     return nextId_++;
 }
 
+int World::AddSceneWaking(std::function<void(Scene&, LoadMode)> fn) {
+    sceneWaking_.emplace_back(nextId_, std::move(fn));
+    return nextId_++;
+}
+
 int World::AddLoadRequested(std::function<void(const std::string&)> fn) {
     loadRequested_.emplace_back(nextId_, std::move(fn));
     return nextId_++;
@@ -105,6 +112,7 @@ int World::AddLoadRequested(std::function<void(const std::string&)> fn) {
 
 void World::RemoveSceneLoaded(int id) {
     std::erase_if(sceneLoaded_, [id](auto& p) { return p.first == id; });
+    std::erase_if(sceneWaking_, [id](auto& p) { return p.first == id; });
     std::erase_if(loadRequested_, [id](auto& p) { return p.first == id; });
 }
 

@@ -1,12 +1,15 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -29,11 +32,35 @@ int FsyncRetry(int fd) {
 
 // Unique per process and per call, so two threads or two running copies of
 // the game never write into the same temporary file.
+constexpr std::string_view kTempMark = ".tmp.";
 fs::path TempPathFor(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
     fs::path temp = target;
-    temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    temp += std::string(kTempMark) + std::to_string(::getpid()) + "." + std::to_string(counter++);
     return temp;
+}
+
+// The writer's process id of a temporary file's name, or 0 for any other name.
+long TempWriter(const std::string& name) {
+    size_t mark = name.rfind(kTempMark);
+    if (mark == std::string::npos || mark == 0) return 0;
+    std::string_view rest = std::string_view(name).substr(mark + kTempMark.size());
+    size_t dot = rest.find('.');
+    if (dot == 0 || dot == std::string_view::npos || dot + 1 == rest.size()) return 0;
+    for (size_t i = 0; i < rest.size(); ++i)
+        if (i != dot && !std::isdigit(static_cast<unsigned char>(rest[i]))) return 0;
+    if (dot > 9) return 0;
+    return std::stol(std::string(rest.substr(0, dot)));
+}
+
+bool ProcessRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+
+std::mutex writeFailureMutex;
+std::optional<std::string> writeFailure;
+
+std::optional<std::string> WriteFailure() {
+    std::lock_guard lock(writeFailureMutex);
+    return writeFailure;
 }
 
 // Without this the rename itself may be lost on power failure, bringing back
@@ -95,6 +122,10 @@ bool Files::WriteAllAtomic(const fs::path& path, std::string_view bytes, std::st
     fs::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     const fs::path temp = TempPathFor(path);
+    if (auto reason = WriteFailure()) {
+        SetError(error, "Could not write " + Quoted(path) + ": " + *reason);
+        return false;
+    }
 
     auto fail = [&](const std::string& what, int err) {
         SetError(error, what + ": " + std::strerror(err));
@@ -137,6 +168,29 @@ bool Files::Delete(const fs::path& path) {
     std::error_code ec;
     fs::remove(path, ec);
     return !ec;
+}
+
+int Files::RemoveStaleTemporaries(const fs::path& folder) {
+    // The game writes two levels down at most (saves/capture/x.png); a data
+    // folder pointed somewhere large is not searched through.
+    constexpr int kDepth = 2;
+    int removed = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it.depth() >= kDepth) it.disable_recursion_pending();
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        long pid = TempWriter(it->path().filename().string());
+        if (pid <= 0 || (pid != ::getpid() && ProcessRuns(pid))) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
+}
+
+void Files::SetWriteFailure(std::optional<std::string> reason) {
+    std::lock_guard lock(writeFailureMutex);
+    writeFailure = std::move(reason);
 }
 
 }  // namespace eng

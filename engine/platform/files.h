@@ -32,6 +32,15 @@ public:
     // True when nothing is left at `path` (a missing file counts as deleted).
     // Removes files and empty folders only.
     static bool Delete(const std::filesystem::path& path);
+
+    // Removes the temporary files that writes killed midway left in `folder`
+    // and two levels of sub-folders (those of running processes stay). The
+    // count. Called at start, before anything writes.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
+    // Tests stand in a full or read-only disk: while set, every write fails
+    // with this reason and leaves the target untouched.
+    static void SetWriteFailure(std::optional<std::string> reason);
 };
 
 }  // namespace eng

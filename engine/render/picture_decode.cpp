@@ -17,6 +17,7 @@
 
 #include "engine/objects/resources.h"
 #include "engine/platform/files.h"
+#include "engine/platform/log.h"
 #include "engine/render/device.h"
 #include "engine/render/svg_size.h"
 #include "engine/render/texture.h"
@@ -27,6 +28,17 @@ namespace {
 
 using render::IsSvg;
 using render::SvgNaturalSize;
+
+// SDL_image sets its PNG and JPEG readers up on first use, without a lock,
+// so two workers decoding their first pictures would race for it: it is
+// done once here, on the main thread, before any worker starts.
+void InitPictureDecoders() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    constexpr int kWanted = IMG_INIT_PNG | IMG_INIT_JPG;
+    if ((IMG_Init(kWanted) & kWanted) != kWanted) Log::Warning(std::string("picture decoders: ") + IMG_GetError());
+}
 
 // The scale a picture would be decoded at now. Only SVGs follow the
 // screen, so other files prefetched at one zoom are still found at another.
@@ -103,6 +115,7 @@ public:
     // One prefetch a file: asking again at another scale replaces the
     // earlier one, whose result no load would take.
     void Start(const std::string& fullPath, float scale) {
+        InitPictureDecoders();
         std::lock_guard lock(mutex_);
         if (auto it = jobs_.find(fullPath); it != jobs_.end() && it->second.scale == scale) return;
         Unqueue(fullPath);
@@ -190,6 +203,7 @@ private:
 };
 
 std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& error) {
+    InitPictureDecoders();
     float scale = DecodeScale(fullPath);
     std::optional<Decoded> d = Prefetcher::Get().Take(fullPath, scale);
     if (!d) d = DecodePicture(fullPath, scale);

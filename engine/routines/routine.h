@@ -108,6 +108,9 @@ public:
     ~Routine();
 
     Handle Release() { auto h = h_; h_ = {}; return h; }
+    // The coroutine itself: the same before and after the routine started,
+    // so whoever made the routine can name it later to stop it.
+    Handle coroutine() const { return h_; }
     explicit operator bool() const { return static_cast<bool>(h_); }
 
 private:

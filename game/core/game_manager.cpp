@@ -61,6 +61,12 @@ const std::array<MusicPlayer, 8>& MusicPlayers() {
     return players;
 }
 
+// The boot, the logos and the loading scene are passed through, never
+// entered: a change that fails does not go back to them.
+bool IsEnterable(const std::string& scene) {
+    return scene != "LoadingDataScene" && scene != "Logo" && scene != "load" && scene != "gameManager";
+}
+
 std::string ActiveSceneName() {
     eng::Scene* s = eng::Scenes::ActiveScene();
     return s ? s->name() : std::string();
@@ -154,13 +160,7 @@ void gameManager::Start() {
     _canClick = true;
     _ControlType = Config::_ControlType;
 
-    // Added beside the container's other listeners: replacing them would cut
-    // off the save events the dispatcher passes on.
-    if (saving) {
-        BaseSaveData& save = SaveDataManager::Default();
-        save.OnSavingHandle += Bind(saving.get(), &Saving::Sparking);
-        save.OnSaveSuccessHandle += Bind(saving.get(), static_cast<void (Saving::*)(const std::string&)>(&Saving::Stop));
-    }
+    if (saving) saving->Listen(SaveDataManager::DefaultShared());
 
     eng::DontDestroyOnLoad(gameObject());
     eng::Screen::SetCursorVisible(false);
@@ -184,11 +184,27 @@ void gameManager::Start() {
 
     if (IsDesktop() && cursorPass_ < 0)
         cursorPass_ = eng::ScreenDraw::AddPass(eng::ScreenDraw::kDebugGuiOrder + 1, [this] { DrawCursor(); });
+
+    // The scene under the manager counts as entered (a test that starts in
+    // a room); in the game it is the logos, which do not.
+    if (IsEnterable(ActiveSceneName())) {
+        enteredScene_ = ActiveSceneName();
+        enteredDoor_ = _doorNum;
+    }
+    if (sceneLoadedHook_ < 0)
+        sceneLoadedHook_ = eng::Scenes::OnSceneLoaded([this](eng::Scene& scene, eng::LoadMode mode) {
+            if (mode != eng::LoadMode::Single || !IsEnterable(scene.name())) return;
+            enteredScene_ = scene.name();
+            enteredDoor_ = _doorNum;
+        });
 }
 
 void gameManager::OnDestroy() {
+    if (saving) saving->StopListening();
     if (cursorPass_ >= 0) eng::ScreenDraw::RemovePass(cursorPass_);
     cursorPass_ = -1;
+    if (sceneLoadedHook_ >= 0) eng::Scenes::RemoveSceneLoaded(sceneLoadedHook_);
+    sceneLoadedHook_ = -1;
     if (ins.get() == this) ins.reset();
 }
 

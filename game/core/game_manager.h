@@ -128,6 +128,12 @@ public:
     eng::Routine _IEmouse();
     eng::Routine _IEtipsOn();
 
+    // The last scene the player entered (the title or a room) and the door
+    // they came in by: where a change whose target cannot be opened goes
+    // back to. Empty before any.
+    const std::string& EnteredScene() const { return enteredScene_; }
+    int EnteredDoor() const { return enteredDoor_; }
+
     template <class B> static void Describe(B& b);
 
 protected:
@@ -144,4 +150,7 @@ private:
     void DrawCursor();
     void CheckAchievements();
     int cursorPass_ = -1;
+    int sceneLoadedHook_ = -1;
+    std::string enteredScene_;
+    int enteredDoor_ = 1;
 };

@@ -7,12 +7,16 @@
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
 #include "engine/platform/log.h"
+#include "engine/platform/main_thread.h"
 
 ENG_COMPONENT(KivFrameManager)
 
 KivFrameManager* KivFrameManager::Instance() {
+    // Scene objects are the main thread's; and one made while scenes are
+    // torn down would be torn down with them, or worse.
+    if (!eng::MainThread::IsCurrent()) return nullptr;
     if (m_instance) return m_instance.get();
-    if (!eng::App::isPlaying()) return nullptr;
+    if (!eng::App::isPlaying() || eng::Scenes::isUnloading()) return nullptr;
     auto* go = eng::GameObject::Create("_KivFrameManager_");
     auto* manager = go->AddComponent<KivFrameManager>();
     m_instance = manager;  // Awake stored it already; this covers an inactive scene
@@ -25,8 +29,12 @@ void KivFrameManager::Awake() {
 }
 
 void KivFrameManager::Change(SharedEvent<> KivFrameManager::*list, const Callback& callback, bool add) {
-    // Only adding creates a manager: with none there is nothing to remove.
-    KivFrameManager* manager = add ? Instance() : m_instance.get();
+    if (!eng::MainThread::IsCurrent()) {
+        eng::MainThread::Post([list, callback, add] { Change(list, callback, add); });
+        return;
+    }
+    const bool creates = add || list == &KivFrameManager::updateHandle;
+    KivFrameManager* manager = creates ? Instance() : m_instance.get();
     if (!manager) return;
     if (add) (manager->*list).Add(callback);
     else (manager->*list).Remove(callback);
@@ -48,11 +56,25 @@ void KivFrameManager::RemoveFixedUpdate(const Callback& callback) {
 eng::RoutineHandle KivFrameManager::StartOneCoroutine(eng::Routine routine) {
     KivFrameManager* manager = Instance();
     if (!manager) return {};
-    return manager->StartRoutine(std::move(routine));
+    std::erase_if(manager->started_, [](const eng::RoutineHandle& h) { return !h.IsRunning(); });
+    eng::RoutineHandle handle = manager->StartRoutine(std::move(routine));
+    if (handle.IsRunning()) manager->started_.push_back(handle);
+    return handle;
 }
 
 void KivFrameManager::StopOneCoroutine(const eng::RoutineHandle& handle) {
+    if (!eng::MainThread::IsCurrent()) return;
     if (KivFrameManager* manager = m_instance.get()) manager->StopRoutine(handle);
+}
+
+void KivFrameManager::StopOneCoroutine(eng::Routine::Handle routine) {
+    if (!routine || !eng::MainThread::IsCurrent()) return;
+    KivFrameManager* manager = m_instance.get();
+    if (!manager) return;
+    for (const eng::RoutineHandle& h : manager->started_) {
+        auto state = h.state();
+        if (state && !state->finished && state->coroutine == routine) return manager->StopRoutine(h);
+    }
 }
 
 void KivFrameManager::Fan(const SharedEvent<>& list, const char* what) {

@@ -3,6 +3,7 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
+#include "engine/platform/log.h"
 #include "game/core/anti_addiction_host.h"
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
@@ -17,7 +18,9 @@ void LoadingData::Start() {
     eng::DontDestroyOnLoad(gameObject());
     InputManager::Init();
     NgTipsIconManager::Init();
-    sceneLoadedHook_ = eng::Scenes::OnSceneLoaded([](eng::Scene&, eng::LoadMode) { NgTipsShowGo::LoadScene(); });
+    // The tips of the scene left go before the new scene wakes: tips that
+    // register as the new scene's objects are enabled must stay registered.
+    sceneLoadedHook_ = eng::Scenes::OnSceneWaking([](eng::Scene&, eng::LoadMode) { NgTipsShowGo::LoadScene(); });
     LoadData();
     AntiAddictionHost::Boot();
     isInit = true;
@@ -60,7 +63,19 @@ void LoadingData::StartLogin() {
 
 void LoadingData::LoginSuccess() { StartGame(); }
 
-void LoadingData::LoginFail(const std::string&) { retryLogin_ = true; }
+void LoadingData::LoginFail(const std::string& reason) {
+    // A few more tries on later frames cover a store that is slow to come
+    // up; a save that cannot be read at all must not hold the game on this
+    // scene. The container that failed never writes, so the file stays as
+    // it is for the next launch.
+    if (++loginFailures_ < kLoginTries) {
+        retryLogin_ = true;
+        return;
+    }
+    eng::Log::Error("save data could not be loaded (" + std::to_string(kLoginTries) + " tries): " + reason +
+                    "; the game goes on, and nothing is saved until the next launch");
+    StartGame();
+}
 
 void LoadingData::StartGame() {
     // The texts are settled before the logos' labels show; the manager

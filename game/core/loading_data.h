@@ -26,6 +26,9 @@ public:
     void delayGotoScene();
     static void Init();
 
+    // Sign-ins tried before the game goes on without its save.
+    static constexpr int kLoginTries = 5;
+
     template <class B> static void Describe(B& b) {
         b.method("LoadData", &LoadingData::LoadData).method("StartGame", &LoadingData::StartGame);
         b.method("delayGotoScene", &LoadingData::delayGotoScene);
@@ -40,5 +43,6 @@ protected:
 private:
     void StartLogin();
     bool retryLogin_ = false;
+    int loginFailures_ = 0;
     int sceneLoadedHook_ = -1;
 };

@@ -1,6 +1,8 @@
 // The title screen's buttons, the edition switches and a delayed fade-in.
 // Each button component acts when its object is enabled, so a button
 // simply shows the object that carries it.
+#include <charconv>
+
 #include "engine/objects/game_object.h"
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
@@ -22,6 +24,20 @@ protected:
 };
 ENG_COMPONENT(StartNewGame)
 
+namespace {
+
+// The door the saved scene was entered by; 0 when none was saved, and the
+// first door when what was saved is not a number.
+int SavedDoor() {
+    if (!SaveDataManager::HasData("doorNum")) return 0;
+    const std::string text = SaveDataManager::GetData("doorNum", "");
+    int door = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), door);
+    return ec == std::errc() && end == text.data() + text.size() ? door : 1;
+}
+
+}  // namespace
+
 class continueGame : public eng::Component {
 public:
     eng::Handle<eng::GameObject> _gameManager;
@@ -31,7 +47,7 @@ protected:
     void OnEnable() override {
         gameManager* gm = gameManager::FindByName(_gameManager);
         if (!gm || gm->_sceneNum.empty()) return;
-        gm->_doorNum = SaveDataManager::GetData("doorNum", 0);
+        gm->_doorNum = SavedDoor();
         gm->_playerCanMove = true;
         gm->_nexteName = gm->_sceneNum;
         eng::Scenes::Load("load");

@@ -5,6 +5,7 @@
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
 #include "engine/physics/collider2d.h"
+#include "engine/platform/log.h"
 #include "engine/routines/time.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_change.h"
@@ -165,8 +166,23 @@ public:
         co_await eng::WaitForSeconds{0.5f};
         gameManager* gm = gameManager::Of(_gameManager);
         if (!gm) co_return;
-        _async = eng::Scenes::LoadAsync(gm->_nexteName);
+        const std::string target = gm->_nexteName;
+        _async = eng::Scenes::LoadAsync(target);
         co_await _async;
+        if (_async->error().empty()) co_return;
+        // The engine has said which scene failed (not in the catalogue, or
+        // its file does not load). Rather than a black screen for ever, go
+        // back to where the change started, or to the title.
+        const std::string back = gm->EnteredScene();
+        for (const std::string& scene : {back, std::string("0")}) {
+            if (scene.empty() || scene == target) continue;
+            eng::Log::Message("back to scene '" + scene + "': scene '" + target + "' could not be opened");
+            if (scene == back) gm->_doorNum = gm->EnteredDoor();
+            gm->_nexteName = scene;
+            _async = eng::Scenes::LoadAsync(scene);
+            co_await _async;
+            if (_async->error().empty()) co_return;
+        }
     }
 
 protected:

@@ -15,7 +15,10 @@ void BaseAutoSaveData::OnDestroyHandle() { Unregister(); }
 void BaseAutoSaveData::Unregister() {
     if (!registered_) return;
     registered_ = false;
-    KivFrameManager::RemoveFrameUpdate(Bind(this, &BaseAutoSaveData::UpdateHandle));
+    // This runs from destructors too, at teardown and at exit: with no
+    // manager left there is nothing to leave, and none is made for it.
+    if (KivFrameManager::HasInstance())
+        KivFrameManager::RemoveFrameUpdate(Bind(this, &BaseAutoSaveData::UpdateHandle));
 }
 
 void BaseAutoSaveData::SetNextTime() { nextSaveTime = eng::Time::time + Setting().saveInterval; }

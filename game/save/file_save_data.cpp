@@ -58,7 +58,10 @@ bool BaseFileSaveData::ParseSaveBytes(std::string_view bytes, StringTable* out, 
                                       std::string* text) {
     size_t brace = bytes.find('{');
     if (brace == std::string_view::npos) {
-        if (error) *error = "no JSON object in the save data";
+        std::string_view rest = bytes;
+        if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
+        bool blank = rest.find_first_not_of(" \t\r\n") == std::string_view::npos;
+        if (error) *error = blank ? "the save file is empty" : "no JSON object in the save data";
         if (text) text->assign(bytes);
         return false;
     }
@@ -123,7 +126,7 @@ std::string SaveDataForFile::SaveFilePath(const std::string& slotName) const {
 
 std::string SaveDataForFile::BackupStamp(const eng::LocalTime& t) {
     return std::to_string(t.year) + std::to_string(t.month) + std::to_string(t.day) + std::to_string(t.hour) +
-           std::to_string(t.minute);
+           std::to_string(t.minute) + std::to_string(t.second);
 }
 
 std::string SaveDataForFile::CheckSlotName(const std::string& slotName) {
@@ -141,25 +144,20 @@ bool SaveDataForFile::AutoBackup() const {
     return setting && setting->autoBackup;
 }
 
-void SaveDataForFile::Backup(std::string_view bytes) {
-    if (!AutoBackup()) return;
-    const std::string path = BackupPath(BackupStamp(eng::Clock::Now()));
-    std::string error;
-    if (!eng::Files::CreateFolder(BackupFolder())) error = "could not create " + BackupFolder();
-    else eng::Files::WriteAllAtomic(path, bytes, &error);
-    if (!error.empty()) eng::Log::Error("存档备份失败：" + SaveFilePath(SaveConstant::AUTO_SAVE_SLOT_NAME) + ":" + error);
-}
-
 void SaveDataForFile::BackupBeforeSlotLoad() {
     if (!AutoBackup()) return;
     auto bytes = eng::Files::ReadAll(SaveFilePath(SaveConstant::AUTO_SAVE_SLOT_NAME));
     if (!bytes) return;  // no main save: nothing to keep
     StringTable ignored;
-    std::string parseError, error;
-    if (bytes->empty() || ParseSaveBytes(*bytes, &ignored, &parseError)) return Backup(*bytes);
-    if (auto kept = KeepBrokenCopy(*bytes, &error))
+    std::string parseError, text, error;
+    if (ParseSaveBytes(*bytes, &ignored, &parseError, &text)) return Backup(text);
+    if (auto kept = KeepBrokenCopy(*bytes, &error)) {
         eng::Log::Error("save data broken: " + parseError + "; not backed up, kept as " + *kept);
-    else eng::Log::Error("save data broken: " + parseError + "; could not keep a copy: " + error);
+        return;
+    }
+    pendingBroken_ = std::move(*bytes);
+    eng::Log::Error("save data broken: " + parseError + "; could not keep a copy (" + error +
+                    "), so the main save is not replaced until one is kept");
 }
 
 void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
@@ -185,30 +183,31 @@ void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
         LogInfo("存档读取失败：" + error + "===");
         return;
     }
-    std::string bytes = std::move(*data);
+    const std::string bytes = std::move(*data);
     const std::string loaded = "读取存档成功：" + path + "===数据量:";
-    if (slotName.empty() && !bytes.empty()) {
-        // Read once: what parses is backed up and loaded from this reading.
-        // A broken file is never backed up, so it cannot replace the good
-        // backup of the same minute.
-        StringTable table;
-        std::string parseError, text, reason;
-        if (ParseSaveBytes(bytes, &table, &parseError, &text)) {
-            Backup(bytes);
-            LoadParsed(std::move(table), text, slotName);
-            LogInfo(loaded + std::to_string(bytes.size()));
-            return;
-        }
-        if (!RecoverBrokenMainSave(parseError, &bytes, &reason)) return LoadDataFail(reason, slotName);
-    } else if (slotName.empty()) {
-        Backup(bytes);
-    }
-    if (bytes.empty()) {
-        LoadSaveJson("", slotName);
-        LogInfo(loaded + "0");
+    // A slot file that does not parse (an empty one too) fails its load.
+    if (!slotName.empty()) {
+        if (LoadSaveData(bytes, slotName)) LogInfo(loaded + std::to_string(bytes.size()));
         return;
     }
-    if (LoadSaveData(bytes, slotName)) LogInfo(loaded + std::to_string(bytes.size()));
+    // The main save is read once: what parses is backed up and loaded from
+    // this reading. A broken file, empty or blank included, is never backed
+    // up, so it cannot replace a good backup.
+    StringTable table;
+    std::string parseError, text;
+    if (ParseSaveBytes(bytes, &table, &parseError, &text)) {
+        Backup(text);
+        LoadParsed(std::move(table), text, slotName);
+        LogInfo(loaded + std::to_string(bytes.size()));
+        return;
+    }
+    const std::string recovered = RecoverBrokenMainSave(parseError, bytes);
+    if (recovered.empty()) {
+        LoadSaveJson("", slotName);
+        LogInfo(loaded + "0");
+    } else if (LoadSaveData(recovered, slotName)) {
+        LogInfo(loaded + std::to_string(recovered.size()));
+    }
 }
 
 std::optional<std::string> SaveDataForFile::Write(const std::string& path, std::string_view bytes) {
@@ -225,6 +224,8 @@ void SaveDataForFile::OnSaveDataHandle(const std::string& slotName, const SlotSa
     };
     if (std::string bad = LoggedSlotNameFault(slotName); !bad.empty()) return fail(bad);
     if (!eng::Files::CreateFolder(FolderPath())) return fail("could not create the save folder " + FolderPath());
+    if (slotName.empty() && !KeepPendingBroken())
+        return fail("a broken save could not be kept aside yet: the save is left as it is");
     const std::string json = JsonData();
     if (auto error = Write(SaveFilePath(slotName), json)) return fail(*error);
     if (saveParam && saveParam->icon) {

@@ -5,20 +5,23 @@
 //
 //   <savePath>/savedatas/<file>[_<user>][_<slot>].sav    the saves
 //   <savePath>/savedatas/capture/<slot>.png              slot thumbnails
-//   <savePath>/savedatas_backup/<file>[_<user>]_<stamp>.sav
+//   <savePath>/savedatas_backup/<file>[_<user>]_<stamp>[-<n>].sav
 //   <savePath>/savedatas/<file>[_<user>].broken-<stamp>[-<n>].sav
 //                                                      broken saves kept aside
 //
 // Each container keeps its own table. Every write replaces its file
 // atomically, so a crash mid-save leaves the previous save whole.
 //
-// A container's main file that does not parse neither stops the start nor
-// is lost: it is kept aside, and the newest backup that parses (or an empty
-// table) is loaded in its place. A broken slot file fails its load.
+// A container's main file that does not parse (an empty or blank one too)
+// neither stops the start nor is lost: it is kept aside, and the newest
+// backup that parses (or an empty table) is loaded in its place. A broken
+// slot file fails its load. Backups are made only of saves that parsed,
+// and the newest 20 are kept.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/clock.h"
 #include "game/save/auto_save_data.h"
@@ -85,7 +88,8 @@ public:
     std::string BackupFolder() const { return _savePath + "/savedatas_backup"; }
     std::string BackupPath(const std::string& stamp) const { return BackupFolder() + "/" + FileName() + "_" + stamp + ".sav"; }
 
-    // Year, month, day, hour and minute run together without leading zeros.
+    // Year, month, day, hour, minute and second run together without
+    // leading zeros.
     static std::string BackupStamp(const eng::LocalTime& localTime);
     // Empty for a name that stays inside the save folder, else the reason.
     static std::string CheckSlotName(const std::string& slotName);
@@ -106,26 +110,35 @@ public:
 
 private:
     bool AutoBackup() const;
-    // Writes the bytes of a save that parses to this minute's backup.
-    void Backup(std::string_view bytes);
+    // Backs up the text of a main save that parsed under this second's
+    // stamp, never over another backup, and keeps the newest kKeptBackups.
+    void Backup(std::string_view json);
+    void PruneBackups();
+    std::vector<std::string> BackupsNewestFirst() const;
     // A slot load replaces the main save: back it up first, or keep it
     // aside when it is broken, so it never replaces a good backup.
     void BackupBeforeSlotLoad();
     // Keeps the bytes of a broken save under a fresh name beside the main
     // save; its path, or nullopt with `error`.
     std::optional<std::string> KeepBrokenCopy(std::string_view bytes, std::string* error);
-    // The newest backup that parses: its path and bytes.
+    // Keeps the broken save that could not be kept at load; false while it
+    // still cannot be, and the main save must not be replaced.
+    bool KeepPendingBroken();
+    // The newest backup that parses: its path and its JSON text.
     std::optional<std::pair<std::string, std::string>> NewestGoodBackup() const;
     // Replaces a broken main save (`bytes`, failing with `parseError`) by the
-    // newest good backup, or by an empty table, and sets `bytes` to what is
-    // to be loaded. False, with the file left alone, when the broken bytes
-    // could not be kept; `reason` then says why.
-    bool RecoverBrokenMainSave(const std::string& parseError, std::string* bytes, std::string* reason);
+    // newest good backup, or by an empty table, and returns the text to load
+    // (empty for an empty table). When the broken bytes cannot be kept, the
+    // file is left alone and the recovered progress lives in memory only.
+    std::string RecoverBrokenMainSave(const std::string& parseError, const std::string& bytes);
     // Writes atomically; on failure logs and returns the reason.
     std::optional<std::string> Write(const std::string& path, std::string_view bytes);
 
+    static constexpr size_t kKeptBackups = 20;
+
     const std::string _savePath;
     const std::string _fileName;
+    std::optional<std::string> pendingBroken_;  // a broken main save not yet kept aside
 };
 
 // A console's save service; not available on this platform. Every operation

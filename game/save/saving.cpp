@@ -1,7 +1,12 @@
 #include "game/save/saving.h"
 
 #include "engine/objects/game_object.h"
+#include "game/save/base_save_data.h"
 #include "game/text/ng_text_mesh.h"
+
+namespace {
+using StopOnSuccess = void (Saving::*)(const std::string&);
+}
 
 void Saving::OnEnable() {
     if (!tM) tM = gameObject()->GetComponentInChildren<NgTextMesh>(true);
@@ -36,5 +41,23 @@ void Saving::Update() {
 }
 
 void Saving::DelayEnd() { gameObject()->SetActive(false); }
+
+void Saving::Listen(const std::shared_ptr<BaseSaveData>& container) {
+    StopListening();
+    if (!container) return;
+    // Added beside the container's other listeners: replacing them would
+    // cut off the save events the dispatcher passes on.
+    container->OnSavingHandle += Bind(this, &Saving::Sparking);
+    container->OnSaveSuccessHandle += Bind(this, static_cast<StopOnSuccess>(&Saving::Stop));
+    listened_ = container;
+}
+
+void Saving::StopListening() {
+    auto container = listened_.lock();
+    listened_.reset();
+    if (!container) return;
+    container->OnSavingHandle -= Bind(this, &Saving::Sparking);
+    container->OnSaveSuccessHandle -= Bind(this, static_cast<StopOnSuccess>(&Saving::Stop));
+}
 
 ENG_COMPONENT(Saving)

@@ -126,3 +126,37 @@ TEST(Files, CopyCreateFolderExistsDelete) {
     EXPECT_FALSE(Files::Delete(tmp / "a")) << "non-empty folders are not removed";
     EXPECT_TRUE(Files::Exists(to));
 }
+
+namespace {
+
+// What writes killed midway leave, and what must stay: the temporary files
+// of a writer that is gone are removed, two levels down at most; those of
+// a running process, and files that only look alike, stay.
+TEST(Files, StaleTemporariesOfDeadWritersAreRemoved) {
+    TempFolder dir;
+    const std::string gone = "4999999";  // above any process id the system hands out
+    const std::string alive = std::to_string(::getppid());
+    struct Case {
+        std::string path;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {"prefs.json.tmp." + gone + ".0", true},
+        {"savedatas/savedata.sav.tmp." + gone + ".12", true},
+        {"savedatas/capture/3.png.tmp." + gone + ".1", true},
+        {"savedatas/capture/deeper/x.sav.tmp." + gone + ".1", false},
+        {"savedatas/savedata.sav.tmp." + alive + ".0", false},
+        {"savedatas/savedata.sav", false},
+        {"notes.tmp.txt", false},
+        {"savedatas/a.tmp.12x.0", false},
+        {".tmp." + gone + ".0", false},
+    };
+    for (auto& c : cases) {
+        fs::create_directories((dir.path() / c.path).parent_path());
+        ASSERT_TRUE(Files::WriteAllAtomic(dir.path() / c.path, "x"));
+    }
+    EXPECT_EQ(Files::RemoveStaleTemporaries(dir.path()), 3);
+    for (auto& c : cases) EXPECT_EQ(fs::exists(dir.path() / c.path), !c.removed) << c.path;
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 // Sprites from files and scene files: SVG, PNG, authored fields, and what
 // a missing or broken image does.
+#include <SDL2/SDL_image.h>
+
 #include "render_fixture.h"
 
 #include "engine/objects/resources.h"
@@ -131,6 +133,31 @@ TEST_F(SpriteFiles, PrefetchedScenePicturesMatchOnesDecodedOnTheSpot) {
     ASSERT_TRUE(r && r->sprite && r->sprite->texture);
     EXPECT_EQ(r->sprite->texture->image().pixels, direct->texture->image().pixels);
     EXPECT_FLOAT_EQ(r->sprite->texture->rasterScale(), direct->texture->rasterScale());
+}
+
+// The prefetch workers decode their first pictures at the same time: the
+// picture readers were set up before, on the main thread, so no worker
+// races another for that.
+TEST_F(SpriteFiles, PictureReadersAreReadyBeforeThePrefetchWorkersStart) {
+    std::string scene = "objects:\n";
+    for (int i = 0; i < 6; ++i) {
+        Image img(40 + i, 30);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40 + i; ++x) img.SetPixel(x, y, {1, 0.5f, 0, 1});
+        assets.Write("art/tile" + std::to_string(i) + ".png", img.EncodePNG());
+        scene += "  - name: tile" + std::to_string(i) + "\n    components:\n      - SpriteRenderer: { sprite: art/tile" +
+                 std::to_string(i) + ".png }\n";
+    }
+    AddScene("gallery", scene);
+    Scenes::Prefetch("gallery");
+    constexpr int kReaders = IMG_INIT_PNG | IMG_INIT_JPG;
+    EXPECT_EQ(IMG_Init(0) & kReaders, kReaders);
+    ASSERT_TRUE(Scenes::LoadNow("gallery"));
+    for (int i = 0; i < 6; ++i) {
+        auto* r = GameObject::Find("tile" + std::to_string(i))->GetComponent<SpriteRenderer>();
+        ASSERT_TRUE(r && r->sprite && r->sprite->texture);
+        EXPECT_EQ(r->sprite->texture->width(), 40 + i);
+    }
 }
 
 TEST_F(SpriteFiles, PngLoadsThroughResources) {

@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
+#include "engine/input/input_feed.h"
 #include "engine/objects/game_object.h"
 #include "engine/platform/files.h"
 #include "game/core/loading_data.h"
+#include "game/input/tips_registry.h"
 #include "game/save/login_flow.h"
+#include "game/ui/tips.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -98,6 +103,96 @@ TEST_F(BootTest, BrokenSaveIsKeptAsideAndTheBootGoesOnWithTheBackup) {
     for (auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().filename().string().find("broken") != std::string::npos) ++keptAside;
     EXPECT_EQ(keptAside, 1);
+}
+
+// Main saves the boot cannot use as they are: it goes on to the logos with
+// what could be recovered, says so in one error line (not one per frame)
+// and leaves the file as it was.
+TEST_F(BootTest, AnUnusableSaveNeverHoldsTheBootAndIsReportedOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& mainPath)> prepare;
+        const char* sceneNum;  // the progress the game goes on with
+    };
+    const std::string backup = R"({"sceneNum":"2","doorNum":"1"})";
+    const std::vector<Case> cases = {
+        {"unreadable (a folder)", [](const std::string& main) { std::filesystem::create_directories(main + "/x"); }, ""},
+        {"broken on a full disk",
+         [&](const std::string& main) {
+             eng::Files::WriteAllAtomic(data.path() + "/savedatas_backup/savedata_20261222120.sav", backup);
+             eng::Files::WriteAllAtomic(main, "{\"sceneNum\":");
+             eng::Files::SetWriteFailure("No space left on device");
+         },
+         "2"},
+        {"broken on a read-only disk",
+         [&](const std::string& main) {
+             eng::Files::WriteAllAtomic(main, "");
+             eng::Files::SetWriteFailure("Read-only file system");
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(data.path() + "/savedatas");
+        std::filesystem::remove_all(data.path() + "/savedatas_backup");
+        ASSERT_TRUE(eng::Files::CreateFolder(data.path() + "/savedatas"));
+        ASSERT_TRUE(eng::Files::CreateFolder(data.path() + "/savedatas_backup"));
+        const std::string main = data.path() + "/savedatas/savedata.sav";
+        c.prepare(main);
+        const bool folder = std::filesystem::is_directory(main);
+        const std::string before = folder ? "" : eng::Files::ReadAll(main).value_or("?");
+        testing_support::LogCapture log;
+        logoLoads = 0;
+        StartBoot();
+        Frames(LoadingData::kLoginTries + 120);
+        eng::Files::SetWriteFailure(std::nullopt);
+        EXPECT_EQ(logoLoads, 1);
+        int errors = 0;
+        for (auto& e : log.entries) errors += e.type == eng::LogType::Error;
+        EXPECT_EQ(errors, 1);
+        ASSERT_NE(gameManager::Ins(), nullptr);
+        EXPECT_EQ(gameManager::Ins()->_sceneNum, c.sceneNum);
+        if (folder) EXPECT_TRUE(std::filesystem::is_directory(main));
+        else EXPECT_EQ(eng::Files::ReadAll(main), before);
+        eng::World::Get().Clear();
+        game_test::ResetGameState();
+    }
+}
+
+// A room whose tips register as its objects are enabled, loaded the way
+// the game loads rooms, with the boot's scene hook in place: the tips keep
+// their pad buttons, and the pad uses them.
+TEST_F(BootTest, TipsOfAFreshlyLoadedSceneKeepTheirPadButtons) {
+    AddScene("tipsRoom", R"(
+objects:
+  - { name: doorOpen, active: false }
+  - { name: ladderDown, active: false }
+  - name: doorTip
+    components:
+      - tipsShowObject: { tipsType: Door, _gameObject: doorOpen }
+  - name: ladderTip
+    components:
+      - tipsShowObject: { tipsType: Back, _gameObject: ladderDown }
+)");
+    StartBoot();
+    Frames(2);
+    ASSERT_NE(gameManager::Ins(), nullptr);
+    eng::InputFeed::PadConnect(1, "Test Pad");
+    gameManager::Ins()->_ControlType = 1;
+    eng::Scenes::Load("tipsRoom");
+    Frames(1);
+    ASSERT_EQ(eng::Scenes::ActiveScene()->name(), "tipsRoom");
+    auto* door = eng::GameObject::Find("doorTip")->GetComponent<tipsShowObject>();
+    auto* ladder = eng::GameObject::Find("ladderTip")->GetComponent<tipsShowObject>();
+    EXPECT_TRUE(NgTipsShowGo::IsRegistered(door));
+    EXPECT_TRUE(NgTipsShowGo::IsRegistered(ladder));
+    EXPECT_EQ(door->btnName, ButtonName::A);
+    EXPECT_EQ(ladder->btnName, ButtonName::B);
+    eng::InputFeed::PadButtonEvent(1, eng::PadButton::South, true);
+    Frames(1);
+    eng::InputFeed::PadButtonEvent(1, eng::PadButton::South, false);
+    Frames(1);
+    EXPECT_TRUE(eng::GameObject::Find("doorOpen") != nullptr);
 }
 
 TEST_F(BootTest, NewGameAndContinueFromTheTitle) {

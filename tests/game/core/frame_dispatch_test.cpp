@@ -2,9 +2,12 @@
 // tracking and the child search.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
+#include <vector>
 
 #include "engine/objects/scene.h"
+#include "engine/objects/world.h"
 #include "game/core/fix_game_object_state.h"
 #include "game/core/kiv_frame_manager.h"
 #include "game/core/main_thread_manager.h"
@@ -55,11 +58,87 @@ TEST_F(FrameDispatch, FixedCallbackRunsPerPhysicsStepAndAThrowEndsThatFramesFanO
     EXPECT_TRUE(log.Contains("boom"));
 }
 
-TEST_F(FrameDispatch, RemovalNeverCreatesAManager) {
-    Counter c;
-    KivFrameManager::RemoveFixedUpdate(Bind(&c, &Counter::Tick));
-    KivFrameManager::RemoveFrameUpdate(Bind(&c, &Counter::Tick));
+// Removing a frame callback goes through the manager like adding one, so it
+// makes one when there is none; removing a fixed-step callback never does.
+TEST_F(FrameDispatch, RemovingAFrameCallbackCreatesTheManagerAndAFixedOneNever) {
+    struct Case {
+        const char* what;
+        void (*remove)(const KivFrameManager::Callback&);
+        bool creates;
+    };
+    const Case cases[] = {{"fixed", &KivFrameManager::RemoveFixedUpdate, false},
+                          {"frame", &KivFrameManager::RemoveFrameUpdate, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Counter counter;
+        c.remove(Bind(&counter, &Counter::Tick));
+        EXPECT_EQ(eng::GameObject::Find("_KivFrameManager_") != nullptr, c.creates);
+        eng::World::Get().Clear();
+    }
+}
+
+eng::Routine CountEachFrame(int* count) {
+    for (;;) {
+        ++*count;
+        co_await eng::NextFrame{};
+    }
+}
+
+// A routine run for another object stops by the routine it was made as, or
+// by the handle its start returned.
+TEST_F(FrameDispatch, ARoutineStopsByTheRoutineOrByItsHandle) {
+    for (bool byRoutine : {true, false}) {
+        SCOPED_TRACE(byRoutine ? "by the routine" : "by the handle");
+        int count = 0, other = 0;
+        eng::Routine routine = CountEachFrame(&count);
+        const auto made = routine.coroutine();
+        eng::RoutineHandle handle = KivFrameManager::StartOneCoroutine(std::move(routine));
+        KivFrameManager::StartOneCoroutine(CountEachFrame(&other));
+        Frames(2);
+        EXPECT_EQ(count, 3);
+        if (byRoutine) KivFrameManager::StopOneCoroutine(made);
+        else KivFrameManager::StopOneCoroutine(handle);
+        EXPECT_FALSE(handle.IsRunning());
+        Frames(2);
+        EXPECT_EQ(count, 3);
+        EXPECT_EQ(other, 5) << "only that routine stops";
+        eng::World::Get().Clear();
+    }
+}
+
+// Other threads register while no manager exists: none of them makes a
+// scene object; the main thread makes the manager on its next frame, with
+// every registration in it.
+TEST_F(FrameDispatch, RegistrationsFromOtherThreadsWaitForTheMainThread) {
+    constexpr int kThreads = 4, kEach = 50;
+    std::vector<Counter> counters(kThreads * kEach);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) KivFrameManager::AddFrameUpdate(Bind(&counters[t * kEach + i], &Counter::Tick));
+        });
+    for (auto& t : threads) t.join();
     EXPECT_EQ(eng::GameObject::Find("_KivFrameManager_"), nullptr);
+    Frames(1);
+    ASSERT_NE(KivFrameManager::Instance(), nullptr);
+    EXPECT_EQ(KivFrameManager::Instance()->updateHandle.size(), static_cast<size_t>(kThreads * kEach));
+    Frames(2);
+    for (auto& c : counters) EXPECT_GE(c.calls, 2);
+
+    // With the manager there, threads add and remove while frames run.
+    std::atomic<bool> done{false};
+    Counter late;
+    std::thread adder([&] {
+        for (int i = 0; i < 200; ++i) {
+            KivFrameManager::AddFrameUpdate(Bind(&late, &Counter::Tick));
+            KivFrameManager::RemoveFrameUpdate(Bind(&late, &Counter::Tick));
+        }
+        done = true;
+    });
+    while (!done) Frames(1);
+    adder.join();
+    Frames(1);
+    EXPECT_EQ(KivFrameManager::Instance()->updateHandle.size(), static_cast<size_t>(kThreads * kEach));
 }
 
 TEST_F(FrameDispatch, RunActionTwiceRunsBothInOrderNextFrame) {

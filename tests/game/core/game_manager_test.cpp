@@ -61,6 +61,7 @@ TEST_F(GameManagerTest, ScenesThatAreNeverAutosavedKeepTheLastPlayedScene) {
         Boot("1");
         Seconds(0.5f);
         EXPECT_EQ(SaveDataManager::GetData("sceneNum", ""), "1");
+        gameManager::Ins()->_nexteName = "69";  // where "load" goes on to: not autosaved either
         LoadScene(scene);
         gameManager::Ins()->table()[5] = 9;
         Seconds(11);
@@ -84,6 +85,27 @@ TEST_F(GameManagerTest, SaveIndicatorShowsWhileTheFileIsWrittenAndSaveEventsStil
     EXPECT_GE(saves, 1);
     Seconds(2.5f);  // it lingers two seconds after the save, then goes
     EXPECT_FALSE(indicator->activeSelf());
+}
+
+// Whichever goes first, the indicator or the manager, the container keeps
+// no listener that points at it, and later saves run as before.
+TEST_F(GameManagerTest, NeitherTheManagerNorTheIndicatorLeavesAListenerBehind) {
+    for (const char* gone : {"indicator", "manager"}) {
+        SCOPED_TRACE(gone);
+        Boot("1");
+        auto container = SaveDataManager::DefaultShared();
+        Saving* indicator = gameManager::Ins()->saving.get();
+        const size_t saving = container->OnSavingHandle.size(), success = container->OnSaveSuccessHandle.size();
+        ASSERT_TRUE(container->OnSavingHandle.Contains(Bind(indicator, &Saving::Sparking)));
+        eng::Destroy(std::string(gone) == "indicator" ? indicator->gameObject() : gameManager::Ins()->gameObject());
+        Frames(1);
+        EXPECT_FALSE(container->OnSavingHandle.Contains(Bind(indicator, &Saving::Sparking)));
+        EXPECT_EQ(container->OnSavingHandle.size(), saving - 1);
+        EXPECT_EQ(container->OnSaveSuccessHandle.size(), success - 1);
+        container->SetString("k", "v");
+        container->SaveDataNow();
+        Restart();
+    }
 }
 
 TEST_F(GameManagerTest, RestartRestoresTheSavedTableAndScene) {

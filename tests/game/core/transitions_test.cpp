@@ -318,3 +318,73 @@ TEST_F(TransitionsTest, StepsGoToTheNeighbouringBuildIndexDirectly) {
 }
 
 }  // namespace
+
+namespace {
+
+struct DeadEndCase {
+    const char* what;
+    const char* from;    // the scene the change starts in
+    const char* target;  // a scene that cannot be opened
+    const char* back;    // where the player ends up
+};
+
+// A change whose target is not in the catalogue, or whose file does not
+// load, goes back to the scene it started from (at the door the player had
+// come in by), or to the title when there is none; one error line names
+// the scene.
+TEST_F(TransitionsTest, AChangeToASceneThatCannotBeOpenedGoesBack) {
+    const DeadEndCase cases[] = {
+        {"an exit with a typo", "2", "8x", "2"},
+        {"a scene whose file does not load", "2", "35_2", "2"},
+        {"a saved scene gone from the catalogue", "0", "99", "0"},
+        {"from the logos: nowhere to go back to", "Logo", "nowhere", "0"},
+    };
+    for (const DeadEndCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        assets.Write("scenes/35_2.yaml", "objects:\n  - name: x\n    components:\n      - NoSuchThing: {}\n");
+        Boot(c.from);
+        Gm()._doorNum = 5;  // the door of the change
+        testing_support::LogCapture log;
+        Gm().ChangScene(c.target);
+        Seconds(1);
+        EXPECT_EQ(Active(), c.back);
+        std::vector<std::string> errors;
+        for (auto& e : log.entries)
+            if (e.type == eng::LogType::Error) errors.push_back(e.message);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(std::string("'") + c.target + "'"), std::string::npos) << errors[0];
+        if (std::string(c.back) == c.from) EXPECT_EQ(Gm()._doorNum, 1) << "the door the player came in by";
+        Seconds(1);
+        EXPECT_EQ(Active(), c.back) << "and it stays there";
+        Restart();
+        WriteScenes();
+    }
+}
+
+struct DoorCase {
+    const char* saved;  // nullptr: nothing saved
+    int door;
+};
+
+// Continue opens the saved scene at the saved door; a door that is not a
+// number is the first one.
+TEST_F(TransitionsTest, ContinueTakesASavedDoorThatIsNotANumberAsTheFirst) {
+    const DoorCase cases[] = {{"3", 3}, {"abc", 1}, {"", 1}, {"2x", 1}, {" 4", 1}, {nullptr, 0}};
+    for (const DoorCase& c : cases) {
+        SCOPED_TRACE(c.saved ? c.saved : "(none)");
+        Boot("0");
+        Gm()._sceneNum = "8";
+        if (c.saved) SaveDataManager::SetData("doorNum", std::string(c.saved));
+        GameObject* go = GameObject::Create("continue");
+        go->SetActive(false);
+        go->AddComponent("continueGame");
+        go->SetActive(true);
+        EXPECT_EQ(Gm()._doorNum, c.door);
+        Seconds(1);
+        EXPECT_EQ(Active(), "8");
+        Restart();
+        WriteScenes();
+    }
+}
+
+}  // namespace

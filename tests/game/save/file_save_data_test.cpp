@@ -42,13 +42,13 @@ TEST_F(FileSave, PathsFollowTheLayout) {
 
 TEST(BackupStamp, RunsTheNumbersTogetherWithoutLeadingZeros) {
     eng::LocalTime t;
-    t.year = 2024, t.month = 5, t.day = 9, t.hour = 14, t.minute = 5;
-    EXPECT_EQ(SaveDataForFile::BackupStamp(t), "20245914" "5");
-    t.month = 12, t.day = 31, t.hour = 0, t.minute = 0;
-    EXPECT_EQ(SaveDataForFile::BackupStamp(t), "2024123100");
+    t.year = 2024, t.month = 5, t.day = 9, t.hour = 14, t.minute = 5, t.second = 7;
+    EXPECT_EQ(SaveDataForFile::BackupStamp(t), "20245914" "5" "7");
+    t.month = 12, t.day = 31, t.hour = 0, t.minute = 0, t.second = 0;
+    EXPECT_EQ(SaveDataForFile::BackupStamp(t), "20241231000");
 }
 
-TEST_F(FileSave, EveryLoadOfAnExistingSaveCopiesItToTheMinutesBackup) {
+TEST_F(FileSave, EveryLoadOfAnExistingSaveCopiesItToTheSecondsBackup) {
     data.Write("savedatas/savedata.sav", R"({"k":"v"})");
     eng::Clock::SetOverride(eng::Clock::FromLocal(2024, 5, 9, 14, 5));
     auto d = NewFile("savedata", true);
@@ -56,7 +56,7 @@ TEST_F(FileSave, EveryLoadOfAnExistingSaveCopiesItToTheMinutesBackup) {
     std::vector<std::string> names;
     for (auto& e : std::filesystem::directory_iterator(d->BackupFolder())) names.push_back(e.path().string());
     ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(names[0], d->BackupPath("202459145"));
+    EXPECT_EQ(names[0], d->BackupPath("2024591450"));
     EXPECT_EQ(Read(names[0]), R"({"k":"v"})");
 }
 

@@ -57,11 +57,11 @@ TEST_F(SaveRecovery, RestoresTheNewestBackupThatParses) {
     EXPECT_EQ(r.events, (std::vector<std::string>{"ok:"}));
     EXPECT_EQ(d->GetString("sceneNum"), "12");
     EXPECT_EQ(Read(MainPath()), R"({"sceneNum":"12"})");
-    EXPECT_EQ(Kept(), (std::map<std::string, std::string>{{"savedata.broken-202459145.sav", kBroken}}));
+    EXPECT_EQ(Kept(), (std::map<std::string, std::string>{{"savedata.broken-2024591450.sav", kBroken}}));
     EXPECT_EQ(Read(newest), "{\"sceneNum\":") << "backups are only read";
-    EXPECT_FALSE(eng::Files::Exists(d->BackupPath("202459145"))) << "a broken file is not backed up";
+    EXPECT_FALSE(eng::Files::Exists(d->BackupPath("2024591450"))) << "a broken file is not backed up";
     ASSERT_EQ(Errors(log), 1);
-    EXPECT_TRUE(log.Contains("savedata.broken-202459145.sav, restored " + good));
+    EXPECT_TRUE(log.Contains("savedata.broken-2024591450.sav, restored " + good));
 }
 
 TEST_F(SaveRecovery, StartsEmptyWithoutAGoodBackupAndKeepsTheBrokenFile) {
@@ -76,7 +76,7 @@ TEST_F(SaveRecovery, StartsEmptyWithoutAGoodBackupAndKeepsTheBrokenFile) {
         EXPECT_TRUE(ok) << broken;
         EXPECT_EQ(d->Table().size(), 0u);
         EXPECT_EQ(Read(MainPath()), "{}");
-        EXPECT_EQ(Kept(), (std::map<std::string, std::string>{{"savedata.broken-202459145.sav", broken}}));
+        EXPECT_EQ(Kept(), (std::map<std::string, std::string>{{"savedata.broken-2024591450.sav", broken}}));
         EXPECT_TRUE(log.Contains("starting empty"));
         d->Dispose();
     }
@@ -88,8 +88,8 @@ TEST_F(SaveRecovery, EachBrokenLoadKeepsItsOwnCopy) {
         data.Write("savedatas/savedata.sav", broken);
         NewFile("savedata", true)->LoadData(nullptr, nullptr);
     }
-    EXPECT_EQ(Kept(), (std::map<std::string, std::string>{{"savedata.broken-202459145.sav", "{first"},
-                                                          {"savedata.broken-202459145-2.sav", "{second"}}));
+    EXPECT_EQ(Kept(), (std::map<std::string, std::string>{{"savedata.broken-2024591450.sav", "{first"},
+                                                          {"savedata.broken-2024591450-2.sav", "{second"}}));
 }
 
 TEST_F(SaveRecovery, ABrokenFileNeverReplacesTheBackupOfTheSameMinute) {
@@ -101,29 +101,29 @@ TEST_F(SaveRecovery, ABrokenFileNeverReplacesTheBackupOfTheSameMinute) {
     auto d = NewFile("savedata", true);
     testing_support::LogCapture quiet;
     d->LoadData(nullptr, nullptr);
-    EXPECT_EQ(Read(d->BackupPath("202459145")), R"({"sceneNum":"20"})");
+    EXPECT_EQ(Read(d->BackupPath("2024591450")), R"({"sceneNum":"20"})");
     EXPECT_EQ(d->GetString("sceneNum"), "20");
 }
 
 TEST_F(SaveRecovery, ASlotLoadKeepsABrokenMainSaveAsideInsteadOfBackingItUp) {
     auto d = NewFile("savedata", true);
     d->LoadData(nullptr, nullptr);
-    WriteBackup("202459145", R"({"sceneNum":"20"})", 0);
+    WriteBackup("2024591450", R"({"sceneNum":"20"})", 0);
     data.Write("savedatas/savedata.sav", kBroken);
     data.Write("savedatas/savedata_2.sav", R"({"sceneNum":"41"})");
     testing_support::LogCapture quiet;
     bool ok = false;
     d->LoadSlot("2", [&](const std::string&) { ok = true; }, nullptr);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(Read(d->BackupPath("202459145")), R"({"sceneNum":"20"})");
+    EXPECT_EQ(Read(d->BackupPath("2024591450")), R"({"sceneNum":"20"})");
     EXPECT_EQ(Read(MainPath()), R"({"sceneNum":"41"})");
     auto kept = Kept();
     kept.erase("savedata_2.sav");
-    EXPECT_EQ(kept, (std::map<std::string, std::string>{{"savedata.broken-202459145.sav", kBroken}}));
+    EXPECT_EQ(kept, (std::map<std::string, std::string>{{"savedata.broken-2024591450.sav", kBroken}}));
 }
 
-TEST_F(SaveRecovery, GoodOrEmptyMainSavesMoveNothing) {
-    for (std::string good : {R"({"a":"1"})", "\xEF\xBB\xBF{\"a\":\"1\"}", "junk{\"a\":\"1\"}", ""}) {
+TEST_F(SaveRecovery, GoodMainSavesMoveNothing) {
+    for (std::string good : {R"({"a":"1"})", "\xEF\xBB\xBF{\"a\":\"1\"}", "junk{\"a\":\"1\"}"}) {
         data.Write("savedatas/savedata.sav", good);
         auto d = NewFile("savedata", true);
         testing_support::LogCapture log;
@@ -132,6 +132,124 @@ TEST_F(SaveRecovery, GoodOrEmptyMainSavesMoveNothing) {
         EXPECT_EQ(Errors(log), 0) << good;
         d->Dispose();
     }
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kGood = R"({"sceneNum":"12","doorNum":"2"})";
+
+// Every kind of main save that holds no progress: kept aside, the good
+// backup of the same second restored and left as it was, one error line.
+TEST_F(SaveRecovery, EmptyOrBlankMainSavesAreBrokenLikeAnyOther) {
+    for (std::string broken : {std::string(), std::string(" "), std::string("\r\n\t \n"), std::string("\xEF\xBB\xBF"),
+                               std::string("\xEF\xBB\xBF \n"), std::string("\0\0", 2)}) {
+        std::filesystem::remove_all(data.path() + "/savedatas");
+        std::filesystem::remove_all(data.path() + "/savedatas_backup");
+        const std::string good = WriteBackup("2024591450", kGood, 0);
+        data.Write("savedatas/savedata.sav", broken);
+        auto d = NewFile("savedata", true);
+        testing_support::LogCapture log;
+        bool ok = false;
+        d->LoadData([&](const std::string&) { ok = true; }, nullptr);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(d->GetString("sceneNum"), "12") << "case " << testing::PrintToString(broken);
+        EXPECT_EQ(Read(MainPath()), kGood);
+        EXPECT_EQ(Read(good), kGood) << "the good backup stays";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d->BackupFolder()), {}), 1)
+            << "nothing broken was backed up";
+        EXPECT_EQ(Kept(), (std::map<std::string, std::string>{{"savedata.broken-2024591450.sav", broken}}));
+        EXPECT_EQ(Errors(log), 1);
+        d->Dispose();
+    }
+}
+
+TEST_F(SaveRecovery, AnEmptySlotFileFailsItsLoadInsteadOfWipingTheProgress) {
+    data.Write("savedatas/savedata.sav", kGood);
+    data.Write("savedatas/savedata_3.sav", "");
+    auto d = NewFile("savedata", true);
+    d->LoadData(nullptr, nullptr);
+    std::string reason;
+    d->LoadSlot("3", nullptr, [&](const std::string&, const std::string& r) { reason = r; });
+    EXPECT_EQ(reason, "save data broken: the save file is empty");
+    EXPECT_EQ(d->GetString("sceneNum"), "12");
+    EXPECT_EQ(Read(MainPath()), kGood);
+}
+
+// The backups of one second: each different save gets its own name, the
+// same save again adds nothing, and the newest 20 stay.
+TEST_F(SaveRecovery, ABackupNeverReplacesAnotherAndTheNewest20Stay) {
+    auto loadMain = [&](const std::string& json) {
+        data.Write("savedatas/savedata.sav", json);
+        auto d = NewFile("savedata", true);
+        d->LoadData(nullptr, nullptr);
+        d->Dispose();
+    };
+    auto backups = [&] {
+        std::map<std::string, std::string> all;
+        for (auto& e : std::filesystem::directory_iterator(data.path() + "/savedatas_backup"))
+            all[e.path().filename().string()] = Read(e.path());
+        return all;
+    };
+    loadMain(R"({"n":"1"})");
+    loadMain(R"({"n":"2"})");
+    loadMain(R"({"n":"2"})");
+    EXPECT_EQ(backups(), (std::map<std::string, std::string>{{"savedata_2024591450.sav", R"({"n":"1"})"},
+                                                              {"savedata_2024591450-2.sav", R"({"n":"2"})"}}));
+    for (int n = 3; n <= 25; ++n) loadMain(R"({"n":")" + std::to_string(n) + "\"}");
+    auto kept = backups();
+    ASSERT_EQ(kept.size(), 20u);
+    for (int n = 6; n <= 25; ++n)
+        EXPECT_EQ(kept["savedata_2024591450-" + std::to_string(n) + ".sav"], R"({"n":")" + std::to_string(n) + "\"}");
+}
+
+TEST_F(SaveRecovery, AByteOrderMarkIsReadAndNeverWritten) {
+    const std::string bom = "\xEF\xBB\xBF";
+    data.Write("savedatas/savedata.sav", bom + kGood);
+    auto d = NewFile("savedata", true);
+    d->LoadData(nullptr, nullptr);
+    EXPECT_EQ(d->GetString("sceneNum"), "12");
+    EXPECT_EQ(Read(MainPath()), kGood);
+    EXPECT_EQ(Read(d->BackupPath("2024591450")), kGood);
+    d->Dispose();
+    // A backup someone saved with one restores without it.
+    std::filesystem::remove_all(d->BackupFolder());
+    WriteBackup("2024591449", bom + kGood, 1);
+    data.Write("savedatas/savedata.sav", kBroken);
+    testing_support::LogCapture quiet;
+    auto again = NewFile("savedata", true);
+    again->LoadData(nullptr, nullptr);
+    EXPECT_EQ(again->GetString("sceneNum"), "12");
+    EXPECT_EQ(Read(MainPath()), kGood);
+}
+
+// A full or read-only disk: the broken file cannot be kept aside, so it is
+// left alone while the game goes on from the backup in memory; the first
+// save once the disk takes writes again keeps it aside before replacing it.
+TEST_F(SaveRecovery, ABrokenSaveThatCannotBeKeptAsideGoesOnInMemory) {
+    WriteBackup("2024591449", kGood, 1);
+    data.Write("savedatas/savedata.sav", kBroken);
+    eng::Files::SetWriteFailure("No space left on device");
+    auto d = NewFile("savedata", true);
+    testing_support::LogCapture log;
+    bool ok = false;
+    d->LoadData([&](const std::string&) { ok = true; }, nullptr);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(d->GetString("sceneNum"), "12");
+    EXPECT_EQ(Read(MainPath()), kBroken);
+    ASSERT_EQ(Errors(log), 1);
+    EXPECT_TRUE(log.Contains("No space left on device"));
+    EXPECT_TRUE(log.Contains("in memory"));
+    d->SetString("sceneNum", "13");
+    Frames(6 * 60);  // autosaves keep failing, quietly
+    EXPECT_EQ(Read(MainPath()), kBroken);
+    EXPECT_EQ(Errors(log), 1);
+
+    eng::Files::SetWriteFailure(std::nullopt);
+    Frames(6 * 60);
+    EXPECT_EQ(Read(MainPath()), R"({"sceneNum":"13","doorNum":"2"})");
+    EXPECT_EQ(Kept(), (std::map<std::string, std::string>{{"savedata.broken-2024591450.sav", kBroken}}));
 }
 
 }  // namespace

@@ -87,6 +87,11 @@ TEST_F(SaveCrash, KilledMidSaveLeavesThePreviousOrTheNewSave) {
     for (auto& e : std::filesystem::directory_iterator(data.path() + "/savedatas"))
         leftovers += e.path().string().find(".tmp.") != std::string::npos;
     RecordProperty("interrupted_writes", leftovers);
+    // The next start clears what the killed writes left.
+    eng::App::InitHeadless(assets.path(), data.path());
+    for (auto& e : std::filesystem::recursive_directory_iterator(data.path()))
+        EXPECT_EQ(e.path().string().find(".tmp."), std::string::npos) << e.path();
+    EXPECT_EQ(Read(MainPath()).empty(), false);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(SaveFuzzFiles, LoadingHostileMainFilesAlwaysLoadsAndKeepsEveryBrokenOneAs
         std::vector<std::string> kept;
         for (auto& e : std::filesystem::directory_iterator(data.path() + "/savedatas"))
             if (e.path() != MainPath()) kept.push_back(Read(e.path()));
-        const bool broken = !in.empty() && !BaseFileSaveData::ParseSaveBytes(in, &table, &error);
+        const bool broken = !BaseFileSaveData::ParseSaveBytes(in, &table, &error);
         EXPECT_EQ(kept, broken ? std::vector<std::string>{in} : std::vector<std::string>{});
         d->Dispose();
         quiet.entries.clear();
