@@ -5,7 +5,10 @@
 // window (SDL's offscreen video driver, its software renderer, the real
 // sound output where there is one): the first present and the peak memory
 // on the title; and the peak memory of a walk between room 1 and room 2,
-// after one round and after 40. Usage: launch_bench [runs]
+// after one round and after 40; last, for each room of the demo chapter,
+// the change into it from a saved game ("Continue") with every puzzle of
+// the chapter solved, so that each room shows all it has.
+// Usage: launch_bench [runs]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -26,7 +30,7 @@ namespace {
 
 struct Run {
     double toLogoMs = -1, toTitleChangeMs = -1, doorChangeMs = -1, newGameChangeMs = -1;
-    double firstPresentMs = -1;
+    double firstPresentMs = -1, chapterChangeMs = -1;
     long peakKb = -1;
     int roomLoads = 0;  // loads of room 1 and room 2
 };
@@ -36,7 +40,23 @@ long long NowNs() {
         .count();
 }
 
-enum class Kind { Headless, Windowed, Walk };
+enum class Kind { Headless, Windowed, Walk, Continue };
+
+const char* const kChapter[] = {"3", "4", "5", "6", "7", "8", "9", "10", "11", "11_1", "11_2", "12", "69", "DemoVersion"};
+
+// A saved game in `room`, door 1, with the whole chapter solved.
+void WriteChapterSave(const std::string& data, const std::string& room) {
+    std::filesystem::create_directories(data + "/savedatas");
+    const std::map<int, int> table = {{23, 1300}, {24, 500}, {26, 1300}, {27, 500}, {28, 90}, {29, 1300}, {30, 500},
+                                      {32, 1300}, {33, 500}, {35, 1300}, {36, 500}, {38, 1300}, {39, 500},
+                                      {41, 1300}, {42, 500}, {71, 410}, {72, 436}, {245, 1}, {1, 1}, {2, 2},
+                                      {3, 1}, {4, 3}, {6, 3}, {7, 2}, {10, 2}, {11, 3}, {12, 3}, {14, 2},
+                                      {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2}};
+    std::ofstream save(data + "/savedatas/savedata.sav");
+    save << "{\"sceneNum\":\"" << room << "\",\"doorNum\":\"1\"";
+    for (auto [i, v] : table) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
+    save << "}";
+}
 
 // A sound output this machine has; without one SDL's dummy driver stands in.
 bool HaveSoundOutput() {
@@ -61,7 +81,7 @@ std::string WalkScript(int rounds) {
 int WalkFrames(int rounds) { return (16 + 10 * rounds) * 60; }
 
 // One launch; false when the game failed.
-bool Launch(const std::string& folder, Kind kind, int rounds, Run& out) {
+bool Launch(const std::string& folder, Kind kind, int rounds, Run& out, const std::string& room = "") {
     std::string data = folder + "/data", timings = folder + "/timings.txt";
     std::string script = std::string(PAWPRINTS_TEST_DATA) + "/e2e/first_run.script";
     std::vector<std::string> args;
@@ -85,6 +105,12 @@ bool Launch(const std::string& folder, Kind kind, int rounds, Run& out) {
                     "--input-script", script, "--timings", timings};
             break;
         }
+        case Kind::Continue:
+            WriteChapterSave(data, room);
+            script = std::string(PAWPRINTS_TEST_DATA) + "/e2e/continue.script";
+            args = {PAWPRINTS_BIN, "--headless", "--realtime", "--frames", "780", "--data-dir", data,
+                    "--input-script", script, "--timings", timings};
+            break;
     }
     std::fflush(nullptr);  // else the child writes out what is still buffered here
     long long start = NowNs();
@@ -146,6 +172,7 @@ bool Launch(const std::string& folder, Kind kind, int rounds, Run& out) {
         case Kind::Headless: return out.toLogoMs >= 0 && out.doorChangeMs >= 0;
         case Kind::Windowed: return at.count("first 0") > 0;
         case Kind::Walk: return out.roomLoads == 1 + 2 * rounds;
+        case Kind::Continue: out.chapterChangeMs = change(room); return out.chapterChangeMs >= 0;
     }
     return false;
 }
@@ -211,5 +238,25 @@ int main(int argc, char** argv) {
     std::printf("walk room 1 <-> room 2, peak after 1 round      %8.1f MiB\n", walkPeak[0]);
     std::printf("                        peak after 40 rounds    %8.1f MiB  (+%.1f MiB)\n", walkPeak[1],
                 walkPeak[1] - walkPeak[0]);
+
+    std::printf("scene change, loading scene to each room of the chapter (continue), median of %d:\n", runs);
+    bool slow = false;
+    for (const char* room : kChapter) {
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i) {
+            testing_support::TempDir folder("pawprints-bench-");
+            Run r;
+            if (!Launch(folder.path(), Kind::Continue, 0, r, room)) {
+                std::fprintf(stderr, "continue into %s failed\n", room);
+                return 1;
+            }
+            times.push_back(r.chapterChangeMs);
+        }
+        double m = Median(times);
+        slow = slow || m >= 8;
+        std::printf("  %-12s %8.1f ms  (min %.1f, max %.1f)\n", room, m, *std::min_element(times.begin(), times.end()),
+                    *std::max_element(times.begin(), times.end()));
+    }
+    std::printf("every room under 8 ms: %s\n", slow ? "no" : "yes");
     return 0;
 }

@@ -1,0 +1,425 @@
+// The demo chapter played from launch as a player would, headless: every
+// step is a real tap (or pad input) through the input feed, and each checks
+// the game-state entries it writes. A screenshot of every room goes to a
+// temporary folder, or to $PAWPRINTS_E2E_SHOTS when it is set.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/input_script.h"
+#include "engine/objects/game_object.h"
+#include "engine/platform/files.h"
+#include "engine/platform/paths.h"
+#include "engine/render/image.h"
+#include "engine/render/screen_capture.h"
+#include "game/ui/tips.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using eng::App;
+using eng::GameObject;
+
+class Chapter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Paths::SetBuiltAssetsPath(PAWPRINTS_BUILT_ASSETS);
+        const char* dir = std::getenv("PAWPRINTS_E2E_SHOTS");
+        shotDir = dir && *dir ? dir : shots.path();
+    }
+    void TearDown() override { Quit(); }
+
+    void Launch() {
+        Quit();
+        eng::Input::Reset();
+        App::InitHeadless(PAWPRINTS_ASSETS, data.path());
+        ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
+    }
+    void Quit() {
+        eng::InputScriptPlayer::Stop();
+        App::Reset();
+        eng::Input::Reset();
+        game_test::ResetGameState();
+    }
+
+    // Input: a short script played from the next frame on.
+    void Play(const std::string& text) {
+        eng::InputScript script;
+        std::string error;
+        ASSERT_TRUE(script.Parse(text, "step", error)) << error;
+        eng::InputScriptPlayer::Start(std::move(script));
+    }
+    void TapWorld(float x, float y) {
+        Play("0.02s pointer down world " + std::to_string(x) + " " + std::to_string(y) + "\n0.12s pointer up world " +
+             std::to_string(x) + " " + std::to_string(y) + "\n");
+    }
+    void TapScreen(int x, int y) {
+        Play("0.02s pointer down " + std::to_string(x) + " " + std::to_string(y) + "\n0.12s pointer up " +
+             std::to_string(x) + " " + std::to_string(y) + "\n");
+    }
+    // Plays on until `done` holds, at most `seconds` of game time.
+    bool Until(const std::function<bool()>& done, double seconds) {
+        double end = eng::Time::time + seconds;
+        App::RunUntil([&] { return done() || eng::Time::time >= end || App::quitRequested(); }, 60 * 600);
+        return done();
+    }
+    void For(double seconds) {
+        Until([] { return false; }, seconds);
+    }
+
+    static std::string Scene() { return eng::Scenes::ActiveScene()->name(); }
+    static GameObject* Player() { return GameObject::Find("cat2"); }
+    static int Entry(int i) { return gameManager::Ins()->table()[i]; }
+    static bool Active(const std::string& path) {
+        GameObject* o = GameObject::Find(path);
+        return o && o->activeInHierarchy();
+    }
+    // Any of the cat's speech bubbles on screen.
+    static bool Talking() {
+        GameObject* p = GameObject::Find("player");
+        if (!p) return false;
+        for (const auto& c : p->children())
+            if ((c->name.rfind("say_", 0) == 0 || c->name == "bubble") && c->activeSelf()) return true;
+        return false;
+    }
+    // Whether the item bar shows the item's icon.
+    static bool Carried(const std::string& id) {
+        GameObject* list = GameObject::Find("itemsList");
+        GameObject* icon = list ? list->FindChild(id) : nullptr;
+        return icon && icon->activeSelf();
+    }
+    eng::Vec3 Feet() const { return Player()->parent()->transform().position(); }
+
+    // Waits for the room, lets its table-driven objects settle, takes its picture.
+    void Arrive(const std::string& scene, const std::string& shot = "") {
+        ASSERT_TRUE(Until([&] { return Scene() == scene && Player() != nullptr; }, 15)) << "still in " << Scene();
+        For(0.6);
+        if (!shot.empty()) Screenshot(shot);
+    }
+    // Taps through every sentence the cat says.
+    void Listen() {
+        ASSERT_TRUE(Until([] { return Talking(); }, 2)) << "the cat says nothing in " << Scene();
+        for (int i = 0; i < 20 && Talking(); ++i) {
+            For(1.2);  // the sentence types out
+            eng::Vec3 at = Feet();
+            TapWorld(at.x, at.y + 0.05f);
+            For(0.3);
+        }
+        ASSERT_TRUE(Until([] { return !Talking(); }, 2));
+    }
+    // Taps a thing and checks what the table holds afterwards.
+    void Use(float x, float y, int entry, int value, bool speaks = true) {
+        TapWorld(x, y);
+        EXPECT_TRUE(Until([&] { return Entry(entry) == value; }, 3))
+            << Scene() << ": entry " << entry << " is " << Entry(entry) << ", not " << value;
+        if (speaks) Listen();
+        For(1.3);  // the action object hides itself again
+    }
+    void Look(float x, float y) {
+        TapWorld(x, y);
+        Listen();
+        For(1.3);
+    }
+    // Taps the floor and walks on until the next room has loaded.
+    void WalkOut(float x, float y, const std::string& next) {
+        TapWorld(x, y);
+        ASSERT_TRUE(Until([&] { return Scene() == next; }, 15)) << "stuck in " << Scene();
+    }
+    void TapOut(float x, float y, const std::string& next) {
+        TapWorld(x, y);
+        ASSERT_TRUE(Until([&] { return Scene() == next; }, 5)) << "stuck in " << Scene();
+    }
+
+
+    // ---- the pad ----
+    void Pad(const std::string& events) { Play(events); For(0.1); }
+    // Walks with the left stick until the cat's feet pass `x` (and then `y`).
+    void StickTo(float x, std::optional<float> y = {}) {
+        float from = Feet().x;
+        Pad(std::string("0.02s pad 1 axis leftx ") + (x > from ? "1" : "-1") + "\n");
+        EXPECT_TRUE(Until([&] { return x > from ? Feet().x >= x : Feet().x <= x; }, 12)) << Scene() << " x " << Feet().x;
+        Pad("0.02s pad 1 axis leftx 0\n");
+        if (!y) return;
+        float fromY = Feet().y;
+        Pad(std::string("0.02s pad 1 axis lefty ") + (*y > fromY ? "1" : "-1") + "\n");
+        EXPECT_TRUE(Until([&] { return *y > fromY ? Feet().y >= *y : Feet().y <= *y; }, 8)) << Scene() << " y " << Feet().y;
+        Pad("0.02s pad 1 axis lefty 0\n");
+    }
+    void StickOut(float direction, const std::string& next) {
+        Pad(std::string("0.02s pad 1 axis leftx ") + (direction > 0 ? "1" : "-1") + "\n");
+        EXPECT_TRUE(Until([&] { return Scene() == next; }, 15)) << "stuck in " << Scene();
+        Pad("0.02s pad 1 axis leftx 0\n");
+    }
+    void Press(const char* button) {
+        Pad(std::string("0.02s pad 1 button ") + button + " down\n0.12s pad 1 button " + button + " up\n");
+        For(0.2);
+    }
+    // Presses the face button shown on the tip `name`, as the player reads it.
+    void UseTip(const std::string& name) {
+        ASSERT_TRUE(Until([&] { return Active("tips/" + name); }, 2)) << "no tip " << name << " in " << Scene();
+        auto* tip = GameObject::Find("tips/" + name)->GetComponent<tipsShowObject>();
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(Until([&] { return tip->btnName != ButtonName::None; }, 1));
+        EXPECT_TRUE(Active("tips/" + name + "/ABXY/" + std::string(1, "?ABXY"[static_cast<int>(tip->btnName)])))
+            << "the button is shown on the tip";
+        const char* buttons[] = {"", "south", "east", "west", "north"};
+        Press(buttons[static_cast<int>(tip->btnName)]);
+    }
+    // The A button through every sentence.
+    void ListenPad() {
+        ASSERT_TRUE(Until([] { return Talking(); }, 2)) << "the cat says nothing in " << Scene();
+        for (int i = 0; i < 20 && Talking(); ++i) {
+            For(1.2);
+            Press("south");
+        }
+        ASSERT_TRUE(Until([] { return !Talking(); }, 2));
+        For(1.3);
+    }
+
+    void Screenshot(const std::string& name) {
+        eng::Image shot = eng::ScreenCapture::CaptureScreenshotAsImage();
+        ASSERT_EQ(shot.width, 1280);
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i + 3 < shot.pixels.size(); i += 4 * 97)
+            colours.insert(shot.pixels[i] | shot.pixels[i + 1] << 8 | shot.pixels[i + 2] << 16);
+        EXPECT_GT(colours.size(), 20u) << name << " looks blank";
+        EXPECT_TRUE(eng::Files::WriteAllAtomic(shotDir + "/" + name + ".png", shot.EncodePNG()));
+    }
+    nlohmann::json SaveFile() const {
+        auto text = eng::Files::ReadAll(data.path() + "/savedatas/savedata.sav");
+        return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    }
+
+    void NewGame() {
+        Launch();
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+        For(0.8);
+        TapScreen(640, 320);  // "New Game"
+        Arrive("1");
+        EXPECT_EQ(Entry(105), 0);  // the lucky coin is carried from the start
+    }
+    // From the kitchen to the lane; the first room's intro bubble is spoken.
+    void KitchenAndGarden() {
+        Listen();
+        TapOut(7.2f, 0.5f, "2");  // the kitchen door
+        Arrive("2");
+        TapOut(5.9f, 0.15f, "3");  // the gate in the fence
+    }
+    void LaneToPark() {
+        Arrive("3", "room_3");
+        Look(-3.3f, -0.2f);  // the mailbox
+        Look(7.6f, -0.3f);   // the latched gate says why
+        Use(5.5f, 0.1f, 1, 1);  // the latch
+        EXPECT_TRUE(Active("gateOpen"));
+        WalkOut(8.8f, -3.2f, "4");
+
+        Arrive("4", "room_4");
+        Look(-2.2f, -0.6f);  // the duck
+        Use(3.6f, -0.4f, 3, 1);  // the crank lowers the bridge
+        EXPECT_TRUE(Active("bridgeDown"));
+        WalkOut(8.8f, -3.2f, "5");
+
+        Arrive("5", "room_5");
+        Use(2.6f, 0.0f, 105, 1);  // the lucky coin for the keeper
+        Use(0.6f, -1.0f, 2, 1);   // the park key
+        Look(-3.6f, -0.4f);       // the fruit
+        WalkOut(8.8f, -3.2f, "6");
+    }
+    void ParkToEnd(bool checkSave = true) {
+        Arrive("6", "room_6");
+        Look(-3.0f, 0.3f);       // the statue
+        Use(7.5f, -0.2f, 2, 2);  // the key opens the gate
+        TapWorld(1.0f, -4.5f);   // round the pond
+        For(4);
+        WalkOut(8.8f, -4.5f, "7");
+
+        Arrive("7", "room_7");
+        Look(-2.0f, -0.4f);  // the fountain
+        for (int ring = 1; ring <= 3; ++ring) Use(4.3f, 0.9f, 4, ring, false);
+        EXPECT_TRUE(Active("lamp3"));
+        TapOut(6.4f, 0.2f, "8");  // the workshop door
+
+        Arrive("8", "room_8");
+        Use(-2.6f, -0.35f, 7, 1);  // the lever handle
+        Use(-5.6f, 0.9f, 10, 1);   // the ear muffs
+        Look(1.4f, 1.6f);          // the clocks
+        Use(5.0f, -0.2f, 7, 2);    // the handle on the lever: the shutter opens
+        WalkOut(8.8f, -3.2f, "9");
+
+        Arrive("9", "room_9");
+        Use(-3.4f, -2.0f, 20, 1);  // the coin under the bench
+        Use(3.2f, 0.1f, 20, 2);    // into the machine
+        EXPECT_EQ(Entry(11), 1);   // the ear plugs drop
+        Use(3.2f, -1.6f, 11, 2);
+        Use(-6.2f, 0.75f, 6, 2);   // the yard key
+        Look(0.0f, 2.0f);          // the timetable
+        WalkOut(8.8f, -3.2f, "10");
+
+        Arrive("10", "room_10");
+        Look(-1.6f, 1.4f);         // the laundry
+        Use(7.4f, -0.2f, 6, 3);    // the yard key opens the hall
+        WalkOut(8.8f, -3.2f, "11");
+
+        Arrive("11", "room_11");
+        EXPECT_TRUE(Carried("008_earplugBig"));  // the bar shows what the cat carries
+        EXPECT_TRUE(Carried("009_earPlug"));
+        EXPECT_FALSE(Carried("009_key2"));       // used at the yard gate
+        Use(0.2f, -3.9f, 12, 2);   // the token in front of the seats
+        EXPECT_TRUE(Carried("011_coint"));
+        Use(-2.8f, 0.4f, 10, 2);   // ear muffs on at the backstage door
+        Use(-6.0f, -0.1f, 11, 3);  // ear plugs for the drummer
+        Use(-4.2f, -1.3f, 15, 2);  // his toy drum
+        TapOut(2.6f, 0.4f, "11_2");
+
+        Arrive("11_2", "room_11_2");
+        Use(-3.0f, 0.55f, 14, 1);  // the paper roll
+        Use(4.0f, 0.3f, 12, 3);    // the token in the towel machine
+        EXPECT_EQ(Entry(18), 2);   // gives a light bulb
+        EXPECT_TRUE(Carried("011_light"));
+        EXPECT_FALSE(Carried("011_coint"));
+        Look(0.0f, 1.0f);          // the mirror
+        WalkOut(-8.8f, -3.2f, "11");
+        Arrive("11");
+        EXPECT_EQ(gameManager::Ins()->_doorNum, 3);
+        TapOut(-2.8f, 0.4f, "11_1");
+
+        Arrive("11_1", "room_11_1");
+        Look(-3.0f, 0.2f);         // the costumes
+        Use(2.4f, -2.6f, 14, 2);   // the paper mops the puddle
+        Use(5.2f, -0.6f, 19, 1);   // the chalk
+        WalkOut(-8.8f, -3.2f, "11");
+        Arrive("11");
+        Use(6.6f, 0.6f, 18, 3);    // the bulb lights the stairs
+        TapOut(6.6f, 0.6f, "12");
+
+        Arrive("12", "room_12");
+        Look(4.4f, -0.9f);          // the pigeons... and then the drum
+        Use(4.4f, -0.9f, 15, 3);
+        Use(-2.4f, 1.75f, 110, 1);  // the propeller from the nest
+        Use(6.4f, -1.3f, 110, 2);   // on the plane
+        Use(0.0f, -4.2f, 19, 2);    // a runway in chalk
+        For(5.5);                   // the autosave records the roof
+        TapOut(3.6f, -1.2f, "69");  // climb in
+
+        ASSERT_TRUE(Until([] { return Scene() == "69"; }, 5));
+        For(2);
+        Screenshot("room_69");
+        if (checkSave) {
+            For(3.5);
+            EXPECT_EQ(Scene(), "69");
+            EXPECT_EQ(SaveFile().value("sceneNum", ""), "12");  // the flight is never autosaved
+        }
+        ASSERT_TRUE(Until([] { return Scene() == "DemoVersion"; }, 12));
+        For(1);
+        Screenshot("room_DemoVersion");
+        TapOut(0.0f, -2.6f, "0");  // back to the title
+    }
+
+    testing_support::TempDir data, shots;
+    std::string shotDir;
+};
+
+TEST_F(Chapter, TheWholeChapterByTapsFromNewGameToTheEnd) {
+    NewGame();
+    KitchenAndGarden();
+    LaneToPark();
+    ParkToEnd();
+}
+
+// The chapter's first four rooms with the pad alone: the stick walks, the
+// face button shown on a tip uses it, A moves the bubbles on. The title has
+// no pad navigation yet, so the test starts the game as a new game would
+// and hands the pad the lane.
+TEST_F(Chapter, TheFirstFourRoomsWithThePadOnly) {
+    Launch();
+    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+    gameManager* gm = gameManager::Ins();
+    gm->_GM();
+    gm->_doorNum = 1;
+    gm->ChangScene("3");
+    Arrive("3");
+    Pad("0.02s pad 1 connect \"Xbox Wireless Controller\"\n");
+
+    StickTo(-3.3f);
+    EXPECT_EQ(gm->_ControlType, 1);  // the pad is the input now
+    UseTip("mailbox");
+    ListenPad();
+    StickTo(5.5f);
+    UseTip("latch");
+    EXPECT_TRUE(Until([] { return Entry(1) == 1; }, 2));
+    ListenPad();
+    StickOut(1, "4");
+
+    Arrive("4", "pad_room_4");
+    StickTo(3.6f);
+    UseTip("crank");
+    EXPECT_TRUE(Until([] { return Entry(3) == 1; }, 2));
+    ListenPad();
+    StickOut(1, "5");
+
+    Arrive("5", "pad_room_5");
+    StickTo(2.6f);
+    EXPECT_FALSE(Active("tips/key"));  // nothing to take before paying
+    UseTip("keeper");
+    EXPECT_TRUE(Until([] { return Entry(105) == 1; }, 2));
+    ListenPad();
+    StickTo(0.6f);
+    UseTip("key");
+    EXPECT_TRUE(Until([] { return Entry(2) == 1; }, 2));
+    ListenPad();
+    StickOut(1, "6");
+
+    Arrive("6", "pad_room_6");
+    Pad("0.02s pad 1 axis leftx 1\n");
+    For(4);
+    Pad("0.02s pad 1 axis leftx 0\n");
+    EXPECT_LT(Feet().x, -0.9f);  // the pond is a wall
+    EXPECT_GT(Feet().x, -1.2f);
+    StickTo(-1.4f, -4.4f);  // round it, below
+    StickTo(3.6f, -3.2f);
+    EXPECT_GT(Feet().x, 3.0f);
+    StickTo(6.6f);
+    UseTip("gate");
+    EXPECT_TRUE(Until([] { return Entry(2) == 2; }, 2));
+    ListenPad();
+    StickOut(1, "7");
+    Arrive("7");
+}
+
+// A player stops in the park, quits the game from the title, comes back
+// later with "Continue" and plays the chapter to its end.
+TEST_F(Chapter, QuitInTheParkThenContinueAndFinish) {
+    NewGame();
+    KitchenAndGarden();
+    LaneToPark();
+    Arrive("6");
+    For(6);  // an autosave pass and the container's write
+    EXPECT_EQ(SaveFile().value("sceneNum", ""), "6");
+    Play("0.02s key down escape\n0.07s key up escape\n");
+    For(0.5);
+    TapScreen(510, 260);  // "Yes": to the title
+    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
+    For(0.5);
+    Play("0.02s key down escape\n0.07s key up escape\n");
+    For(0.5);
+    TapScreen(510, 260);  // "Yes": the game ends
+    ASSERT_TRUE(Until([] { return App::quitRequested(); }, 3));
+
+    Launch();
+    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+    For(0.8);
+    TapScreen(640, 210);  // "Continue"
+    Arrive("6");
+    EXPECT_EQ(gameManager::Ins()->_doorNum, 1);
+    for (auto [entry, value] : {std::pair{1, 1}, {3, 1}, {105, 1}, {2, 1}}) EXPECT_EQ(Entry(entry), value) << entry;
+    EXPECT_TRUE(Active("gateKey"));  // the park gate waits for the key
+    ParkToEnd(false);
+}
+
+}  // namespace
