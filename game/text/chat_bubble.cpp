@@ -163,7 +163,7 @@ void chat::OnEnable() {
     }
     StartRoutine("_IEWordSound");
     StartRoutine("_IEword");
-    eng::GameObject* lines = gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
+    eng::GameObject* lines = Lines();
     for (int i = 0; lines && i < 4 && i < lines->childCount(); ++i) {
         eng::Color c{_textColor.x, _textColor.y, _textColor.z, 1};
         eng::GameObject* line = lines->GetChild(i);
@@ -173,6 +173,8 @@ void chat::OnEnable() {
 }
 
 void chat::Update() { TrackPointer(_mouseDown); }
+
+eng::GameObject* chat::Lines() const { return gameObject()->GetChild(0); }
 
 void chat::OnDisable() { Hand(false); }
 
@@ -186,7 +188,7 @@ void chat::Hand(bool on) {
 }
 
 void chat::SetLine(int line, const std::string& text) {
-    eng::GameObject* lines = gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
+    eng::GameObject* lines = Lines();
     if (lines && line < lines->childCount()) SetAnyText(lines->GetChild(line), text);
 }
 
@@ -229,7 +231,7 @@ eng::Routine chat::_IEword() {
 eng::Routine chat::_IEWordSound() {
     for (;;) {
         co_await eng::WaitForSeconds{0.1f};
-        eng::GameObject* voice = gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
+        eng::GameObject* voice = Lines();
         if (auto* source = voice ? voice->GetComponent<eng::AudioSource>() : nullptr) source->SetEnabled(_soundOn);
     }
 }

@@ -65,6 +65,8 @@ private:
     eng::Routine _IEWordSound();
     eng::Routine _IEendChat();
     void SetLine(int line, const std::string& text);
+    // The first child: the talking sound and the four text lines.
+    eng::GameObject* Lines() const;
     void Hand(bool on);  // as chatBubble's
 
     std::string _word1, _word2;

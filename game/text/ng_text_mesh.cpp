@@ -103,10 +103,15 @@ void NgTextMesh::Clear() {
     crrTextIndex = 0;
 }
 
-void NgTextMesh::Reset() {
+// The dialogue in the current language, and the bubble laid out for it.
+void NgTextMesh::ReadDialogue() {
     longestText.clear();
     orginalText = NgTextMeshMgr::GetText(dialogIndex, longestText);
     Refersh();
+}
+
+void NgTextMesh::Reset() {
+    ReadDialogue();
     if (textMesh) {
         textMesh->text = std::string();
         textMesh->font = NgTextMeshMgr::font();
@@ -116,9 +121,7 @@ void NgTextMesh::Reset() {
 void NgTextMesh::UpdateText() {
     // An id missing from the table leaves the bubble as it was.
     try {
-        longestText.clear();
-        orginalText = NgTextMeshMgr::GetText(dialogIndex, longestText);
-        Refersh();
+        ReadDialogue();
         if (!textMesh || orginalText.empty()) return;
         textMesh->text = FillContent(orginalText.front());
         KeepOnScreen();

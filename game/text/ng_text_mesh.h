@@ -76,6 +76,7 @@ protected:
 
 private:
     void Reset();
+    void ReadDialogue();
     void Refersh();
     void KeepOnScreen();
     eng::Routine ShowWord();
