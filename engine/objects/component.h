@@ -42,6 +42,7 @@
 #include <typeindex>
 
 #include "engine/objects/handle.h"
+#include "engine/objects/object_memory.h"
 #include "engine/routines/routine.h"
 
 namespace eng {
@@ -57,6 +58,7 @@ class Component {
 public:
     Component() = default;
     virtual ~Component();
+    ENG_OBJECT_MEMORY
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -132,7 +134,7 @@ private:
     bool destroyQueued_ = false;
     bool retiring_ = false;  // its destroy hook has been called
     bool hadRoutines_ = false;  // started one once: only then is there any to stop
-    LifeToken life_ = std::make_shared<char>(0);
+    LifeToken life_ = std::allocate_shared<char>(ObjectAllocator<char>{}, 0);
 };
 
 // Type info of a registered component type (nullptr when unregistered).

@@ -10,6 +10,7 @@
 
 #include "engine/objects/component.h"
 #include "engine/objects/handle.h"
+#include "engine/objects/object_memory.h"
 #include "engine/objects/transform.h"
 
 namespace eng {
@@ -22,6 +23,7 @@ class GameObject {
 public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject();
+    ENG_OBJECT_MEMORY
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
@@ -110,7 +112,7 @@ private:
     Scene* scene_ = nullptr;  // set on roots only
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    LifeToken life_ = std::make_shared<char>(0);
+    LifeToken life_ = std::allocate_shared<char>(ObjectAllocator<char>{}, 0);
 };
 
 template <class T>

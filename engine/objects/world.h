@@ -125,6 +125,7 @@ private:
     Scene* active_ = nullptr;
 
     std::vector<Handle<Component>> pendingStarts_;
+    std::vector<Handle<Component>> startBatch_;  // the list being started, kept for its room
     std::vector<Component*> snapshot_;
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;

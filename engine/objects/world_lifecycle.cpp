@@ -51,13 +51,19 @@ void World::Deactivate(Component* c) {
 void World::QueueStart(Component* c) {
     if (c->startQueued_ || c->started_) return;
     c->startQueued_ = true;
+    // Loads without frames in between (tools, tests) queue starts that never
+    // drain: before the list grows, drop those whose component is gone, so
+    // their handles do not keep its memory.
+    if (pendingStarts_.size() == pendingStarts_.capacity())
+        std::erase_if(pendingStarts_, [](const Handle<Component>& h) { return !h; });
     pendingStarts_.emplace_back(c);
 }
 
 void World::DrainStarts() {
     while (!pendingStarts_.empty()) {
-        auto batch = std::move(pendingStarts_);
-        pendingStarts_.clear();
+        // The two lists trade places, so neither grows anew after a load.
+        std::vector<Handle<Component>> batch = std::move(startBatch_);
+        batch.swap(pendingStarts_);
         for (auto& h : batch) {
             Component* c = h.get();
             if (!c) continue;
@@ -66,6 +72,8 @@ void World::DrainStarts() {
             c->started_ = true;
             SafeCall(c, "Start", [](Component* x) { x->Start(); });
         }
+        batch.clear();
+        startBatch_ = std::move(batch);
     }
 }
 

@@ -1,6 +1,7 @@
 // Loading and unloading scenes, at once or queued to the end of the frame.
 #include <exception>
 
+#include "engine/objects/object_memory.h"
 #include "engine/objects/resources.h"
 #include "engine/objects/scene_file.h"
 #include "engine/objects/world.h"
@@ -49,6 +50,8 @@ bool World::LoadSceneNow(const std::string& name, LoadMode mode) {
         Log::Error("Scene '" + name + "' couldn't be loaded because it is not in the scene catalogue");
         return false;
     }
+    // The new scene's objects, and what they make as they wake, side by side.
+    ObjectMemory::Batch batch;
     std::vector<std::unique_ptr<GameObject>> roots;
     try {
         auto desc = ParseSceneFile(Scenes::ScenePath(name));
