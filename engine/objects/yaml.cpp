@@ -10,6 +10,36 @@
 
 namespace eng {
 
+namespace {
+
+// A growing list kept in fixed chunks, so a large document never moves what
+// it already read nor asks for one huge block.
+template <class T>
+class Chunked {
+public:
+    static constexpr size_t kChunk = 1024;
+    void Reserve(size_t n) { firstReserve_ = std::min(n, kChunk); }
+    T& emplace_back() {
+        if (size_ % kChunk == 0 && size_ / kChunk == chunks_.size()) {
+            chunks_.emplace_back();
+            chunks_.back().reserve(chunks_.size() == 1 ? firstReserve_ : kChunk);
+        }
+        ++size_;
+        return chunks_.back().emplace_back();
+    }
+    T& operator[](size_t i) { return chunks_[i / kChunk][i % kChunk]; }
+    const T& operator[](size_t i) const { return chunks_[i / kChunk][i % kChunk]; }
+    T& back() { return chunks_.back().back(); }
+    size_t size() const { return size_; }
+
+private:
+    std::vector<std::vector<T>> chunks_;
+    size_t size_ = 0;
+    size_t firstReserve_ = kChunk;
+};
+
+}  // namespace
+
 struct Yaml::Document {
     struct Node {
         Kind kind = Kind::Null;
@@ -19,7 +49,7 @@ struct Yaml::Document {
         uint32_t count = 0;  // entries in kids
         std::string text;
     };
-    std::vector<Node> nodes;
+    Chunked<Node> nodes;
     std::vector<uint32_t> kids;
 };
 
@@ -31,6 +61,7 @@ using Kind = Yaml::Kind;
 class Builder {
 public:
     explicit Builder(std::string_view text) {
+        shape_.Reserve(text.size() / 6 + 4);
         yaml_parser_initialize(&parser_);
         yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(text.data()), text.size());
     }
@@ -104,7 +135,7 @@ private:
         doc_->nodes.back().line = static_cast<int>(mark.line) + 1;
         // A container's shape is known when it closes; until then height 0
         // with kind Map or Sequence marks it as still open.
-        shape_.push_back({0, 1});
+        shape_.emplace_back() = {0, 1};
         return static_cast<uint32_t>(doc_->nodes.size() - 1);
     }
 
@@ -214,7 +245,7 @@ private:
         size_t height;
         uint64_t nodes;
     };
-    std::vector<Shape> shape_;
+    Chunked<Shape> shape_;
     uint64_t aliased_ = 0;  // nodes added by aliases so far
     std::unordered_set<std::string_view> keys_;
 };
@@ -228,8 +259,9 @@ const std::string& Empty() {
 
 Yaml Yaml::Parse(std::string_view text) {
     auto doc = std::make_shared<Document>();
-    doc->nodes.reserve(text.size() / 8 + 4);
-    doc->kids.reserve(text.size() / 8 + 4);
+    // A node takes about seven characters in a scene file.
+    doc->nodes.Reserve(text.size() / 6 + 4);
+    doc->kids.reserve(text.size() / 6 + 4);
     uint32_t root = Builder(text).Run(*doc);
     return Yaml(std::move(doc), root);
 }
