@@ -107,6 +107,7 @@ struct Parser {
 
     void Components(const Yaml& list, const std::string& path, ObjectDesc& out) const {
         if (!list.IsSequence()) Fail(list, path, "components must be a list");
+        out.components.reserve(list.size());
         for (Yaml entry : list) {
             ComponentDesc c;
             c.line = entry.line();
@@ -222,6 +223,8 @@ private:
         t.SetLocalRotation(od.rotation);
         t.SetLocalScale(od.scale);
         self_ = go.get();
+        go->components_.reserve(od.components.size());
+        go->children_.reserve(od.children.size());
         for (auto& cd : od.components) {
             Component* c = go->AttachComponent(cd.type->create(), cd.type);
             c->enabled_ = cd.enabled;
