@@ -103,7 +103,7 @@ GameObject* GameObject::GetChild(int index) const {
 }
 
 int GameObject::GetSiblingIndex() const {
-    const std::vector<std::unique_ptr<GameObject>>* list =
+    const ObjectList* list =
         parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
     if (!list) return 0;
     for (size_t i = 0; i < list->size(); ++i)
@@ -112,7 +112,7 @@ int GameObject::GetSiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
-    std::vector<std::unique_ptr<GameObject>>* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
+    ObjectList* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
     if (!list || list->empty()) return;
     int from = GetSiblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);

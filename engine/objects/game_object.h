@@ -16,8 +16,14 @@
 namespace eng {
 
 class Component;
+class GameObject;
 class Scene;
 struct TypeInfo;
+
+// Child and component lists live beside the objects of the load that made
+// them, so a walk down the tree stays in the same memory.
+using ObjectList = std::vector<std::unique_ptr<GameObject>, ObjectAllocator<std::unique_ptr<GameObject>>>;
+using ComponentList = std::vector<std::unique_ptr<Component>, ObjectAllocator<std::unique_ptr<Component>>>;
 
 class GameObject {
 public:
@@ -44,7 +50,7 @@ public:
     GameObject* parent() const { return parent_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     GameObject* GetChild(int index) const;
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    const ObjectList& children() const { return children_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -72,7 +78,7 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
     // Calls a registered method by name on every component that has it.
     void SendMessage(std::string_view method);
 
@@ -110,8 +116,8 @@ private:
     bool tearingDown_ = false;  // its destroy hooks are running
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
-    std::vector<std::unique_ptr<GameObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ObjectList children_;
+    ComponentList components_;
     LifeToken life_ = std::allocate_shared<char>(ObjectAllocator<char>{}, 0);
 };
 

@@ -23,7 +23,7 @@ public:
     // objects' disable and destroy hooks run then and can ask this to tell
     // leaving the scene from being switched off in play.
     bool unloading() const { return unloading_; }
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    const ObjectList& roots() const { return roots_; }
     std::vector<GameObject*> GetRootGameObjects() const;
 
 private:
@@ -32,7 +32,7 @@ private:
     std::string name_;
     int buildIndex_;
     bool unloading_ = false;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    ObjectList roots_;
 };
 
 class Scenes {

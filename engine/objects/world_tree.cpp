@@ -7,7 +7,7 @@
 namespace eng {
 
 std::unique_ptr<GameObject> World::DetachFromTree(GameObject* go) {
-    std::vector<std::unique_ptr<GameObject>>* list = nullptr;
+    ObjectList* list = nullptr;
     if (go->parent_) list = &go->parent_->children_;
     else if (go->scene_) list = &go->scene_->roots_;
     if (!list) return nullptr;
