@@ -3,6 +3,8 @@
 #include <yaml.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <new>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -49,7 +51,66 @@ struct Yaml::Document {
         uint32_t count = 0;  // entries in kids
         std::string text;
     };
-    Chunked<Node> nodes;
+    // Nodes in fixed chunks, like Chunked. Nearly every text fits in its
+    // string's own room; only the nodes whose text took memory of its own
+    // are destroyed one by one, so freeing a large document does not read
+    // all of it once more.
+    class Nodes {
+    public:
+        static constexpr size_t kChunk = 1024;
+        Nodes() = default;
+        Nodes(const Nodes&) = delete;
+        Nodes& operator=(const Nodes&) = delete;
+        ~Nodes() {
+            for (uint32_t i : ownText_) (*this)[i].~Node();
+        }
+        void Reserve(size_t n) { firstReserve_ = std::clamp<size_t>(n, 1, kChunk); }
+        Node& emplace_back() {
+            size_t at = size_ % kChunk;
+            if (at == 0 || at == capacity_) Grow(at);
+            ++size_;
+            return *new (Slot(size_ - 1)) Node();
+        }
+        // After a node's text was set.
+        void TextSet(uint32_t i) {
+            if ((*this)[i].text.capacity() > kInline) ownText_.push_back(i);
+        }
+        Node& operator[](size_t i) { return *std::launder(reinterpret_cast<Node*>(Slot(i))); }
+        const Node& operator[](size_t i) const { return const_cast<Nodes&>(*this)[i]; }
+        Node& back() { return (*this)[size_ - 1]; }
+        size_t size() const { return size_; }
+
+    private:
+        struct Chunk {
+            alignas(Node) std::byte bytes[sizeof(Node)];
+        };
+        static inline const size_t kInline = std::string().capacity();
+        void* Slot(size_t i) { return chunks_[i / kChunk].get() + i % kChunk; }
+        // A new chunk, or a larger first one for a document that outgrew
+        // the guess (its nodes still hold no memory: they are moved bytes).
+        void Grow(size_t at) {
+            if (at == 0 && size_ / kChunk == chunks_.size()) {
+                capacity_ = chunks_.empty() ? firstReserve_ : kChunk;
+                chunks_.emplace_back(new Chunk[capacity_]);
+                return;
+            }
+            size_t bigger = std::min(kChunk, capacity_ * 2);
+            std::unique_ptr<Chunk[]> grown(new Chunk[bigger]);
+            for (size_t k = 0; k < at; ++k) {
+                Node& old = (*this)[k];
+                new (&grown[k]) Node(std::move(old));
+                old.~Node();
+            }
+            chunks_.back() = std::move(grown);
+            capacity_ = bigger;
+        }
+        std::vector<std::unique_ptr<Chunk[]>> chunks_;
+        std::vector<uint32_t> ownText_;
+        size_t size_ = 0;
+        size_t capacity_ = 0;  // of the last chunk
+        size_t firstReserve_ = kChunk;
+    };
+    Nodes nodes;
     std::vector<uint32_t> kids;
 };
 
@@ -88,6 +149,7 @@ public:
                     uint32_t i = Add(IsNullText(v) && plain ? Kind::Null : Kind::Scalar, e.start_mark);
                     doc.nodes[i].quoted = !plain;
                     doc.nodes[i].text.assign(v);
+                    doc.nodes.TextSet(i);
                     Anchor(e.data.scalar.anchor, i);
                     Attach(i);
                     break;
