@@ -119,7 +119,24 @@ void App::CloseServices() {
     }
 }
 
+namespace {
+// Decoded pictures are large and come and go with every scene change. A
+// fixed threshold keeps each in its own mapping, given back when freed;
+// glibc's sliding one moves them into the heaps, where the freed ones
+// fragment and the footprint creeps up scene by scene.
+// The small blocks a scene change frees are what the next scene builds in:
+// the top of the heap is given back only past a large scene's worth, or
+// every load of one would page its memory in afresh.
+void SetUpHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+#endif
+}
+}  // namespace
+
 void App::InitHeadless(const std::string& assetsPath, const std::string& dataPath) {
+    SetUpHeap();  // tests and benchmarks run on the game's heap settings
     A().headless = true;
     A().playing = true;
     A().quit = false;
@@ -172,20 +189,8 @@ void App::SetPaused(bool paused) {
     World::Get().SendApplicationPause(paused);
 }
 
-namespace {
-// Decoded pictures are large and come and go with every scene change. A
-// fixed threshold keeps each in its own mapping, given back when freed;
-// glibc's sliding one moves them into the heaps, where the freed ones
-// fragment and the footprint creeps up scene by scene.
-void KeepLargeBlocksMapped() {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
-}
-}  // namespace
-
 int App::Main(int argc, char** argv, const AppConfig& config) {
-    KeepLargeBlocksMapped();
+    SetUpHeap();
     Options::Global() = Options::WithDeclared(argc, argv);
     const Options& opt = Options::Global();
     if (opt.Has("help")) {
