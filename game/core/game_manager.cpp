@@ -22,6 +22,7 @@
 #include "engine/render/screen_draw.h"
 #include "engine/render/texture.h"
 #include "engine/routines/time.h"
+#include "engine/ui/navigation.h"
 #include "game/core/config.h"
 #include "game/core/scene_change.h"
 #include "game/input/input_manager.h"
@@ -30,6 +31,7 @@
 #include "game/save/save_data_manager.h"
 #include "game/save/saving.h"
 #include "game/text/ng_text_mesh_mgr.h"
+#include "game/ui/pop_up_window.h"
 #include "game/ui/save_error_prompts.h"
 
 namespace {
@@ -459,7 +461,28 @@ void gameManager::OpenPauseMenu() {
     else if (PauseOffered() && !quitWindowShow && !_ItemBig) _gamePauseWindow->SetActive(true);
 }
 
+bool gameManager::AnyWindowShown() const {
+    return WindowOpen() || _ItemBig || quitWindowShow || popUpWindow::IsShown() || eng::UiNavigation::ActiveGroup();
+}
+
+bool gameManager::WindowHasKeys() const {
+    return AnyWindowShown() || (windowKeysFrame_ != 0 && windowKeysFrame_ == eng::Time::frameCount);
+}
+
+void gameManager::TrackKeyboard() {
+    if (AnyWindowShown()) windowKeysFrame_ = eng::Time::frameCount;
+    if (InputManager::AnyKeyboardKeyDown()) _keyboardInUse = true;
+    bool padButton = false;
+    for (int k = 350; k <= 357; ++k) padButton = padButton || InputManager::GetKeyDown(k);
+    bool pointer = InputManager::GetMouseButtonDown(0) || InputManager::GetMouseButtonDown(1) ||
+                   InputManager::GetMouseButtonDown(2);  // a touch is button 0
+    if (padButton || pointer || InputManager::IsPadStickPushed() || InputManager::IsUpTriggerDown() ||
+        InputManager::IsDownTriggerDown())
+        _keyboardInUse = false;
+}
+
 void gameManager::GlobalKeys() {
+    TrackKeyboard();
     // The keyboard's menu keys make it the input style, so its hints show;
     // the arrow keys drive the stick's axes and walk the cat as a pad does.
     static constexpr int kKeyboardKeys[] = {27, 9, 13, 32, 271, 97, 100, 115, 119};

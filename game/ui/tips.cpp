@@ -1,6 +1,9 @@
 #include "game/ui/tips.h"
 
 #include "engine/objects/registry.h"
+#include "engine/objects/resources.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/input/tips_registry.h"
@@ -20,6 +23,14 @@ const bool kEnums = eng::RegisterEnum<TipsType>({
 constexpr int kIcons = 4;            // A, B, X, Y
 constexpr int kIconSearchDepth = 3;  // children, grandchildren, great-grandchildren
 
+// The keycap drawn in place of icon `i` (A, B, X, Y: the keys 1 to 4).
+std::shared_ptr<eng::Sprite> Keycap(int i) {
+    static const char* const kKeycaps[kIcons] = {"art/ui/key_1", "art/ui/key_2", "art/ui/key_3", "art/ui/key_4"};
+    return eng::Resources::Load<eng::Sprite>(kKeycaps[i]);
+}
+
+eng::SpriteRenderer* IconRenderer(eng::GameObject* icon) { return icon->GetComponent<eng::SpriteRenderer>(); }
+
 eng::GameObject* FindBelow(eng::GameObject* go, const std::string& name, int depth) {
     if (depth == 0) return nullptr;
     for (auto& child : go->children()) {
@@ -37,6 +48,8 @@ void tipsShowObject::OnAwakeHandle() {
     _go = _gameObject;
     _gameManager = eng::GameObject::FindObjectOfType<gameManager>(true);
     _ABXY = FindBelow(gameObject(), "ABXY", kIconSearchDepth);
+    for (int i = 0; _ABXY && i < kIcons && i < _ABXY->childCount(); ++i)
+        if (auto* r = IconRenderer(_ABXY->GetChild(i))) padIcons_[i] = r->sprite;
 }
 
 void tipsShowObject::OnEnable() {
@@ -54,12 +67,21 @@ void tipsShowObject::ReciptTipsState(ButtonName bn) {
     ShowIcon(bn);
 }
 
+bool tipsShowObject::Keycaps() const { return _gameManager && _gameManager->_keyboardInUse; }
+
 void tipsShowObject::ShowIcon(ButtonName bn) {
     if (!_ABXY) return;
+    const bool keys = Keycaps();
     for (int i = 0; i < kIcons && i < _ABXY->childCount(); ++i) {
         auto* icon = _ABXY->GetChild(i);
         bool on = i + 1 == static_cast<int>(bn);
         if (icon->activeSelf() != on) icon->SetActive(on);
+        auto* r = on ? IconRenderer(icon) : nullptr;
+        if (!r) continue;
+        // A keycap that cannot be loaded leaves the pad's picture up.
+        std::shared_ptr<eng::Sprite> picture = keys ? Keycap(i) : padIcons_[i];
+        if (!picture) picture = padIcons_[i];
+        r->sprite = picture;  // marks a redraw only on a change
     }
 }
 
@@ -82,14 +104,25 @@ bool tipsShowObject::AssignedButtonPressed() const {
     }
 }
 
+bool tipsShowObject::AssignedKeyPressed() const {
+    return btnName != ButtonName::None && InputManager::IsKeyboardFaceDown(static_cast<int>(btnName));
+}
+
 void tipsShowObject::Update() {
     if (!_gameManager) return;
     const gameManager& gm = *_gameManager;
-    if (gm._ControlType != 1) {
+    const bool pad = gm._ControlType == 1, keys = gm._keyboardInUse;
+    if (!pad && !keys) {
         ShowIcon(ButtonName::None);
         return;
     }
-    // Picking up the pad brings back the icon the pointer style hid.
+    // Picking up the pad or the keyboard brings back the icon the pointer
+    // style hid, as the pad's button or as its key.
     ShowIcon(btnName);
-    if ((_whenPCantMove || gm._playerCanMove) && !gm.WindowOpen() && AssignedButtonPressed()) OnMouseDown();
+    if (!_whenPCantMove && !gm._playerCanMove) return;
+    // The keyboard's Enter and Space also press menu buttons: a key that a
+    // window had this frame is not the tip's.
+    bool byPad = pad && !gm.WindowOpen() && AssignedButtonPressed();
+    bool byKey = keys && !gm.WindowHasKeys() && AssignedKeyPressed();
+    if (byPad || byKey) OnMouseDown();
 }
