@@ -465,11 +465,21 @@ bool gameManager::AnyWindowShown() const {
     return WindowOpen() || _ItemBig || quitWindowShow || popUpWindow::IsShown() || eng::UiNavigation::ActiveGroup();
 }
 
-bool gameManager::WindowHasKeys() const {
-    return AnyWindowShown() || (windowKeysFrame_ != 0 && windowKeysFrame_ == eng::Time::frameCount);
+bool gameManager::WindowHasKeys() {
+    TrackKeyboard();
+    return AnyWindowShown() || windowKeysFrame_ == eng::Time::frameCount;
 }
 
+bool gameManager::KeyboardInUse() {
+    TrackKeyboard();
+    return _keyboardInUse;
+}
+
+// Once a frame, on the first question: the components of the room may run
+// before the manager or after it.
 void gameManager::TrackKeyboard() {
+    if (trackedFrame_ == eng::Time::frameCount) return;
+    trackedFrame_ = eng::Time::frameCount;
     if (AnyWindowShown()) windowKeysFrame_ = eng::Time::frameCount;
     if (InputManager::AnyKeyboardKeyDown()) _keyboardInUse = true;
     bool padButton = false;

@@ -56,7 +56,8 @@ public:
     // The keyboard is what the player uses now: set by any of its keys (the
     // arrows too, though they walk the cat as the pad's stick does and so
     // make _ControlType the pad's), cleared by a pad button or stick, a click
-    // or a touch. The rooms' tips and bubbles then answer its keys.
+    // or a touch. The rooms' tips and bubbles then answer its keys. Read it
+    // through KeyboardInUse(), which is up to date whoever asks first.
     bool _keyboardInUse = false;
     std::shared_ptr<eng::Texture> _mouseImage;
     std::shared_ptr<eng::Texture> _mouseImage1;
@@ -91,9 +92,11 @@ public:
     bool WindowOpen() const { return _ItemsOn || _SaveLoadOn || _quiteGameOn || _pauseOn; }
     // A window holds the keys this frame: any menu, the quit question, the
     // enlarged item or the save pop-up is open, or was when this frame's
-    // keys were read (Enter on a menu's button may have closed it since).
-    // The keyboard's room keys wait meanwhile.
-    bool WindowHasKeys() const;
+    // keys were first read (Enter on a menu's button may have closed it
+    // since). The keyboard's room keys wait meanwhile.
+    bool WindowHasKeys();
+    // _keyboardInUse as of this frame's input.
+    bool KeyboardInUse();
 
     // The game-state table (key 0 of _sceneManager).
     std::vector<int>& table() { return _sceneManager[0]; }
@@ -167,4 +170,5 @@ private:
     std::string enteredScene_;
     int enteredDoor_ = 1;
     uint64_t windowKeysFrame_ = 0;  // the last frame a window held the keys; 0: none yet
+    uint64_t trackedFrame_ = 0;     // the last frame TrackKeyboard read
 };

@@ -25,7 +25,8 @@ constexpr int kIconSearchDepth = 3;  // children, grandchildren, great-grandchil
 
 // The keycap drawn in place of icon `i` (A, B, X, Y: the keys 1 to 4).
 std::shared_ptr<eng::Sprite> Keycap(int i) {
-    static const char* const kKeycaps[kIcons] = {"art/ui/key_1", "art/ui/key_2", "art/ui/key_3", "art/ui/key_4"};
+    static const char* const kKeycaps[kIcons] = {"art/ui/key_1.svg", "art/ui/key_2.svg", "art/ui/key_3.svg",
+                                                       "art/ui/key_4.svg"};
     return eng::Resources::Load<eng::Sprite>(kKeycaps[i]);
 }
 
@@ -67,7 +68,7 @@ void tipsShowObject::ReciptTipsState(ButtonName bn) {
     ShowIcon(bn);
 }
 
-bool tipsShowObject::Keycaps() const { return _gameManager && _gameManager->_keyboardInUse; }
+bool tipsShowObject::Keycaps() const { return _gameManager && _gameManager->KeyboardInUse(); }
 
 void tipsShowObject::ShowIcon(ButtonName bn) {
     if (!_ABXY) return;
@@ -110,8 +111,8 @@ bool tipsShowObject::AssignedKeyPressed() const {
 
 void tipsShowObject::Update() {
     if (!_gameManager) return;
-    const gameManager& gm = *_gameManager;
-    const bool pad = gm._ControlType == 1, keys = gm._keyboardInUse;
+    gameManager& gm = *_gameManager;
+    const bool pad = gm._ControlType == 1, keys = gm.KeyboardInUse();
     if (!pad && !keys) {
         ShowIcon(ButtonName::None);
         return;
