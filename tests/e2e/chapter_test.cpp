@@ -17,7 +17,9 @@
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen_capture.h"
+#include "engine/render/texture.h"
 #include "game/ui/tips.h"
 #include "support/game_fixture.h"
 
@@ -177,6 +179,55 @@ protected:
         for (int i = 0; i < 20 && Talking(); ++i) {
             For(1.2);
             Press("south");
+        }
+        ASSERT_TRUE(Until([] { return !Talking(); }, 2));
+        For(1.3);
+    }
+
+    // ---- the keyboard ----
+    void Keys(const std::string& events) { Play(events); For(0.1); }
+    // Walks with the arrow keys until the cat's feet pass `x`.
+    void ArrowsTo(float x) {
+        float from = Feet().x;
+        const std::string arrow = x > from ? "right" : "left";
+        Keys("0.02s key down " + arrow + "\n");
+        EXPECT_TRUE(Until([&] { return x > from ? Feet().x >= x : Feet().x <= x; }, 12)) << Scene() << " x " << Feet().x;
+        Keys("0.02s key up " + arrow + "\n");
+        For(0.4);  // the keys' axis falls back to rest
+    }
+    void ArrowsOut(float direction, const std::string& next) {
+        const std::string arrow = direction > 0 ? "right" : "left";
+        Keys("0.02s key down " + arrow + "\n");
+        EXPECT_TRUE(Until([&] { return Scene() == next; }, 15)) << "stuck in " << Scene();
+        Keys("0.02s key up " + arrow + "\n");
+    }
+    void Type(const std::string& key) {
+        Keys("0.02s key down " + key + "\n0.12s key up " + key + "\n");
+        For(0.2);
+    }
+    // Presses the key whose keycap the tip `name` shows (or `key` instead,
+    // Enter or Space for the tip holding A), with a picture first when `shot` is named.
+    void UseTipByKey(const std::string& name, const std::string& key = "", const std::string& shot = "") {
+        ASSERT_TRUE(Until([&] { return Active("tips/" + name); }, 2)) << "no tip " << name << " in " << Scene();
+        auto* tip = GameObject::Find("tips/" + name)->GetComponent<tipsShowObject>();
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(Until([&] { return tip->btnName != ButtonName::None; }, 1));
+        int button = static_cast<int>(tip->btnName);
+        const std::string icon = "tips/" + name + "/ABXY/" + std::string(1, "?ABXY"[button]);
+        ASSERT_TRUE(Until([&] { return Active(icon); }, 1)) << "the key is shown on the tip";
+        auto* picture = GameObject::Find(icon)->GetComponent<eng::SpriteRenderer>();
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(picture->sprite.value());
+        EXPECT_EQ(picture->sprite.value()->path, "art/ui/key_" + std::to_string(button) + ".svg") << "a keycap, not the pad's letter";
+        if (!shot.empty()) Screenshot(shot);
+        Type(key.empty() ? std::to_string(button) : key);
+    }
+    // Enter, or Space, through every sentence.
+    void ListenKeys(const std::string& key = "return") {
+        ASSERT_TRUE(Until([] { return Talking(); }, 2)) << "the cat says nothing in " << Scene();
+        for (int i = 0; i < 20 && Talking(); ++i) {
+            For(1.2);
+            Type(key);
         }
         ASSERT_TRUE(Until([] { return !Talking(); }, 2));
         For(1.3);
@@ -420,6 +471,51 @@ TEST_F(Chapter, QuitInTheParkThenContinueAndFinish) {
     for (auto [entry, value] : {std::pair{1, 1}, {3, 1}, {105, 1}, {2, 1}}) EXPECT_EQ(Entry(entry), value) << entry;
     EXPECT_TRUE(Active("gateKey"));  // the park gate waits for the key
     ParkToEnd(false);
+}
+
+// The lane, the canal bridge and the market with the keyboard alone: the
+// arrow keys walk, the keycap drawn on a tip names the key that uses it
+// (Enter and Space use the tip holding A), Enter or Space moves the bubbles
+// on. Entered as the pad test enters its first room.
+TEST_F(Chapter, TheLaneToTheMarketWithTheKeyboardOnly) {
+    Launch();
+    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+    gameManager* gm = gameManager::Ins();
+    gm->_GM();
+    gm->_doorNum = 1;
+    gm->ChangScene("3");
+    Arrive("3");
+
+    ArrowsTo(-3.3f);
+    EXPECT_TRUE(gm->_keyboardInUse);  // the keyboard is the input now
+    UseTipByKey("mailbox");
+    ListenKeys();
+    ArrowsTo(5.5f);
+    UseTipByKey("latch", "", "keys_room_3");
+    EXPECT_TRUE(Until([] { return Entry(1) == 1; }, 2));
+    ListenKeys("space");
+    ArrowsOut(1, "4");
+
+    Arrive("4");
+    ArrowsTo(3.6f);
+    UseTipByKey("crank", "return");
+    EXPECT_TRUE(Until([] { return Entry(3) == 1; }, 2));
+    ListenKeys();
+    ArrowsOut(1, "5");
+
+    Arrive("5");
+    ArrowsTo(2.6f);
+    EXPECT_FALSE(Active("tips/key"));  // nothing to take before paying
+    UseTipByKey("keeper");
+    EXPECT_TRUE(Until([] { return Entry(105) == 1; }, 2));
+    ListenKeys();
+    ArrowsTo(0.6f);
+    UseTipByKey("key", "space");
+    EXPECT_TRUE(Until([] { return Entry(2) == 1; }, 2));
+    ListenKeys();
+    ArrowsOut(1, "6");
+    Arrive("6");
+    EXPECT_TRUE(gm->_keyboardInUse);
 }
 
 }  // namespace
