@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/input/input_feed.h"
 #include "engine/input/input_script.h"
 #include "engine/objects/game_object.h"
 #include "engine/platform/files.h"
@@ -221,6 +222,14 @@ protected:
         EXPECT_EQ(picture->sprite.value()->path, "art/ui/key_" + std::to_string(button) + ".svg") << "a keycap, not the pad's letter";
         if (!shot.empty()) Screenshot(shot);
         Type(key.empty() ? std::to_string(button) : key);
+    }
+    // A key pressed and let go over two frames, whatever the time scale (a
+    // menu nearly stops game time, which the scripts run on).
+    static void KeyNow(eng::KeyCode key) {
+        eng::InputFeed::Key(static_cast<int>(key), true);
+        App::RunFrames(1);
+        eng::InputFeed::Key(static_cast<int>(key), false);
+        App::RunFrames(1);
     }
     // Enter, or Space, through every sentence.
     void ListenKeys(const std::string& key = "return") {
@@ -488,6 +497,20 @@ TEST_F(Chapter, TheLaneToTheMarketWithTheKeyboardOnly) {
 
     ArrowsTo(-3.3f);
     EXPECT_TRUE(gm->_keyboardInUse);  // the keyboard is the input now
+    // The menus keep their keys: Enter on the pause menu's "Resume" and on
+    // the quit question's "No" closes them and uses no tip behind.
+    ASSERT_TRUE(Until([] { return Active("tips/mailbox"); }, 2));
+    KeyNow(eng::KeyCode::Tab);
+    EXPECT_TRUE(gm->_pauseOn);
+    KeyNow(eng::KeyCode::Return);
+    EXPECT_FALSE(gm->_pauseOn);
+    KeyNow(eng::KeyCode::Escape);
+    EXPECT_TRUE(gm->quitWindowShow);
+    KeyNow(eng::KeyCode::Return);
+    EXPECT_FALSE(gm->quitWindowShow);
+    For(1);
+    EXPECT_TRUE(Active("tips/mailbox"));
+    EXPECT_FALSE(Talking());
     UseTipByKey("mailbox");
     ListenKeys();
     ArrowsTo(5.5f);
