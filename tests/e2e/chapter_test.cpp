@@ -469,6 +469,14 @@ TEST_F(Chapter, TheFirstRoomsWithThePadOnlyFromNewGame) {
     ListenPad();
     StickOut(1, "7");
     Arrive("7");
+
+    // The end screen's way back answers the pad too, and shows its button.
+    gm->ChangScene("DemoVersion");
+    ASSERT_TRUE(Until([] { return Scene() == "DemoVersion"; }, 5));
+    For(1);
+    EXPECT_TRUE(Active("toTitle/pad/icon"));
+    Press("south");
+    EXPECT_TRUE(Until([] { return Scene() == "0"; }, 5));
 }
 
 // A player stops in the park, quits the game from the title, comes back
