@@ -451,8 +451,12 @@ void gameManager::Back() {
 }
 
 bool gameManager::PauseOffered() const {
+    // Not over the boot, the logos, the title, loading or the end screen:
+    // the end screen is a menu of its own, and a slot saved there would
+    // only reopen it.
     std::string scene = ActiveSceneName();
-    return _playerCanMove && scene != "LoadingDataScene" && scene != "Logo" && scene != "0" && scene != "load";
+    return _playerCanMove && scene != "LoadingDataScene" && scene != "Logo" && scene != "0" && scene != "load" &&
+           scene != "DemoVersion";
 }
 
 void gameManager::OpenPauseMenu() {

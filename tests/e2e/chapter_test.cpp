@@ -475,6 +475,8 @@ TEST_F(Chapter, TheFirstRoomsWithThePadOnlyFromNewGame) {
     ASSERT_TRUE(Until([] { return Scene() == "DemoVersion"; }, 5));
     For(1);
     EXPECT_TRUE(Active("toTitle/pad/icon"));
+    EXPECT_FALSE(gm->PauseOffered()) << "the end screen is a menu of its own";
+    Screenshot("pad_DemoVersion");
     Press("south");
     EXPECT_TRUE(Until([] { return Scene() == "0"; }, 5));
 }
