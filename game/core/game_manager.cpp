@@ -42,8 +42,10 @@ constexpr std::array<std::pair<int, int>, 17> kInitialTable{{
 }};
 
 // Scenes in which nothing is autosaved: boot, logos, title, loading, and
-// two scenes a continue must not return to.
-constexpr std::array<std::string_view, 6> kNoAutosave{"LoadingDataScene", "Logo", "0", "load", "68", "69"};
+// the scenes a continue must not return to. The end-of-demo screen is one:
+// saved, "Continue" would only reopen the thanks, so the roof stays saved.
+constexpr std::array<std::string_view, 7> kNoAutosave{
+    "LoadingDataScene", "Logo", "0", "load", "68", "69", "DemoVersion"};
 
 struct MusicPlayer {
     std::vector<std::string_view> scenes;
@@ -451,8 +453,12 @@ void gameManager::Back() {
 }
 
 bool gameManager::PauseOffered() const {
+    // Not over the boot, the logos, the title, loading or the end screen:
+    // the end screen is a menu of its own, and a slot saved there would
+    // only reopen it.
     std::string scene = ActiveSceneName();
-    return _playerCanMove && scene != "LoadingDataScene" && scene != "Logo" && scene != "0" && scene != "load";
+    return _playerCanMove && scene != "LoadingDataScene" && scene != "Logo" && scene != "0" && scene != "load" &&
+           scene != "DemoVersion";
 }
 
 void gameManager::OpenPauseMenu() {

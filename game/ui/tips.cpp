@@ -26,7 +26,7 @@ constexpr int kIconSearchDepth = 3;  // children, grandchildren, great-grandchil
 // The keycap drawn in place of icon `i` (A, B, X, Y: the keys 1 to 4).
 std::shared_ptr<eng::Sprite> Keycap(int i) {
     static const char* const kKeycaps[kIcons] = {"art/ui/key_1.svg", "art/ui/key_2.svg", "art/ui/key_3.svg",
-                                                       "art/ui/key_4.svg"};
+                                                 "art/ui/key_4.svg"};
     return eng::Resources::Load<eng::Sprite>(kKeycaps[i]);
 }
 
