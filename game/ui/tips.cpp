@@ -121,9 +121,9 @@ void tipsShowObject::Update() {
     // style hid, as the pad's button or as its key.
     ShowIcon(btnName);
     if (!_whenPCantMove && !gm._playerCanMove) return;
-    // The keyboard's Enter and Space also press menu buttons: a key that a
-    // window had this frame is not the tip's.
-    bool byPad = pad && !gm.WindowOpen() && AssignedButtonPressed();
-    bool byKey = keys && !gm.WindowHasKeys() && AssignedKeyPressed();
-    if (byPad || byKey) OnMouseDown();
+    // Enter, Space and the pad's buttons also press menu buttons: a press
+    // that a window had this frame (the quit question's "No", the big view
+    // of an item, a menu closing on it) is not the tip's.
+    if (gm.WindowHasKeys()) return;
+    if ((pad && AssignedButtonPressed()) || (keys && AssignedKeyPressed())) OnMouseDown();
 }

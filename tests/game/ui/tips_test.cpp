@@ -310,14 +310,14 @@ TEST_F(TipsTest, ThePadOrThePointerEndsTheKeyboardsTurn) {
 struct WindowCloser : eng::Component {
     std::function<void(bool)> open;
     void Update() override {
-        if (open && InputManager::IsKeyboardConfirmDown()) open(false);
+        if (open && (InputManager::IsKeyboardConfirmDown() || InputManager::IsConfirmDown())) open(false);
     }
 };
 
-// Enter and Space also press menu buttons: while a window holds the keys,
-// or in the frame its button closed it (before or after the tips ran), the
-// tips leave them alone.
-TEST_F(TipsTest, KeysThatAWindowHadDoNotUseATip) {
+// Enter, Space and the pad's A also press menu buttons: while a window holds
+// the keys, or in the frame its button closed it (before or after the tips
+// ran), the tips leave them alone.
+TEST_F(TipsTest, PressesThatAWindowHadDoNotUseATip) {
     struct Case {
         const char* what;
         std::function<void(bool)> open;
@@ -328,22 +328,26 @@ TEST_F(TipsTest, KeysThatAWindowHadDoNotUseATip) {
         {"quit question", [&](bool on) { gm->quitWindowShow = on; }},
         {"enlarged item", [&](bool on) { gm->_ItemBig = on; }},
     };
-    for (const auto& c : cases) {
-        for (bool closerFirst : {true, false}) {
-            SCOPED_TRACE(std::string(c.what) + (closerFirst ? ", closed before the tips run" : ", closed after"));
-            ResetTips();
-            c.open(true);
-            KeyPress(eng::KeyCode::Return);
-            EXPECT_FALSE(Shown("doorOpen"));
-            // The manager's object comes before the tips in the tree.
-            GameObject* at = closerFirst ? gm->gameObject() : GameObject::Create("closer");
-            auto* closer = at->AddComponent<WindowCloser>();
-            closer->open = c.open;
-            KeyPress(eng::KeyCode::Return);
-            EXPECT_FALSE(Shown("doorOpen"));
-            closer->open = nullptr;
-            KeyPress(eng::KeyCode::Return);  // the room's again
-            EXPECT_TRUE(Shown("doorOpen"));
+    for (bool byPad : {false, true}) {
+        auto press = [&] { byPad ? PadPress(PadButton::South) : KeyPress(eng::KeyCode::Return); };
+        for (const auto& c : cases) {
+            for (bool closerFirst : {true, false}) {
+                SCOPED_TRACE(std::string(byPad ? "pad A, " : "Enter, ") + c.what +
+                             (closerFirst ? ", closed before the tips run" : ", closed after"));
+                ResetTips();
+                c.open(true);
+                press();
+                EXPECT_FALSE(Shown("doorOpen"));
+                // The manager's object comes before the tips in the tree.
+                GameObject* at = closerFirst ? gm->gameObject() : GameObject::Create("closer");
+                auto* closer = at->AddComponent<WindowCloser>();
+                closer->open = c.open;
+                press();
+                EXPECT_FALSE(Shown("doorOpen"));
+                closer->open = nullptr;
+                press();  // the room's again
+                EXPECT_TRUE(Shown("doorOpen"));
+            }
         }
     }
 }
