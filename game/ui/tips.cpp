@@ -1,5 +1,6 @@
 #include "game/ui/tips.h"
 
+#include "engine/input/input.h"
 #include "engine/objects/registry.h"
 #include "engine/objects/resources.h"
 #include "engine/render/renderer.h"
@@ -23,11 +24,19 @@ const bool kEnums = eng::RegisterEnum<TipsType>({
 constexpr int kIcons = 4;            // A, B, X, Y
 constexpr int kIconSearchDepth = 3;  // children, grandchildren, great-grandchildren
 
-// The keycap drawn in place of icon `i` (A, B, X, Y: the keys 1 to 4).
+// The picture drawn in place of the scene's pad letter `i` (A, B, X, Y):
+// the keys 1 to 4 on a keyboard, the shapes of a PlayStation pad's face
+// buttons (cross, circle, square, triangle: the same south, east, west and
+// north buttons).
 std::shared_ptr<eng::Sprite> Keycap(int i) {
     static const char* const kKeycaps[kIcons] = {"art/ui/key_1.svg", "art/ui/key_2.svg", "art/ui/key_3.svg",
                                                  "art/ui/key_4.svg"};
     return eng::Resources::Load<eng::Sprite>(kKeycaps[i]);
+}
+std::shared_ptr<eng::Sprite> PlayStationSymbol(int i) {
+    static const char* const kSymbols[kIcons] = {"art/ui/pad_ps_cross.svg", "art/ui/pad_ps_circle.svg",
+                                                 "art/ui/pad_ps_square.svg", "art/ui/pad_ps_triangle.svg"};
+    return eng::Resources::Load<eng::Sprite>(kSymbols[i]);
 }
 
 eng::SpriteRenderer* IconRenderer(eng::GameObject* icon) { return icon->GetComponent<eng::SpriteRenderer>(); }
@@ -73,14 +82,15 @@ bool tipsShowObject::Keycaps() const { return _gameManager && _gameManager->Keyb
 void tipsShowObject::ShowIcon(ButtonName bn) {
     if (!_ABXY) return;
     const bool keys = Keycaps();
+    const bool playStation = !keys && eng::Input::GetPadFamily(1) == eng::PadFamily::PlayStation;
     for (int i = 0; i < kIcons && i < _ABXY->childCount(); ++i) {
         auto* icon = _ABXY->GetChild(i);
         bool on = i + 1 == static_cast<int>(bn);
         if (icon->activeSelf() != on) icon->SetActive(on);
         auto* r = on ? IconRenderer(icon) : nullptr;
         if (!r) continue;
-        // A keycap that cannot be loaded leaves the pad's picture up.
-        std::shared_ptr<eng::Sprite> picture = keys ? Keycap(i) : padIcons_[i];
+        // A picture that cannot be loaded leaves the scene's letter up.
+        std::shared_ptr<eng::Sprite> picture = keys ? Keycap(i) : playStation ? PlayStationSymbol(i) : padIcons_[i];
         if (!picture) picture = padIcons_[i];
         r->sprite = picture;  // marks a redraw only on a change
     }

@@ -60,8 +60,10 @@ protected:
         InputManager::Internal_Reset();
         NgTipsShowGo::tipsCache.clear();
         gameManager::_tipsOn = false;
-        // The icons' pictures: the game's own pad letters and keycaps.
-        for (const char* art : {"pad_a", "pad_b", "pad_x", "pad_y", "key_1", "key_2", "key_3", "key_4"}) {
+        // The icons' pictures: the game's own pad letters, keycaps and
+        // PlayStation symbols.
+        for (const char* art : {"pad_a", "pad_b", "pad_x", "pad_y", "key_1", "key_2", "key_3", "key_4", "pad_ps_cross",
+                                "pad_ps_circle", "pad_ps_square", "pad_ps_triangle"}) {
             auto svg = eng::Files::ReadAll(std::string(PAWPRINTS_ASSETS) + "/art/ui/" + art + ".svg");
             ASSERT_TRUE(svg) << art;
             assets.Write(std::string("art/ui/") + art + ".svg", *svg);
@@ -241,6 +243,22 @@ TEST_F(TipsTest, TheKeyboardShowsKeycapsInPlaceOfThePadLetters) {
         EXPECT_EQ(ShownPicture(ladder), Art("key_2"));
         for (auto* tip : {door, cup, ladder}) EXPECT_EQ(IconsShown(tip), 1) << tip->gameObject()->name;
     }
+}
+
+// A PlayStation pad in hand shows its own symbols for the same buttons;
+// any other pad keeps the scene's letters.
+TEST_F(TipsTest, APlayStationPadShowsItsSymbols) {
+    const std::pair<const char*, const char*> pads[] = {
+        {"Xbox Wireless Controller", "pad_a"}, {"Test Pad", "pad_a"}, {"PS4 Controller", "pad_ps_cross"}};
+    for (auto [name, door_picture] : pads) {
+        SCOPED_TRACE(name);
+        InputFeed::PadDisconnect(1);
+        InputFeed::PadConnect(1, name);
+        PadPress(PadButton::LeftShoulder);  // the pad in hand, no tip of it
+        EXPECT_EQ(ShownPicture(door), Art(door_picture));
+    }
+    EXPECT_EQ(ShownPicture(cup), Art("pad_ps_square"));
+    EXPECT_EQ(ShownPicture(ladder), Art("pad_ps_circle"));
 }
 
 TEST_F(TipsTest, TheKeyOfATipsButtonUsesThatTipOnly) {
