@@ -31,7 +31,7 @@ void HandleButtonShowObject::OnDisable() {
 
 bool HandleButtonShowObject::Pressed() const {
     if (_button == "upTrigger") return InputManager::IsUpTriggerDown();
-    if (_button == "downTrigger") return InputManager::IsDownTriggerDown();
+    if (_button == "downTrigger") return InputManager::IsDownTriggerDown() || InputManager::IsKeyboardItemsDown();
     if (_button == "a") return InputManager::GetKeyDown(350) || InputManager::IsKeyboardConfirmDown();
     if (_button == "b") return InputManager::GetKeyDown(351) || InputManager::GetKeyDown(kEscape);
     if (_button == "x") return InputManager::GetKeyDown(352);

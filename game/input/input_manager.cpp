@@ -103,6 +103,9 @@ bool InputManager::IsKeyboardFaceDown(int button) {
     return GetKeyDown(digit) || GetKeyDown(keypad) || (button == 1 && IsKeyboardConfirmDown());
 }
 
+bool InputManager::IsKeyboardItemsDown() { return GetKeyDown('i'); }
+bool InputManager::IsKeyboardBigViewDown() { return GetKeyDown('v'); }
+
 bool InputManager::AnyKeyboardKeyDown() { return eng::Input::anyKeyboardKeyDown(); }
 
 bool InputManager::IsPadStickPushed() {

@@ -103,6 +103,10 @@ public:
     // ButtonName's number (1 A, 2 B, 3 X, 4 Y): the digits 1 to 4, on the
     // keypad too; A is also the keyboard's confirm.
     static bool IsKeyboardFaceDown(int button);
+    // The keyboard's stand-ins for the pad's item buttons: I opens the item
+    // chooser (the pad's triggers), V shows the chosen item big (shoulders).
+    static bool IsKeyboardItemsDown();
+    static bool IsKeyboardBigViewDown();
     // A keyboard key (arrows included) went down this frame.
     static bool AnyKeyboardKeyDown();
     // The pad's sticks or direction pad are pushed past the dead zone. The
