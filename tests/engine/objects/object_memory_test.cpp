@@ -81,6 +81,7 @@ TEST_F(ObjectMemory_, ReplacingLoadsWithoutFramesStayInTheirBlocks) {
 TEST_F(ObjectMemory_, AnObjectThatOutlivesItsSceneKeepsOnlyItsBlock) {
     AddScene("big", SceneText(60));
     AddScene("small", "objects:\n  - name: lone\n");
+    const size_t before = ObjectMemory::BlocksInUse();  // what earlier tests' leftovers still hold
     ASSERT_TRUE(Scenes::LoadNow("big"));
     Handle<GameObject> kept = GameObject::Find("g30/c4");
     Handle<GameObject> stale = GameObject::Find("g50/c4");
@@ -94,11 +95,11 @@ TEST_F(ObjectMemory_, AnObjectThatOutlivesItsSceneKeepsOnlyItsBlock) {
     EXPECT_EQ(kept->parent()->GetChild(9)->name, "c9");
     EXPECT_EQ(kept->parent()->GetComponent<MemoryProbe>()->_n, 30);
     // The survivor, the stale handle's token, the small scene and the open block.
-    EXPECT_LE(ObjectMemory::BlocksInUse(), 4u);
+    EXPECT_LE(ObjectMemory::BlocksInUse(), before + 4);
     DestroyNow(kept->parent());
     stale.reset();
     Frames(1);
-    EXPECT_LE(ObjectMemory::BlocksInUse(), 2u);
+    EXPECT_LE(ObjectMemory::BlocksInUse(), before + 2);
 }
 
 TEST_F(ObjectMemory_, AllocationsOfEveryShapeAreUsable) {
