@@ -212,11 +212,25 @@ public:
         return static_cast<size_t>(std::count_if(jobs_.begin(), jobs_.end(), [](auto& kv) { return kv.second.made; }));
     }
     // Forgets a prefetch no load took; a worker already on it finishes and
-    // its result is freed.
+    // its result is freed. Decoded pixels are freed by a worker as well: a
+    // scene change drops them in the frame that loads the next scene, which
+    // giving megabytes back to the system would slow.
     void Drop(const std::string& fullPath) {
+        std::shared_ptr<Texture> texture;  // a device texture goes here, after the lock
         std::lock_guard lock(mutex_);
-        jobs_.erase(fullPath);
+        auto it = jobs_.find(fullPath);
+        if (it == jobs_.end()) return;
         Unqueue(fullPath);
+        if (it->second.result.valid()) {
+            auto release = [result = std::move(it->second.result)]() mutable {
+                result = {};
+                return Decoded{};
+            };
+            queue_.push_front({std::string(), std::packaged_task<Decoded()>(std::move(release))});
+            wake_.notify_one();
+        }
+        texture = std::move(it->second.texture);
+        jobs_.erase(it);
     }
     size_t Count() {
         std::lock_guard lock(mutex_);
