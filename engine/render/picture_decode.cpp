@@ -327,8 +327,8 @@ size_t PrefetchedPictureCount() { return Prefetcher::Get().Count(); }
 size_t PrefetchedTexturesReady() { return Prefetcher::Get().ReadyCount(); }
 
 void MakePrefetchedTexturesReady() {
-    // A large background is about 7 MB at a phone's or laptop's size: one
-    // such a frame.
+    // A room's background is about 7 MB at a laptop's screen size: it goes
+    // alone in its frame, smaller pictures several to a frame.
     constexpr size_t kBytesPerFrame = 4u << 20;
     if (render::Dev().renderer) Prefetcher::Get().MakeReady(kBytesPerFrame);
 }
