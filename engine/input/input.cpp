@@ -34,6 +34,14 @@ bool Input::anyKeyDown() {
     return false;
 }
 
+bool Input::anyKeyboardKeyDown() {
+    const State& s = S();
+    if (s.frame == 0) return false;
+    for (int c = 1; c < static_cast<int>(KeyCode::Mouse0); ++c)
+        if (s.downFrame[c] == s.frame) return true;
+    return false;
+}
+
 bool Input::GetMouseButton(int button) { return GetKey(MouseButtonCode(button)); }
 bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseButtonCode(button)); }
 bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseButtonCode(button)); }

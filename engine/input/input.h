@@ -39,6 +39,8 @@ public:
     static bool GetKeyUp(KeyCode c) { return GetKeyUp(static_cast<int>(c)); }
     static bool anyKey();      // any key, mouse or pad button held
     static bool anyKeyDown();  // any of them pressed this frame
+    // A keyboard key (not a mouse or pad button) pressed this frame.
+    static bool anyKeyboardKeyDown();
 
     // Mouse buttons 0 left, 1 right, 2 middle. A finger on the screen is
     // button 0 and moves mousePosition (it overrides the real mouse).
@@ -58,6 +60,9 @@ public:
     // unknown name logs an error once and reads 0.
     static float GetAxis(std::string_view name);
     static float GetAxisRaw(std::string_view name);
+    // Only the pad controls of a named axis, raw past their dead zone: tells
+    // a pushed stick from the keys that drive the same axis.
+    static float GetPadAxis(std::string_view name);
     static bool HasAxis(std::string_view name);
 
     // Names of the connected pads by pad number (index 0 is pad 1); an

@@ -257,6 +257,10 @@ float Input::GetAxisRaw(std::string_view name) {
     return Combine(name, [](const AxisEntry& a) { return a.keys ? KeyTarget(a) : PadEntry(a); });
 }
 
+float Input::GetPadAxis(std::string_view name) {
+    return Combine(name, [](const AxisEntry& a) { return a.keys ? 0.0f : PadEntry(a); });
+}
+
 bool Input::HasAxis(std::string_view name) {
     for (const auto& a : Active().axes)
         if (a.name == name) return true;

@@ -138,10 +138,15 @@ bool Files::WriteAllAtomic(const fs::path& path, std::string_view bytes, std::st
         return false;
     };
 
-    FILE* f = std::fopen(temp.c_str(), "wbx");  // x: never reuse someone else's file
-    if (!f)
-        return fail("Could not create temporary file " + Quoted(temp) + " for " + Quoted(path),
-                    errno);
+    // Never reuse someone else's file (O_EXCL), and readable by the player
+    // only: saves and preferences hold personal data (a birthday, spending).
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!f) {
+        int err = errno;
+        if (fd >= 0) ::close(fd);
+        return fail("Could not create temporary file " + Quoted(temp) + " for " + Quoted(path), err);
+    }
 
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
         int err = errno;

@@ -142,7 +142,9 @@ void AntiAddictionSystem::Internal_RegisterSuccess(const std::string& id) {
     AntiSaveDB::SetIsGuest(false);
     AntiSaveDB::SetBirthDay(birthday);
     AntiSaveSystem::Save();
-    eng::Log::Message("实名认证成功,生日：" + birthday + " 是否成年：" + (IsAdult() ? "True" : "False"));
+    // The birthday is personal data: the log shows only its shape.
+    eng::Log::Message("实名认证成功,生日：" + AntiUtil::MaskBirthday(birthday) + " 是否成年：" +
+                      (IsAdult() ? "True" : "False"));
     if (!IsAdult()) AddictionWarningWindow::Open(WarningType::underAgeWarning);
     AntiMessageBoard::ShowMessage(AntiSetting::registerSuccessText());
     OnTimeUIStateChanged.Invoke();

@@ -155,6 +155,13 @@ std::string AntiUtil::MaskIdCard(std::string_view id) {
     return std::string(id.substr(0, 3)) + std::string(id.size() - 5, '*') + std::string(id.substr(id.size() - 2));
 }
 
+std::string AntiUtil::MaskBirthday(std::string_view birthday) {
+    std::string out(birthday);
+    for (char& c : out)
+        if (c != '-') c = '*';
+    return out;
+}
+
 std::string AntiUtil::MaskName(std::string_view name) {
     // The first character stays (a family name); every other one is a star.
     auto cps = CodePoints(name);

@@ -42,7 +42,8 @@ public:
     // At least two characters, every one of them Chinese.
     static bool IsChineseName(std::string_view input);
 
-    // What the log may show: "110*************2X", "张**".
+    // What the log may show: "110*************2X", "张**", "****-**-**".
     static std::string MaskIdCard(std::string_view id);
     static std::string MaskName(std::string_view name);
+    static std::string MaskBirthday(std::string_view birthday);
 };

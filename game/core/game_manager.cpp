@@ -22,6 +22,7 @@
 #include "engine/render/screen_draw.h"
 #include "engine/render/texture.h"
 #include "engine/routines/time.h"
+#include "engine/ui/navigation.h"
 #include "game/core/config.h"
 #include "game/core/scene_change.h"
 #include "game/input/input_manager.h"
@@ -30,6 +31,7 @@
 #include "game/save/save_data_manager.h"
 #include "game/save/saving.h"
 #include "game/text/ng_text_mesh_mgr.h"
+#include "game/ui/pop_up_window.h"
 #include "game/ui/save_error_prompts.h"
 
 namespace {
@@ -40,8 +42,10 @@ constexpr std::array<std::pair<int, int>, 17> kInitialTable{{
 }};
 
 // Scenes in which nothing is autosaved: boot, logos, title, loading, and
-// two scenes a continue must not return to.
-constexpr std::array<std::string_view, 6> kNoAutosave{"LoadingDataScene", "Logo", "0", "load", "68", "69"};
+// the scenes a continue must not return to. The end-of-demo screen is one:
+// saved, "Continue" would only reopen the thanks, so the roof stays saved.
+constexpr std::array<std::string_view, 7> kNoAutosave{
+    "LoadingDataScene", "Logo", "0", "load", "68", "69", "DemoVersion"};
 
 struct MusicPlayer {
     std::vector<std::string_view> scenes;
@@ -449,8 +453,12 @@ void gameManager::Back() {
 }
 
 bool gameManager::PauseOffered() const {
+    // Not over the boot, the logos, the title, loading or the end screen:
+    // the end screen is a menu of its own, and a slot saved there would
+    // only reopen it.
     std::string scene = ActiveSceneName();
-    return _playerCanMove && scene != "LoadingDataScene" && scene != "Logo" && scene != "0" && scene != "load";
+    return _playerCanMove && scene != "LoadingDataScene" && scene != "Logo" && scene != "0" && scene != "load" &&
+           scene != "DemoVersion";
 }
 
 void gameManager::OpenPauseMenu() {
@@ -459,7 +467,38 @@ void gameManager::OpenPauseMenu() {
     else if (PauseOffered() && !quitWindowShow && !_ItemBig) _gamePauseWindow->SetActive(true);
 }
 
+bool gameManager::AnyWindowShown() const {
+    return WindowOpen() || _ItemBig || quitWindowShow || popUpWindow::IsShown() || eng::UiNavigation::ActiveGroup();
+}
+
+bool gameManager::WindowHasKeys() {
+    TrackKeyboard();
+    return AnyWindowShown() || windowKeysFrame_ == eng::Time::frameCount;
+}
+
+bool gameManager::KeyboardInUse() {
+    TrackKeyboard();
+    return _keyboardInUse;
+}
+
+// Once a frame, on the first question: the components of the room may run
+// before the manager or after it.
+void gameManager::TrackKeyboard() {
+    if (trackedFrame_ == eng::Time::frameCount) return;
+    trackedFrame_ = eng::Time::frameCount;
+    if (AnyWindowShown()) windowKeysFrame_ = eng::Time::frameCount;
+    if (InputManager::AnyKeyboardKeyDown()) _keyboardInUse = true;
+    bool padButton = false;
+    for (int k = 350; k <= 357; ++k) padButton = padButton || InputManager::GetKeyDown(k);
+    bool pointer = InputManager::GetMouseButtonDown(0) || InputManager::GetMouseButtonDown(1) ||
+                   InputManager::GetMouseButtonDown(2);  // a touch is button 0
+    if (padButton || pointer || InputManager::IsPadStickPushed() || InputManager::IsUpTriggerDown() ||
+        InputManager::IsDownTriggerDown())
+        _keyboardInUse = false;
+}
+
 void gameManager::GlobalKeys() {
+    TrackKeyboard();
     // The keyboard's menu keys make it the input style, so its hints show;
     // the arrow keys drive the stick's axes and walk the cat as a pad does.
     static constexpr int kKeyboardKeys[] = {27, 9, 13, 32, 271, 97, 100, 115, 119};

@@ -3,6 +3,7 @@
 // table, achievements, current and next scene with the entry door, player
 // and menu flags, cursor images, language and input style. It also runs the
 // autosave, the background music, the camera fitting and the global keys.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +53,12 @@ public:
     eng::Handle<eng::GameObject> savingBlock;
     int _language = 0;
     int _ControlType = 2;
+    // The keyboard is what the player uses now: set by any of its keys (the
+    // arrows too, though they walk the cat as the pad's stick does and so
+    // make _ControlType the pad's), cleared by a pad button or stick, a click
+    // or a touch. The rooms' tips and bubbles then answer its keys. Read it
+    // through KeyboardInUse(), which is up to date whoever asks first.
+    bool _keyboardInUse = false;
     std::shared_ptr<eng::Texture> _mouseImage;
     std::shared_ptr<eng::Texture> _mouseImage1;
     std::shared_ptr<eng::Texture> _mouseImage_point_1, _mouseImage_point_2, _mouseImage_point_3;
@@ -83,6 +90,13 @@ public:
     // The item bar or the save/load, quit or pause window is open (the
     // enlarged item view is not counted: callers treat it apart).
     bool WindowOpen() const { return _ItemsOn || _SaveLoadOn || _quiteGameOn || _pauseOn; }
+    // A window holds the keys this frame: any menu, the quit question, the
+    // enlarged item or the save pop-up is open, or was when this frame's
+    // keys were first read (Enter on a menu's button may have closed it
+    // since). The keyboard's room keys wait meanwhile.
+    bool WindowHasKeys();
+    // _keyboardInUse as of this frame's input.
+    bool KeyboardInUse();
 
     // The game-state table (key 0 of _sceneManager).
     std::vector<int>& table() { return _sceneManager[0]; }
@@ -146,6 +160,8 @@ protected:
 private:
     void _achiev();
     void GlobalKeys();
+    void TrackKeyboard();
+    bool AnyWindowShown() const;
     void FitCamera();
     void DrawCursor();
     void CheckAchievements();
@@ -153,4 +169,6 @@ private:
     int sceneLoadedHook_ = -1;
     std::string enteredScene_;
     int enteredDoor_ = 1;
+    uint64_t windowKeysFrame_ = 0;  // the last frame a window held the keys; 0: none yet
+    uint64_t trackedFrame_ = 0;     // the last frame TrackKeyboard read
 };

@@ -31,8 +31,8 @@ void HandleButtonShowObject::OnDisable() {
 
 bool HandleButtonShowObject::Pressed() const {
     if (_button == "upTrigger") return InputManager::IsUpTriggerDown();
-    if (_button == "downTrigger") return InputManager::IsDownTriggerDown();
-    if (_button == "a") return InputManager::GetKeyDown(350);
+    if (_button == "downTrigger") return InputManager::IsDownTriggerDown() || InputManager::IsKeyboardItemsDown();
+    if (_button == "a") return InputManager::GetKeyDown(350) || InputManager::IsKeyboardConfirmDown();
     if (_button == "b") return InputManager::GetKeyDown(351) || InputManager::GetKeyDown(kEscape);
     if (_button == "x") return InputManager::GetKeyDown(352);
     if (_button == "y") return InputManager::GetKeyDown(353);

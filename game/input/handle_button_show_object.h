@@ -1,6 +1,7 @@
 #pragma once
 // Shows or hides one object when a pad button is pressed ("a", "b", "x",
-// "y", "back", "start", "upTrigger", "downTrigger") or the object itself is
+// "y", "back", "start", "upTrigger", "downTrigger"; "a" also takes Enter and
+// Space, "downTrigger" the I key) or the object itself is
 // pressed. With "b" or "back" it also takes the Escape key from the game
 // manager while enabled, so Escape closes this window instead of asking to quit.
 #include <string>

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/input/input.h"
+#include "engine/input/key_codes.h"
 #include "engine/platform/log.h"
 
 namespace {
@@ -87,6 +88,32 @@ bool InputManager::GetMouseButtonDown(int button) { return eng::Input::GetMouseB
 bool InputManager::GetMouseButton(int button) { return eng::Input::GetMouseButton(button); }
 bool InputManager::GetMouseButtonUp(int button) { return eng::Input::GetMouseButtonUp(button); }
 bool InputManager::anyKey() { return eng::Input::anyKey(); }
+
+bool InputManager::IsKeyboardConfirmDown() {
+    using eng::KeyCode;
+    for (KeyCode k : {KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space})
+        if (GetKeyDown(static_cast<int>(k))) return true;
+    return false;
+}
+
+bool InputManager::IsKeyboardFaceDown(int button) {
+    if (button < 1 || button > 4) return false;
+    int digit = static_cast<int>(eng::KeyCode::Alpha0) + button;
+    int keypad = static_cast<int>(eng::KeyCode::Keypad0) + button;
+    return GetKeyDown(digit) || GetKeyDown(keypad) || (button == 1 && IsKeyboardConfirmDown());
+}
+
+bool InputManager::IsKeyboardItemsDown() { return GetKeyDown('i'); }
+bool InputManager::IsKeyboardBigViewDown() { return GetKeyDown('v'); }
+
+bool InputManager::AnyKeyboardKeyDown() { return eng::Input::anyKeyboardKeyDown(); }
+
+bool InputManager::IsPadStickPushed() {
+    // The engine axes behind the logical sticks and direction pad.
+    for (const char* axis : {"Horizontal", "Vertical", "4th Axis", "5th Axis", "6th Axis", "7th Axis"})
+        if (std::fabs(eng::Input::GetPadAxis(axis)) > 0.2f) return true;
+    return false;
+}
 
 void InputManager::Internal_Reset() {
     Current().reset();

@@ -96,6 +96,22 @@ public:
     static float GetAxis(const std::string& axisName) { return baseInputController().GetAxis(axisName); }
 
     static bool IsConfirmDown() { return baseInputController().IsConfirmDown(); }
+    // The keyboard's confirm: Enter, keypad Enter or Space. Menus, tips,
+    // bubbles and button-driven objects all take it.
+    static bool IsKeyboardConfirmDown();
+    // The keyboard's stand-ins for the pad's face buttons in the rooms, by
+    // ButtonName's number (1 A, 2 B, 3 X, 4 Y): the digits 1 to 4, on the
+    // keypad too; A is also the keyboard's confirm.
+    static bool IsKeyboardFaceDown(int button);
+    // The keyboard's stand-ins for the pad's item buttons: I opens the item
+    // chooser (the pad's triggers), V shows the chosen item big (shoulders).
+    static bool IsKeyboardItemsDown();
+    static bool IsKeyboardBigViewDown();
+    // A keyboard key (arrows included) went down this frame.
+    static bool AnyKeyboardKeyDown();
+    // The pad's sticks or direction pad are pushed past the dead zone. The
+    // arrow keys drive the first stick's axes too; they are left out here.
+    static bool IsPadStickPushed();
     static bool IsCancelDown() { return baseInputController().IsCancelDown(); }
     static bool IsBtn1Down() { return baseInputController().IsBtn1Down(); }
     static bool IsBtn2Down() { return baseInputController().IsBtn2Down(); }

@@ -74,7 +74,7 @@ void MenuNavigator::Step(void (*back)(void*), void* context) {
         }
     }
     heldDirection = pad;
-    bool submit = AnyDown({KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space}) || InputManager::IsConfirmDown();
+    bool submit = InputManager::IsKeyboardConfirmDown() || InputManager::IsConfirmDown();
     if (dir.x != 0 || dir.y != 0) {
         // The first key shows where the selection is; the next ones move it.
         if (eng::UiNavigation::frameVisible) eng::UiNavigation::Move(dir);

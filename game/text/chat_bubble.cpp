@@ -86,6 +86,9 @@ void chatBubble::Hand(bool on) {
 void chatBubble::Update() {
     TrackPointer(_mouseDown);
     if (InputManager::GetKeyDown(static_cast<int>(eng::KeyCode::Joystick1Button0))) _mouseDown = true;
+    // Enter or Space, unless a menu over the room took the key.
+    gameManager* gm = _gameManager.get();
+    if (InputManager::IsKeyboardConfirmDown() && !(gm && gm->WindowHasKeys())) _mouseDown = true;
 }
 
 void chatBubble::PlayOnSpeaker(const std::string& state) {

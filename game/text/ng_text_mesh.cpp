@@ -310,6 +310,14 @@ void NgTextMesh::Flip(bool toRight) {
     if (eng::GameObject* parent = gameObject()->parent()) SetScaleSign(parent->transform(), toRight);
     if (gameObject()->childCount() > 0) SetScaleSign(gameObject()->GetChild(0)->transform(), toRight);
     if (bgRoot) SetScaleSign(bgRoot->transform(), toRight);
+    // The text turns with the bubble too, so that it reads left to right
+    // again, and starts from the edge that is now the bubble's left one.
+    if (textMesh) {
+        SetScaleSign(textMesh->transform(), toRight);
+        eng::Vec3 at = textMesh->transform().localPosition();
+        at.x = toRight ? textMeshPos.x : textMeshPos.x + 2 * Width();
+        textMesh->transform().SetLocalPosition(at);
+    }
 }
 
 void NgTextMesh::OnChangeLanguageHandle(int) {

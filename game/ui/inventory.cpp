@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
+#include "engine/input/key_codes.h"
 #include "engine/input/pointer.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/registry.h"
@@ -148,6 +149,7 @@ void itemsChose::Start() {
 }
 
 void itemsChose::OnEnable() {
+    if (gameManager* gm = gameManager::FindByName(_gameManager)) gm->OnClickBack += BindResult(this, &itemsChose::OnClickBack);
     _buttonDown = false;
     _chose = gameObject()->FindChild("chose");
     eng::GameObject* parent = gameObject()->parent();
@@ -171,6 +173,7 @@ void itemsChose::OnDisable() {
     StopAllRoutines();
     gameManager* gm = Manager();
     if (!gm) return;
+    gm->OnClickBack -= BindResult(this, &itemsChose::OnClickBack);
     // Slots 10 and 11 are not the chooser's to clear.
     for (int i = 0; i < 10 && i < static_cast<int>(gm->_itemList.size()); ++i) gm->_itemList[i].clear();
 }
@@ -214,13 +217,23 @@ void itemsChose::Step(int by) {
 void itemsChose::Update() {
     gameManager* gm = Manager();
     if (!gm) return;
-    if (gm->_ControlType != 1) {
+    // The pad's chooser, or the keyboard's: the arrow keys step and move,
+    // Enter or Space takes, Escape puts back, V shows an item big.
+    const bool keys = gm->KeyboardInUse();
+    if (gm->_ControlType != 1 && !keys) {
         ShowLayout();
         gameObject()->SetActive(false);
         return;
     }
+    const bool confirm = InputManager::IsConfirmDown() || (keys && InputManager::IsKeyboardConfirmDown());
+    const bool cancel = InputManager::IsCancelDown() || InputManager::GetKeyDown(static_cast<int>(eng::KeyCode::Escape));
     bool browsing = _itemsListRefresh && _itemsListRefresh->activeSelf();
     bool backShown = _back && _back->activeSelf();
+    // The big view closes with any of those; the chooser stays open under it.
+    if (backShown) {
+        if (confirm || cancel) components::SetChildrenActive(_itemsCheck, false);
+        return;
+    }
     float v1 = InputManager::Vertical1(), v2 = InputManager::Vertical2();
     if (browsing && !backShown && !_buttonDown) {
         if ((v1 < 0 || v2 < 0) && _count < _itemNum - 1) Step(1);
@@ -236,19 +249,20 @@ void itemsChose::Update() {
         t.SetLocalPosition(p);
     }
     const std::string& chosen = _count >= 0 && _count < static_cast<int>(gm->_itemList.size()) ? gm->_itemList[_count] : "";
-    if (InputManager::IsConfirmDown() && _chose && _chose->activeSelf() && !backShown && chosen.size() > 1) {
+    if (confirm && _chose && _chose->activeSelf() && chosen.size() > 1) {
         SetActive(_chose, false);
         SetActive(_itemsListRefresh, false);
         _getItems = _items ? _items->FindChild(chosen) : nullptr;
         if (_getItems) _getItems->transform().Translate({-1, 0, 0});
     }
-    if (InputManager::IsCancelDown()) {
+    if (cancel) {
         SetActive(_chose, false);
         ShowLayout();
         gameObject()->SetActive(false);
         return;
     }
-    if (InputManager::IsUpTriggerDown() && !gm->_ItemBig && _itemsListRefresh && _itemsListRefresh->activeSelf() &&
+    const bool showBig = InputManager::IsUpTriggerDown() || (keys && InputManager::IsKeyboardBigViewDown());
+    if (showBig && !gm->_ItemBig && _itemsListRefresh && _itemsListRefresh->activeSelf() &&
         chosen.size() >= 2 && _itemsCheck) {
         if (eng::GameObject* big = _itemsCheck->FindChild(chosen)) {
             big->SetActive(true);

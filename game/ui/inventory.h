@@ -96,6 +96,8 @@ private:
     void Rearm();
     void ShowLayout();
     void Step(int by);
+    // Escape is the chooser's while it is open, not the quit question's.
+    bool OnClickBack() { return false; }
 };
 
 // On each icon: follows a dragging pointer; two taps within 0.6 s open the big view.

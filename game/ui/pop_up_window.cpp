@@ -121,8 +121,7 @@ void popUpWindow::Update() {
     if (key(eng::KeyCode::A)) x = -1;
     if (x > 0) Select(cancel.get());
     else if (x < 0) Select(confirm.get());
-    if (InputManager::IsConfirmDown() || key(eng::KeyCode::Return) || key(eng::KeyCode::KeypadEnter) ||
-        key(eng::KeyCode::Space)) {
+    if (InputManager::IsConfirmDown() || InputManager::IsKeyboardConfirmDown()) {
         PointClick();
         if (!IsShown()) return;  // the answer's own work may have locked input again
     }

@@ -43,8 +43,9 @@ std::string PictureFor(const std::string& name) {
     int n = 0;
     auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
     if (ec != std::errc() || end != name.data() + name.size()) return {};
-    // The first two rooms are ours; the rest follow the rooms still to come.
-    bool pictured = (n >= 1 && n <= 2) || (n >= 5 && n <= 16) || (n >= 18 && n <= 22) || (n >= 27 && n <= 33) ||
+    // The rooms before the market (1 to 4) are ours; the rest follow the
+    // rooms still to come.
+    bool pictured = (n >= 1 && n <= 4) || (n >= 5 && n <= 16) || (n >= 18 && n <= 22) || (n >= 27 && n <= 33) ||
                     (n >= 41 && n <= 48) || (n >= 50 && n <= 65) || n == 67;
     return pictured ? std::string(kFolder) + name : std::string();
 }

@@ -1,6 +1,10 @@
 #include "game/ui/tips.h"
 
+#include "engine/input/input.h"
 #include "engine/objects/registry.h"
+#include "engine/objects/resources.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/input/tips_registry.h"
@@ -20,6 +24,23 @@ const bool kEnums = eng::RegisterEnum<TipsType>({
 constexpr int kIcons = 4;            // A, B, X, Y
 constexpr int kIconSearchDepth = 3;  // children, grandchildren, great-grandchildren
 
+// The picture drawn in place of the scene's pad letter `i` (A, B, X, Y):
+// the keys 1 to 4 on a keyboard, the shapes of a PlayStation pad's face
+// buttons (cross, circle, square, triangle: the same south, east, west and
+// north buttons).
+std::shared_ptr<eng::Sprite> Keycap(int i) {
+    static const char* const kKeycaps[kIcons] = {"art/ui/key_1.svg", "art/ui/key_2.svg", "art/ui/key_3.svg",
+                                                 "art/ui/key_4.svg"};
+    return eng::Resources::Load<eng::Sprite>(kKeycaps[i]);
+}
+std::shared_ptr<eng::Sprite> PlayStationSymbol(int i) {
+    static const char* const kSymbols[kIcons] = {"art/ui/pad_ps_cross.svg", "art/ui/pad_ps_circle.svg",
+                                                 "art/ui/pad_ps_square.svg", "art/ui/pad_ps_triangle.svg"};
+    return eng::Resources::Load<eng::Sprite>(kSymbols[i]);
+}
+
+eng::SpriteRenderer* IconRenderer(eng::GameObject* icon) { return icon->GetComponent<eng::SpriteRenderer>(); }
+
 eng::GameObject* FindBelow(eng::GameObject* go, const std::string& name, int depth) {
     if (depth == 0) return nullptr;
     for (auto& child : go->children()) {
@@ -37,6 +58,8 @@ void tipsShowObject::OnAwakeHandle() {
     _go = _gameObject;
     _gameManager = eng::GameObject::FindObjectOfType<gameManager>(true);
     _ABXY = FindBelow(gameObject(), "ABXY", kIconSearchDepth);
+    for (int i = 0; _ABXY && i < kIcons && i < _ABXY->childCount(); ++i)
+        if (auto* r = IconRenderer(_ABXY->GetChild(i))) padIcons_[i] = r->sprite;
 }
 
 void tipsShowObject::OnEnable() {
@@ -54,12 +77,22 @@ void tipsShowObject::ReciptTipsState(ButtonName bn) {
     ShowIcon(bn);
 }
 
+bool tipsShowObject::Keycaps() const { return _gameManager && _gameManager->KeyboardInUse(); }
+
 void tipsShowObject::ShowIcon(ButtonName bn) {
     if (!_ABXY) return;
+    const bool keys = Keycaps();
+    const bool playStation = !keys && eng::Input::GetPadFamily(1) == eng::PadFamily::PlayStation;
     for (int i = 0; i < kIcons && i < _ABXY->childCount(); ++i) {
         auto* icon = _ABXY->GetChild(i);
         bool on = i + 1 == static_cast<int>(bn);
         if (icon->activeSelf() != on) icon->SetActive(on);
+        auto* r = on ? IconRenderer(icon) : nullptr;
+        if (!r) continue;
+        // A picture that cannot be loaded leaves the scene's letter up.
+        std::shared_ptr<eng::Sprite> picture = keys ? Keycap(i) : playStation ? PlayStationSymbol(i) : padIcons_[i];
+        if (!picture) picture = padIcons_[i];
+        r->sprite = picture;  // marks a redraw only on a change
     }
 }
 
@@ -82,14 +115,25 @@ bool tipsShowObject::AssignedButtonPressed() const {
     }
 }
 
+bool tipsShowObject::AssignedKeyPressed() const {
+    return btnName != ButtonName::None && InputManager::IsKeyboardFaceDown(static_cast<int>(btnName));
+}
+
 void tipsShowObject::Update() {
     if (!_gameManager) return;
-    const gameManager& gm = *_gameManager;
-    if (gm._ControlType != 1) {
+    gameManager& gm = *_gameManager;
+    const bool pad = gm._ControlType == 1, keys = gm.KeyboardInUse();
+    if (!pad && !keys) {
         ShowIcon(ButtonName::None);
         return;
     }
-    // Picking up the pad brings back the icon the pointer style hid.
+    // Picking up the pad or the keyboard brings back the icon the pointer
+    // style hid, as the pad's button or as its key.
     ShowIcon(btnName);
-    if ((_whenPCantMove || gm._playerCanMove) && !gm.WindowOpen() && AssignedButtonPressed()) OnMouseDown();
+    if (!_whenPCantMove && !gm._playerCanMove) return;
+    // Enter, Space and the pad's buttons also press menu buttons: a press
+    // that a window had this frame (the quit question's "No", the big view
+    // of an item, a menu closing on it) is not the tip's.
+    if (gm.WindowHasKeys()) return;
+    if ((pad && AssignedButtonPressed()) || (keys && AssignedKeyPressed())) OnMouseDown();
 }

@@ -1,12 +1,19 @@
 #pragma once
 // A tip: a marker over something the player can interact with. Pressing it,
 // or the gamepad face button the registry handed it, shows its target (which
-// does the rest) and hides the tip.
+// does the rest) and hides the tip. While the keyboard is in use the icon
+// shows the key that stands for that button instead, and the key uses it.
+#include <array>
+#include <memory>
+
 #include "engine/objects/handle.h"
 #include "game/core/fix_game_object_state.h"
 #include "game/input/tips_icons.h"
 
 class gameManager;
+namespace eng {
+class Sprite;
+}
 
 // The kind of interaction; the number is its rank when buttons are handed
 // out. Negative ranks are the back-out actions.
@@ -46,4 +53,9 @@ protected:
 private:
     void ShowIcon(ButtonName bn);
     bool AssignedButtonPressed() const;
+    bool AssignedKeyPressed() const;
+    bool Keycaps() const;
+
+    // The icons' own (pad) pictures, put back when the pad takes over again.
+    std::array<std::shared_ptr<eng::Sprite>, 4> padIcons_;
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 
@@ -17,7 +18,10 @@
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen_capture.h"
+#include "engine/render/texture.h"
+#include "game/save/save_data_manager.h"
 #include "game/ui/tips.h"
 #include "support/game_fixture.h"
 
@@ -161,12 +165,13 @@ protected:
         For(0.2);
     }
     // Presses the face button shown on the tip `name`, as the player reads it.
-    void UseTip(const std::string& name) {
-        ASSERT_TRUE(Until([&] { return Active("tips/" + name); }, 2)) << "no tip " << name << " in " << Scene();
-        auto* tip = GameObject::Find("tips/" + name)->GetComponent<tipsShowObject>();
+    void UseTip(const std::string& name) { UseTipAt("tips/" + name); }
+    void UseTipAt(const std::string& path) {
+        ASSERT_TRUE(Until([&] { return Active(path); }, 2)) << "no tip " << path << " in " << Scene();
+        auto* tip = GameObject::Find(path)->GetComponent<tipsShowObject>();
         ASSERT_NE(tip, nullptr);
         ASSERT_TRUE(Until([&] { return tip->btnName != ButtonName::None; }, 1));
-        EXPECT_TRUE(Active("tips/" + name + "/ABXY/" + std::string(1, "?ABXY"[static_cast<int>(tip->btnName)])))
+        EXPECT_TRUE(Active(path + "/ABXY/" + std::string(1, "?ABXY"[static_cast<int>(tip->btnName)])))
             << "the button is shown on the tip";
         const char* buttons[] = {"", "south", "east", "west", "north"};
         Press(buttons[static_cast<int>(tip->btnName)]);
@@ -177,6 +182,68 @@ protected:
         for (int i = 0; i < 20 && Talking(); ++i) {
             For(1.2);
             Press("south");
+        }
+        ASSERT_TRUE(Until([] { return !Talking(); }, 2));
+        For(1.3);
+    }
+
+    // Keys pressed one after another, ten frames apart: counted in frames,
+    // as the pause menu nearly stops game time.
+    void Keys(std::initializer_list<const char*> keys) {
+        std::string text;
+        int frame = 2;
+        for (const char* key : keys) {
+            text += std::to_string(frame) + " key down " + key + "\n" + std::to_string(frame + 2) + " key up " + key + "\n";
+            frame += 10;
+        }
+        Play(text);
+        App::RunFrames(frame + 10);
+    }
+
+    // ---- the keyboard ----
+    void KeyEvents(const std::string& events) { Play(events); For(0.1); }
+    // Walks with the arrow keys until the cat's feet pass `x`.
+    void ArrowsTo(float x) {
+        float from = Feet().x;
+        const std::string arrow = x > from ? "right" : "left";
+        KeyEvents("0.02s key down " + arrow + "\n");
+        EXPECT_TRUE(Until([&] { return x > from ? Feet().x >= x : Feet().x <= x; }, 12)) << Scene() << " x " << Feet().x;
+        KeyEvents("0.02s key up " + arrow + "\n");
+        For(0.4);  // the keys' axis falls back to rest
+    }
+    void ArrowsOut(float direction, const std::string& next) {
+        const std::string arrow = direction > 0 ? "right" : "left";
+        KeyEvents("0.02s key down " + arrow + "\n");
+        EXPECT_TRUE(Until([&] { return Scene() == next; }, 15)) << "stuck in " << Scene();
+        KeyEvents("0.02s key up " + arrow + "\n");
+    }
+    void Type(const std::string& key) {
+        KeyEvents("0.02s key down " + key + "\n0.12s key up " + key + "\n");
+        For(0.2);
+    }
+    // Presses the key whose keycap the tip `name` shows (or `key` instead,
+    // Enter or Space for the tip holding A), with a picture first when `shot` is named.
+    void UseTipByKey(const std::string& name, const std::string& key = "", const std::string& shot = "") {
+        ASSERT_TRUE(Until([&] { return Active("tips/" + name); }, 2)) << "no tip " << name << " in " << Scene();
+        auto* tip = GameObject::Find("tips/" + name)->GetComponent<tipsShowObject>();
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(Until([&] { return tip->btnName != ButtonName::None; }, 1));
+        int button = static_cast<int>(tip->btnName);
+        const std::string icon = "tips/" + name + "/ABXY/" + std::string(1, "?ABXY"[button]);
+        ASSERT_TRUE(Until([&] { return Active(icon); }, 1)) << "the key is shown on the tip";
+        auto* picture = GameObject::Find(icon)->GetComponent<eng::SpriteRenderer>();
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(picture->sprite.value());
+        EXPECT_EQ(picture->sprite.value()->path, "art/ui/key_" + std::to_string(button) + ".svg") << "a keycap, not the pad's letter";
+        if (!shot.empty()) Screenshot(shot);
+        Type(key.empty() ? std::to_string(button) : key);
+    }
+    // Enter, or Space, through every sentence.
+    void ListenKeys(const std::string& key = "return") {
+        ASSERT_TRUE(Until([] { return Talking(); }, 2)) << "the cat says nothing in " << Scene();
+        for (int i = 0; i < 20 && Talking(); ++i) {
+            For(1.2);
+            Type(key);
         }
         ASSERT_TRUE(Until([] { return !Talking(); }, 2));
         For(1.3);
@@ -211,7 +278,7 @@ protected:
         Arrive("2");
         TapOut(5.9f, 0.15f, "3");  // the gate in the fence
     }
-    void LaneToPark() {
+    void LaneToMarket() {
         Arrive("3", "room_3");
         Look(-3.3f, -0.2f);  // the mailbox
         Look(7.6f, -0.3f);   // the latched gate says why
@@ -224,11 +291,16 @@ protected:
         Use(3.6f, -0.4f, 3, 1);  // the crank lowers the bridge
         EXPECT_TRUE(Active("bridgeDown"));
         WalkOut(8.8f, -3.2f, "5");
-
         Arrive("5", "room_5");
+    }
+    void BuyTheKey() {
         Use(2.6f, 0.0f, 105, 1);  // the lucky coin for the keeper
         Use(0.6f, -1.0f, 2, 1);   // the park key
-        Look(-3.6f, -0.4f);       // the fruit
+    }
+    void LaneToPark() {
+        LaneToMarket();
+        BuyTheKey();
+        Look(-3.6f, -0.4f);  // the fruit
         WalkOut(8.8f, -3.2f, "6");
     }
     void ParkToEnd(bool checkSave = true) {
@@ -318,6 +390,10 @@ protected:
         ASSERT_TRUE(Until([] { return Scene() == "DemoVersion"; }, 12));
         For(1);
         Screenshot("room_DemoVersion");
+        if (checkSave) {
+            For(5.5);
+            EXPECT_EQ(SaveFile().value("sceneNum", ""), "12") << "\"Continue\" goes back to the roof, not the thanks";
+        }
         TapOut(0.0f, -2.6f, "0");  // back to the title
     }
 
@@ -330,21 +406,75 @@ TEST_F(Chapter, TheWholeChapterByTapsFromNewGameToTheEnd) {
     KitchenAndGarden();
     LaneToPark();
     ParkToEnd();
+    For(0.8);
+    TapScreen(640, 210);  // "Continue": the roof, where the flight began
+    Arrive("12");
 }
 
-// The chapter's first four rooms with the pad alone: the stick walks, the
-// face button shown on a tip uses it, A moves the bubbles on. The title has
-// no pad navigation yet, so the test starts the game as a new game would
-// and hands the pad the lane.
-TEST_F(Chapter, TheFirstFourRoomsWithThePadOnly) {
+// The kiosk's key taken and saved to slot 2, used in the park by dragging
+// its icon from the item bar onto the gate, then slot 2 loaded: the market
+// again, the key back in the bar and not on the counter.
+TEST_F(Chapter, AnItemTakenSavedInSlotTwoUsedByDragAndLoadedBack) {
+    NewGame();
+    KitchenAndGarden();
+    LaneToMarket();
+    BuyTheKey();
+    EXPECT_TRUE(Carried("005_key"));
+    EXPECT_FALSE(Carried("005_money")) << "paid to the keeper";
+    // Pause menu, "Save / Load", past slot 1's "Load" and "Delete" to slot 2's "Save".
+    Keys({"tab", "down", "down", "return", "right", "right", "right", "return"});
+    Screenshot("save_slot_market");
+    Keys({"escape", "escape"});
+    EXPECT_EQ(SaveDataManager::Global().GetString("sceneNum2", ""), "5");
+    EXPECT_EQ(SaveDataManager::GetData("_save2[0][2]", 0), 1);
+    For(0.5);
+    WalkOut(8.8f, -3.2f, "6");
+    Arrive("6");
+
+    eng::Vec3 icon = GameObject::Find("itemsList")->FindChild("005_key")->transform().position();
+    auto at = [](float x, float y) { return std::to_string(x) + " " + std::to_string(y) + "\n"; };
+    Play("0.02s pointer down world " + at(icon.x, icon.y) + "0.1s pointer move world " + at(icon.x - 0.3f, icon.y - 1) +
+         "0.2s pointer move world " + at(7.6f, 1.0f) + "0.3s pointer move world " + at(7.5f, 0.0f) +
+         "0.7s pointer up world " + at(7.5f, 0.0f));
+    EXPECT_TRUE(Until([] { return Entry(2) == 2; }, 3)) << "the key dragged onto the gate opens it";
+    Listen();
+    For(1.3);
+    EXPECT_FALSE(Carried("005_key"));
+    EXPECT_TRUE(Active("gateOpen"));
+
+    // Slot 2's "Load", one further along.
+    Keys({"tab", "down", "down", "return", "right", "right", "right", "right", "return"});
+    Arrive("5");
+    EXPECT_EQ(Entry(2), 1);
+    EXPECT_EQ(Entry(105), 1);
+    EXPECT_EQ(Entry(23), 1300);  // the rest of the table came back too
+    EXPECT_TRUE(Carried("005_key"));
+    EXPECT_FALSE(Active("key")) << "the counter stays empty: the key is in the bar";
+    EXPECT_FALSE(gameManager::Ins()->_pauseOn);
+    EXPECT_EQ(eng::Time::timeScale, 1);
+}
+
+// The first rooms with the pad alone, from the title's "New Game": the
+// stick walks, the face button shown on a tip uses it, A moves the bubbles on.
+TEST_F(Chapter, TheFirstRoomsWithThePadOnlyFromNewGame) {
     Launch();
-    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
-    gameManager* gm = gameManager::Ins();
-    gm->_GM();
-    gm->_doorNum = 1;
-    gm->ChangScene("3");
-    Arrive("3");
     Pad("0.02s pad 1 connect \"Xbox Wireless Controller\"\n");
+    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+    For(0.8);
+    Press("south");  // "New Game" holds the frame
+    Arrive("1");
+    gameManager* gm = gameManager::Ins();
+    ListenPad();  // the kitchen's intro
+    StickTo(-4.0f, -3.8f);  // in front of the table
+    StickTo(6.0f);
+    For(0.5);
+    Screenshot("pad_room_1_door");
+    UseTip("door");
+    Arrive("2");
+    StickTo(-4.0f, -2.0f);  // behind the pot
+    StickTo(5.9f);
+    UseTipAt("gateTip");
+    Arrive("3");
 
     StickTo(-3.3f);
     EXPECT_EQ(gm->_ControlType, 1);  // the pad is the input now
@@ -390,6 +520,16 @@ TEST_F(Chapter, TheFirstFourRoomsWithThePadOnly) {
     ListenPad();
     StickOut(1, "7");
     Arrive("7");
+
+    // The end screen's way back answers the pad too, and shows its button.
+    gm->ChangScene("DemoVersion");
+    ASSERT_TRUE(Until([] { return Scene() == "DemoVersion"; }, 5));
+    For(1);
+    EXPECT_TRUE(Active("toTitle/pad/icon"));
+    EXPECT_FALSE(gm->PauseOffered()) << "the end screen is a menu of its own";
+    Screenshot("pad_DemoVersion");
+    Press("south");
+    EXPECT_TRUE(Until([] { return Scene() == "0"; }, 5));
 }
 
 // A player stops in the park, quits the game from the title, comes back
@@ -420,6 +560,65 @@ TEST_F(Chapter, QuitInTheParkThenContinueAndFinish) {
     for (auto [entry, value] : {std::pair{1, 1}, {3, 1}, {105, 1}, {2, 1}}) EXPECT_EQ(Entry(entry), value) << entry;
     EXPECT_TRUE(Active("gateKey"));  // the park gate waits for the key
     ParkToEnd(false);
+}
+
+// The lane, the canal bridge and the market with the keyboard alone: the
+// arrow keys walk, the keycap drawn on a tip names the key that uses it
+// (Enter and Space use the tip holding A), Enter or Space moves the bubbles
+// on. Entered as the pad test enters its first room.
+TEST_F(Chapter, TheLaneToTheMarketWithTheKeyboardOnly) {
+    Launch();
+    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+    gameManager* gm = gameManager::Ins();
+    gm->_GM();
+    gm->_doorNum = 1;
+    gm->ChangScene("3");
+    Arrive("3");
+
+    ArrowsTo(-3.3f);
+    EXPECT_TRUE(gm->_keyboardInUse);  // the keyboard is the input now
+    // The menus keep their keys: Enter on the pause menu's "Resume" and on
+    // the quit question's "No" closes them and uses no tip behind.
+    ASSERT_TRUE(Until([] { return Active("tips/mailbox"); }, 2));
+    Keys({"tab"});
+    EXPECT_TRUE(gm->_pauseOn);
+    Keys({"return"});
+    EXPECT_FALSE(gm->_pauseOn);
+    Keys({"escape"});
+    EXPECT_TRUE(gm->quitWindowShow);
+    Keys({"return"});
+    EXPECT_FALSE(gm->quitWindowShow);
+    For(1);
+    EXPECT_TRUE(Active("tips/mailbox"));
+    EXPECT_FALSE(Talking());
+    UseTipByKey("mailbox");
+    ListenKeys();
+    ArrowsTo(5.5f);
+    UseTipByKey("latch", "", "keys_room_3");
+    EXPECT_TRUE(Until([] { return Entry(1) == 1; }, 2));
+    ListenKeys("space");
+    ArrowsOut(1, "4");
+
+    Arrive("4");
+    ArrowsTo(3.6f);
+    UseTipByKey("crank", "return");
+    EXPECT_TRUE(Until([] { return Entry(3) == 1; }, 2));
+    ListenKeys();
+    ArrowsOut(1, "5");
+
+    Arrive("5");
+    ArrowsTo(2.6f);
+    EXPECT_FALSE(Active("tips/key"));  // nothing to take before paying
+    UseTipByKey("keeper");
+    EXPECT_TRUE(Until([] { return Entry(105) == 1; }, 2));
+    ListenKeys();
+    ArrowsTo(0.6f);
+    UseTipByKey("key", "space");
+    EXPECT_TRUE(Until([] { return Entry(2) == 1; }, 2));
+    ListenKeys();
+    ArrowsOut(1, "6");
+    Arrive("6");
+    EXPECT_TRUE(gm->_keyboardInUse);
 }
 
 }  // namespace

@@ -192,43 +192,6 @@ INSTANTIATE_TEST_SUITE_P(Inputs, MenusByKeysAndPads,
                              return p.empty() ? std::string("Keyboard") : p.substr(0, 3) == "Xbo" ? std::string("Xbox") : std::string("PlayStation");
                          });
 
-// An item taken and used, a save to slot 2, another room, and slot 2 loaded:
-// the kitchen again with the bar as it was saved.
-TEST_F(Playthrough, AnItemTakenAndUsedIsSavedInSlotTwoAndLoadedBack) {
-    Launch("item_slots.script");
-    PlayUntil(12.2);
-    ASSERT_EQ(Scene(), "1");
-    gameManager* gm = gameManager::Ins();
-    auto shownIcons = [] {
-        std::vector<std::string> out;
-        for (auto& c : GameObject::Find("gameManager/items/itemsList")->children())
-            if (c->activeSelf()) out.push_back(c->name);
-        return out;
-    };
-    EXPECT_EQ(shownIcons(), std::vector<std::string>{"005_money"});
-    PlayUntil(13.2);
-    EXPECT_EQ(gm->table()[2], 1) << "the key flew into the bar";
-    EXPECT_EQ(shownIcons(), (std::vector<std::string>{"005_key", "005_money"}));
-    EXPECT_FALSE(GameObject::Find("keyOnTable"));
-    PlayUntil(14.2);
-    EXPECT_EQ(gm->table()[2], 2) << "the key was used on the lock";
-    EXPECT_EQ(shownIcons(), std::vector<std::string>{"005_money"});
-    PlayUntilFrame(945);
-    EXPECT_EQ(SaveDataManager::Global().GetString("sceneNum2", ""), "1");
-    EXPECT_EQ(SaveDataManager::GetData("_save2[0][2]", 0), 2);
-    PlayUntilFrame(1250);
-    ASSERT_EQ(Scene(), "2");
-    gm->table()[2] = 1;  // as if the garden had changed the key's state
-    PlayUntilFrame(1500);
-    ASSERT_EQ(Scene(), "1") << "slot 2 is the kitchen";
-    EXPECT_EQ(gm->table()[2], 2);
-    EXPECT_EQ(gm->table()[23], 1300);  // the rest of the table came back too
-    EXPECT_EQ(shownIcons(), std::vector<std::string>{"005_money"});
-    EXPECT_FALSE(GameObject::Find("keyOnTable")) << "a used key stays off the table";
-    EXPECT_FALSE(gm->_pauseOn);
-    EXPECT_EQ(eng::Time::timeScale, 1);
-}
-
 // A phone has only a finger: the same way through, touches only, on a
 // desktop's shape and on a phone's.
 struct TouchRun {

@@ -140,6 +140,44 @@ TEST_F(InputTest, StrongerOfKeysAndStickWins) {
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1.0f);
 }
 
+// The pad's part of an axis alone: the arrow keys that share it count not.
+TEST_F(InputTest, PadAxisLeavesTheKeysOut) {
+    InputFeed::Key(static_cast<int>(KeyCode::RightArrow), true);
+    Frames(30);
+    EXPECT_GT(Input::GetAxis("Horizontal"), 0.9f);
+    EXPECT_EQ(Input::GetPadAxis("Horizontal"), 0.0f);
+    InputFeed::PadAxisEvent(1, PadAxis::LeftX, -0.6f);
+    InputFeed::PadAxisEvent(1, PadAxis::LeftY, 0.1f);  // inside the dead zone
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetPadAxis("Horizontal"), -0.6f);
+    EXPECT_EQ(Input::GetPadAxis("Vertical"), 0.0f);
+}
+
+TEST_F(InputTest, KeyboardKeyDownIsNotAMouseOrPadButton) {
+    struct Case {
+        const char* what;
+        std::function<void(bool)> feed;
+        bool keyboard;
+    };
+    const Case cases[] = {
+        {"letter", [](bool d) { InputFeed::Key(static_cast<int>(KeyCode::A), d); }, true},
+        {"arrow", [](bool d) { InputFeed::Key(static_cast<int>(KeyCode::LeftArrow), d); }, true},
+        {"keypad digit", [](bool d) { InputFeed::Key(static_cast<int>(KeyCode::Keypad3), d); }, true},
+        {"mouse button", [](bool d) { InputFeed::MouseButton(0, d, {5, 5}); }, false},
+        {"pad button", [](bool d) { InputFeed::PadButtonEvent(1, PadButton::South, d); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Input::Reset();
+        c.feed(true);
+        Frames(1);
+        EXPECT_EQ(Input::anyKeyboardKeyDown(), c.keyboard);
+        Frames(1);  // still held: no longer down
+        EXPECT_FALSE(Input::anyKeyboardKeyDown());
+        c.feed(false);
+    }
+}
+
 TEST_F(InputTest, UnknownAxisLogsOnceAndReadsZero) {
     LogCapture log;
     EXPECT_EQ(Input::GetAxis("Jump"), 0.0f);

@@ -39,6 +39,8 @@ TEST(Files, WriteReadRoundTripReplacesAndLeavesNoTemporaryFiles) {
         ASSERT_TRUE(back) << error;
         EXPECT_EQ(*back, bytes);
         EXPECT_EQ(Listing(tmp.path()), std::vector<std::string>{"save.bin"});
+        // Saves and preferences are the player's alone.
+        EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
     }
 }
 

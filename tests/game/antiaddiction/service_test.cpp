@@ -267,7 +267,8 @@ TEST_F(AntiRegisterTest, AnAdultIsRegisteredByTheBirthdayOfTheReturnedNumber) {
     EXPECT_TRUE(AntiAddictionSystem::IsAdult());
     EXPECT_FALSE(AddictionRegisterWindow::IsOpen());
     EXPECT_FALSE(WarningShown());
-    EXPECT_TRUE(Logged("实名认证成功,生日：1949-12-31 是否成年：True"));
+    EXPECT_TRUE(Logged("实名认证成功,生日：****-**-** 是否成年：True"));
+    EXPECT_FALSE(Logged("1949-12-31")) << "the birthday never reaches the log";
     // What was sent: the typed values, the number again as the account, in order.
     auto sent = svc->LastRequest(kRegisterPath);
     EXPECT_EQ(sent.headers["Content-Type"], "application/json;charset=utf-8");

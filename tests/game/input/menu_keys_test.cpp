@@ -27,6 +27,11 @@ objects:
     components: [ SpriteRenderer: { enabled: false } ]
   - name: shown
     active: false
+  - name: shownByA
+    active: false
+  - name: confirmShows
+    components:
+      - HandleButtonShowObject: { _object: shownByA, _button: a }
   - name: ui
     components:
       - Canvas: {}
@@ -190,6 +195,30 @@ TEST_F(MenuKeys, PromptsShowThePictureFamilyOfThePadInHand) {
     Frames(1);
     Pad(PadButton::South);
     EXPECT_EQ(NgTipsIconManager::tipsIconFloder, "NgUI/PlayStation/");
+}
+
+}  // namespace
+
+namespace {
+
+// An "a" button object answers the keyboard's confirm as well as the pad's.
+TEST_F(MenuKeys, AnAButtonObjectTakesEnterSpaceAndThePadsSouthButton) {
+    auto shownByA = [] { return eng::GameObject::Find("shownByA") != nullptr; };
+    struct Case {
+        const char* what;
+        int key;  // 0: the pad's south button
+    };
+    const Case cases[] = {{"Enter", kEnter}, {"keypad Enter", 271}, {"Space", kSpace}, {"pad south", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.key) Tap(c.key);
+        else Pad(PadButton::South);
+        EXPECT_TRUE(shownByA());
+        eng::GameObject::Find("shownByA")->SetActive(false);
+        Seconds(0.4f);  // past the debounce
+    }
+    Tap(kW);  // other keys do not
+    EXPECT_FALSE(shownByA());
 }
 
 }  // namespace

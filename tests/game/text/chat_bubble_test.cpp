@@ -7,6 +7,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
+#include "engine/input/key_codes.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/text/text_mesh.h"
@@ -74,6 +75,30 @@ TEST_F(ChatBubbleTest, APadButtonAdvancesAndTheLastSentenceFadesOut) {
     EXPECT_GT(alpha, 0);
     Seconds(0.4f);
     EXPECT_FALSE(Active());
+}
+
+TEST_F(ChatBubbleTest, EnterOrSpaceAdvanceUnlessAMenuHasTheKeys) {
+    auto key = [&](eng::KeyCode k) {
+        InputFeed::Key(static_cast<int>(k), true);
+        Seconds(0.1f);
+        InputFeed::Key(static_cast<int>(k), false);
+        Frames(1);
+    };
+    Open("");
+    Seconds(1);
+    ASSERT_EQ(Shown(), "一二三四五六");
+    gameManager::Ins()->_pauseOn = true;  // Enter presses the menu's button
+    key(eng::KeyCode::Return);
+    Seconds(0.3f);
+    EXPECT_EQ(Shown(), "一二三四五六");
+    gameManager::Ins()->_pauseOn = false;
+    key(eng::KeyCode::Return);
+    Seconds(0.3f);
+    EXPECT_EQ(Shown(), "七八九十百千");
+    Seconds(1);
+    key(eng::KeyCode::Space);
+    Seconds(0.6f);
+    EXPECT_FALSE(Active()) << "the last sentence went";
 }
 
 TEST_F(ChatBubbleTest, ReEnablingRestartsAtTheFirstSentence) {

@@ -173,6 +173,7 @@ TEST_F(NgTextMeshTest, ALanguageChangeRedrawsTheSentenceOnShowAndNeverReadsPastT
 TEST_F(NgTextMeshTest, AutoDirFacesTheBubbleAwayFromTheScreenEdge) {
     Tables("id*n*cn*en\n1*1*一*one\n");
     Open("dialogIndex: 1, width: 2, autoDir: true", "[-7, 0, 0]");
+    ASSERT_EQ(ng->sentenceCount(), 1);  // laid out
     // In order: a bubble turns only when its far side leaves the screen.
     struct Case {
         float x;
@@ -183,6 +184,10 @@ TEST_F(NgTextMeshTest, AutoDirFacesTheBubbleAwayFromTheScreenEdge) {
         Frames(1);
         EXPECT_EQ(Find("bubble")->transform().localScale().x > 0, c.facesRight) << "x " << c.x;
         EXPECT_EQ(Find("bubble/ng/pointer")->transform().localScale().x > 0, c.facesRight) << "x " << c.x;
+        // Either way the text reads left to right from the bubble's left edge.
+        eng::Transform& text = ng->textMesh->transform();
+        EXPECT_GT(text.lossyScale().x, 0) << "x " << c.x;
+        EXPECT_NEAR(text.position().x, Find("bubble/ng/bg")->transform().position().x - ng->Width(), 1e-3) << "x " << c.x;
     }
 }
 

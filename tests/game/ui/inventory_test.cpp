@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "support/game_fixture.h"
@@ -196,6 +198,52 @@ TEST_F(InventoryPad, AHeldIconStopsAtItsClampsAndDisablingKeepsSlotsTenAndEleven
     for (int i = 0; i < 10; ++i) EXPECT_EQ(gm->_itemList[i], "") << i;
     EXPECT_EQ(gm->_itemList[10], "kept10");
     EXPECT_EQ(gm->_itemList[11], "kept11");
+}
+
+// The chosen item's big view closes with either face button, Enter or
+// Escape and leaves the chooser open; B or Escape once more closes that,
+// never the quit question behind it. The keyboard opens it with V.
+TEST_F(InventoryPad, TheBigViewClosesByPadOrKeysAndTheChooserStays) {
+    using eng::PadButton;
+    auto pad = [this](PadButton b) -> std::function<void()> {
+        return [this, b] {
+            InputFeed::PadButtonEvent(1, b, true);
+            Frames(1);
+            InputFeed::PadButtonEvent(1, b, false);
+            Frames(1);
+        };
+    };
+    auto key = [this](int k) -> std::function<void()> {
+        return [this, k] {
+            InputFeed::Key(k, true);
+            Frames(1);
+            InputFeed::Key(k, false);
+            Frames(1);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> open, close, back;
+    };
+    const Case cases[] = {
+        {"pad B", pad(PadButton::LeftShoulder), pad(PadButton::East), pad(PadButton::East)},
+        {"pad A", pad(PadButton::LeftShoulder), pad(PadButton::South), pad(PadButton::East)},
+        {"Escape", key('v'), key(27), key(27)},
+        {"Enter", key('v'), key(13), key(27)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Chooser()->SetActive(true);
+        Seconds(0.3f);
+        c.open();
+        ASSERT_TRUE(Big("021_pipe")->activeSelf()) << "the first item, big";
+        c.close();
+        EXPECT_FALSE(Big("021_pipe")->activeSelf());
+        EXPECT_TRUE(Chooser()->activeSelf());
+        c.back();
+        EXPECT_FALSE(Chooser()->activeSelf());
+        EXPECT_FALSE(gm->quitWindowShow);
+    }
 }
 
 TEST_F(Inventory, APickUpStraightBelowTheBarFliesUpAndWritesItsEntryOnlyPastTheBarsHeight) {

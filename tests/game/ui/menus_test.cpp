@@ -226,6 +226,7 @@ TEST_F(Menus, ABrokenMainSaveReplacedByABackupIsReportedAndConfirmDeletesTheBrok
 }  // namespace
 
 #include "game/input/handle_button_show_object.h"
+#include "game/core/config.h"
 #include "game/ui/save_load_menu.h"
 
 namespace {
@@ -302,6 +303,16 @@ TEST(SlotPictures, ChosenBySavedSceneName) {
         {"49", ""},                      {"66", ""},                       {"35_3", ""},
     };
     for (auto [scene, picture] : cases) EXPECT_EQ(save_slot_keys::PictureFor(scene), picture) << scene;
+}
+
+// A slot saved in any room of the demo shows a picture that is really there.
+TEST(SlotPictures, EveryDemoRoomsPictureIsShipped) {
+    for (const std::string& scene : Config::DemoVersionSceneExtend()) {
+        std::string picture = save_slot_keys::PictureFor(scene);
+        if (picture.empty()) continue;
+        EXPECT_TRUE(eng::Files::Exists(std::string(PAWPRINTS_ASSETS) + "/" + picture + ".svg")) << scene << ": " << picture;
+    }
+    EXPECT_EQ(save_slot_keys::PictureFor("3"), "UI/saveBG/saveBG_3");
 }
 
 }  // namespace

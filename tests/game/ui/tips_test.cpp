@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/input_feed.h"
 #include "engine/objects/scene.h"
+#include "engine/platform/files.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/input/tips_registry.h"
@@ -34,10 +39,10 @@ objects:
         children:
           - name: ABXY
             children:
-              - { name: A, active: false }
-              - { name: B, active: false }
-              - { name: X, active: false }
-              - { name: Y, active: false }
+              - { name: A, active: false, components: [ { SpriteRenderer: { sprite: art/ui/pad_a.svg } } ] }
+              - { name: B, active: false, components: [ { SpriteRenderer: { sprite: art/ui/pad_b.svg } } ] }
+              - { name: X, active: false, components: [ { SpriteRenderer: { sprite: art/ui/pad_x.svg } } ] }
+              - { name: Y, active: false, components: [ { SpriteRenderer: { sprite: art/ui/pad_y.svg } } ] }
   - name: cupTip
     components:
       - tipsShowObject: { tipsType: Take, _gameObject: cupTaken }
@@ -55,6 +60,14 @@ protected:
         InputManager::Internal_Reset();
         NgTipsShowGo::tipsCache.clear();
         gameManager::_tipsOn = false;
+        // The icons' pictures: the game's own pad letters, keycaps and
+        // PlayStation symbols.
+        for (const char* art : {"pad_a", "pad_b", "pad_x", "pad_y", "key_1", "key_2", "key_3", "key_4", "pad_ps_cross",
+                                "pad_ps_circle", "pad_ps_square", "pad_ps_triangle"}) {
+            auto svg = eng::Files::ReadAll(std::string(PAWPRINTS_ASSETS) + "/art/ui/" + art + ".svg");
+            ASSERT_TRUE(svg) << art;
+            assets.Write(std::string("art/ui/") + art + ".svg", *svg);
+        }
         AddScene("tips", kScene);
         ASSERT_TRUE(eng::Scenes::LoadNow("tips"));
         InputFeed::PadConnect(1, "Test Pad");
@@ -86,6 +99,32 @@ protected:
         InputFeed::PadButtonEvent(1, b, true);
         Frames(1);
         InputFeed::PadButtonEvent(1, b, false);
+        Frames(1);
+    }
+
+    void KeyPress(eng::KeyCode k) {
+        InputFeed::Key(static_cast<int>(k), true);
+        Frames(1);
+        InputFeed::Key(static_cast<int>(k), false);
+        Frames(1);
+    }
+    // The picture of the icon the tip shows ("" when none is shown).
+    static std::string ShownPicture(tipsShowObject* tip) {
+        for (int i = 0; i < 4; ++i)
+            if (auto* icon = tip->_ABXY->GetChild(i); icon->activeSelf()) {
+                const auto& sprite = icon->GetComponent<eng::SpriteRenderer>()->sprite.value();
+                return sprite ? sprite->path : "(none)";
+            }
+        return "";
+    }
+    static std::string Art(const char* name) { return std::string("art/ui/") + name + ".svg"; }
+    // Every tip back on screen with its target hidden, the lock open.
+    void ResetTips() {
+        for (auto* tip : {door, cup, ladder}) tip->gameObject()->SetActive(false);
+        for (const char* target : {"doorOpen", "cupTaken", "ladderDown"})
+            if (auto* go = GameObject::Find(target)) go->SetActive(false);
+        for (auto* tip : {door, cup, ladder}) tip->gameObject()->SetActive(true);
+        gameManager::_tipsOn = false;
         Frames(1);
     }
 
@@ -186,6 +225,149 @@ TEST_F(TipsTest, ATipWithoutTargetOrIconsStillGoesAway) {
     bare->OnMouseDown();
     EXPECT_FALSE(go->activeSelf());
     EXPECT_FALSE(NgTipsShowGo::IsRegistered(bare));
+}
+
+// Any key makes the keyboard the input: each tip shows the keycap of its
+// button (1 to 4 for A, B, X, Y) in place of the pad's letter, at either
+// input style the keys leave behind.
+TEST_F(TipsTest, TheKeyboardShowsKeycapsInPlaceOfThePadLetters) {
+    Frames(1);
+    EXPECT_EQ(ShownPicture(door), Art("pad_a"));
+    for (int style : {0, 1}) {
+        SCOPED_TRACE(style);
+        gm->_ControlType = style;
+        KeyPress(eng::KeyCode::LeftArrow);
+        EXPECT_TRUE(gm->_keyboardInUse);
+        EXPECT_EQ(ShownPicture(door), Art("key_1"));
+        EXPECT_EQ(ShownPicture(cup), Art("key_3"));
+        EXPECT_EQ(ShownPicture(ladder), Art("key_2"));
+        for (auto* tip : {door, cup, ladder}) EXPECT_EQ(IconsShown(tip), 1) << tip->gameObject()->name;
+    }
+}
+
+// A PlayStation pad in hand shows its own symbols for the same buttons;
+// any other pad keeps the scene's letters.
+TEST_F(TipsTest, APlayStationPadShowsItsSymbols) {
+    const std::pair<const char*, const char*> pads[] = {
+        {"Xbox Wireless Controller", "pad_a"}, {"Test Pad", "pad_a"}, {"PS4 Controller", "pad_ps_cross"}};
+    for (auto [name, door_picture] : pads) {
+        SCOPED_TRACE(name);
+        InputFeed::PadDisconnect(1);
+        InputFeed::PadConnect(1, name);
+        PadPress(PadButton::LeftShoulder);  // the pad in hand, no tip of it
+        EXPECT_EQ(ShownPicture(door), Art(door_picture));
+    }
+    EXPECT_EQ(ShownPicture(cup), Art("pad_ps_square"));
+    EXPECT_EQ(ShownPicture(ladder), Art("pad_ps_circle"));
+}
+
+TEST_F(TipsTest, TheKeyOfATipsButtonUsesThatTipOnly) {
+    struct Case {
+        eng::KeyCode key;
+        const char* used;  // the target shown, or nullptr: none
+    };
+    const Case cases[] = {
+        {eng::KeyCode::Alpha1, "doorOpen"},  {eng::KeyCode::Keypad1, "doorOpen"},
+        {eng::KeyCode::Return, "doorOpen"},  {eng::KeyCode::KeypadEnter, "doorOpen"},
+        {eng::KeyCode::Space, "doorOpen"},   {eng::KeyCode::Alpha3, "cupTaken"},
+        {eng::KeyCode::Keypad3, "cupTaken"}, {eng::KeyCode::Alpha2, "ladderDown"},
+        {eng::KeyCode::Keypad2, "ladderDown"}, {eng::KeyCode::Alpha4, nullptr},  // no tip holds Y
+        {eng::KeyCode::Alpha5, nullptr},
+    };
+    for (int style : {0, 1}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(eng::KeyCodeName(static_cast<int>(c.key)) + " at style " + std::to_string(style));
+            ResetTips();
+            gm->_ControlType = style;
+            // The first press of the keyboard already counts.
+            KeyPress(c.key);
+            for (const char* target : {"doorOpen", "cupTaken", "ladderDown"})
+                EXPECT_EQ(Shown(target), c.used && std::string(c.used) == target) << target;
+        }
+    }
+}
+
+// The pad is unchanged: its stick or a button takes the letters back and
+// the digits stop; a click or a touch hides the icons as before.
+TEST_F(TipsTest, ThePadOrThePointerEndsTheKeyboardsTurn) {
+    KeyPress(eng::KeyCode::LeftArrow);
+    ASSERT_EQ(ShownPicture(door), Art("key_1"));
+    InputFeed::PadAxisEvent(1, eng::PadAxis::LeftX, 0.8f);
+    Frames(1);
+    InputFeed::PadAxisEvent(1, eng::PadAxis::LeftX, 0);
+    Frames(1);
+    EXPECT_FALSE(gm->_keyboardInUse);
+    EXPECT_EQ(ShownPicture(door), Art("pad_a"));
+    EXPECT_EQ(ShownPicture(cup), Art("pad_x"));
+    InputFeed::Key(static_cast<int>(eng::KeyCode::Alpha3), true);
+    InputFeed::PadButtonEvent(1, PadButton::North, true);  // a pad button in the same frame
+    Frames(1);
+    EXPECT_FALSE(gm->_keyboardInUse);
+    EXPECT_FALSE(Shown("cupTaken"));
+    InputFeed::Key(static_cast<int>(eng::KeyCode::Alpha3), false);
+    InputFeed::PadButtonEvent(1, PadButton::North, false);
+    Frames(1);
+    PadPress(PadButton::West);  // X on the pad still takes the cup
+    EXPECT_TRUE(Shown("cupTaken"));
+
+    ResetTips();
+    KeyPress(eng::KeyCode::W);
+    EXPECT_TRUE(gm->_keyboardInUse);
+    EXPECT_EQ(gm->_ControlType, 0);
+    InputFeed::MouseButton(0, true, {5, 5});
+    Frames(1);
+    InputFeed::MouseButton(0, false, {5, 5});
+    Frames(1);
+    EXPECT_FALSE(gm->_keyboardInUse);
+    for (auto* tip : {door, cup, ladder}) EXPECT_EQ(IconsShown(tip), 0) << tip->gameObject()->name;
+    KeyPress(eng::KeyCode::Alpha1);  // the keyboard again: its first key acts
+    EXPECT_TRUE(Shown("doorOpen"));
+}
+
+// Closes a window when the keyboard's confirm is read, as a menu button does.
+struct WindowCloser : eng::Component {
+    std::function<void(bool)> open;
+    void Update() override {
+        if (open && (InputManager::IsKeyboardConfirmDown() || InputManager::IsConfirmDown())) open(false);
+    }
+};
+
+// Enter, Space and the pad's A also press menu buttons: while a window holds
+// the keys, or in the frame its button closed it (before or after the tips
+// ran), the tips leave them alone.
+TEST_F(TipsTest, PressesThatAWindowHadDoNotUseATip) {
+    struct Case {
+        const char* what;
+        std::function<void(bool)> open;
+    };
+    const Case cases[] = {
+        {"pause menu", [&](bool on) { gm->_pauseOn = on; }},
+        {"item bar", [&](bool on) { gm->_ItemsOn = on; }},
+        {"quit question", [&](bool on) { gm->quitWindowShow = on; }},
+        {"enlarged item", [&](bool on) { gm->_ItemBig = on; }},
+    };
+    for (bool byPad : {false, true}) {
+        auto press = [&] { byPad ? PadPress(PadButton::South) : KeyPress(eng::KeyCode::Return); };
+        for (const auto& c : cases) {
+            for (bool closerFirst : {true, false}) {
+                SCOPED_TRACE(std::string(byPad ? "pad A, " : "Enter, ") + c.what +
+                             (closerFirst ? ", closed before the tips run" : ", closed after"));
+                ResetTips();
+                c.open(true);
+                press();
+                EXPECT_FALSE(Shown("doorOpen"));
+                // The manager's object comes before the tips in the tree.
+                GameObject* at = closerFirst ? gm->gameObject() : GameObject::Create("closer");
+                auto* closer = at->AddComponent<WindowCloser>();
+                closer->open = c.open;
+                press();
+                EXPECT_FALSE(Shown("doorOpen"));
+                closer->open = nullptr;
+                press();  // the room's again
+                EXPECT_TRUE(Shown("doorOpen"));
+            }
+        }
+    }
 }
 
 }  // namespace
