@@ -8,7 +8,8 @@
 // after one round and after 40; last, for each room of the demo chapter,
 // the change into it from a saved game ("Continue") with every puzzle of
 // the chapter solved, so that each room shows all it has.
-// Usage: launch_bench [runs]
+// Usage: launch_bench [runs]; PAWPRINTS_BIN=<game binary> measures another
+// build (an older one, for a before/after in one sitting).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,6 +81,12 @@ std::string WalkScript(int rounds) {
 }
 int WalkFrames(int rounds) { return (16 + 10 * rounds) * 60; }
 
+// The game binary measured: this build's, unless PAWPRINTS_BIN names another.
+std::string GameBinary() {
+    const char* other = std::getenv("PAWPRINTS_BIN");
+    return other && *other ? other : PAWPRINTS_BIN;
+}
+
 // One launch; false when the game failed.
 bool Launch(const std::string& folder, Kind kind, int rounds, Run& out, const std::string& room = "") {
     std::string data = folder + "/data", timings = folder + "/timings.txt";
@@ -90,25 +97,25 @@ bool Launch(const std::string& folder, Kind kind, int rounds, Run& out, const st
             // Real-time frames: the loading scene's half second is then as
             // long as a player's, which is when the next room's pictures
             // are decoded.
-            args = {PAWPRINTS_BIN, "--headless", "--realtime", "--frames", "1100", "--data-dir", data,
+            args = {GameBinary(), "--headless", "--realtime", "--frames", "1100", "--data-dir", data,
                     "--input-script", script, "--timings", timings};
             break;
         case Kind::Windowed:
             // The logos, then three seconds on the title.
-            args = {PAWPRINTS_BIN, "--renderer", "software", "--frames", "780", "--data-dir", data,
+            args = {GameBinary(), "--renderer", "software", "--frames", "780", "--data-dir", data,
                     "--timings", timings};
             break;
         case Kind::Walk: {
             script = folder + "/walk.script";
             std::ofstream(script) << WalkScript(rounds);
-            args = {PAWPRINTS_BIN, "--headless", "--frames", std::to_string(WalkFrames(rounds)), "--data-dir", data,
+            args = {GameBinary(), "--headless", "--frames", std::to_string(WalkFrames(rounds)), "--data-dir", data,
                     "--input-script", script, "--timings", timings};
             break;
         }
         case Kind::Continue:
             WriteChapterSave(data, room);
             script = std::string(PAWPRINTS_TEST_DATA) + "/e2e/continue.script";
-            args = {PAWPRINTS_BIN, "--headless", "--realtime", "--frames", "780", "--data-dir", data,
+            args = {GameBinary(), "--headless", "--realtime", "--frames", "780", "--data-dir", data,
                     "--input-script", script, "--timings", timings};
             break;
     }

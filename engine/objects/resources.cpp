@@ -21,7 +21,8 @@ struct LoaderEntry {
 
 struct PrefetchEntry {
     std::vector<std::string> extensions;
-    Resources::Prefetcher prefetch, drop;
+    Resources::Prefetcher prefetch;
+    Resources::PrefetchDrop drop;
 };
 
 struct Store {
@@ -125,20 +126,20 @@ const PrefetchEntry* PrefetcherFor(std::string_view path) {
 }
 }  // namespace
 
-void Resources::RegisterPrefetcher(std::vector<std::string> extensions, Prefetcher prefetch, Prefetcher drop) {
+void Resources::RegisterPrefetcher(std::vector<std::string> extensions, Prefetcher prefetch, PrefetchDrop drop) {
     St().prefetchers.push_back({std::move(extensions), std::move(prefetch), std::move(drop)});
 }
 
 bool Resources::CanPrefetch(std::string_view path) { return PrefetcherFor(path) != nullptr; }
 
-void Resources::Prefetch(std::string_view path) {
+void Resources::Prefetch(std::string_view path, PrefetchFor use) {
     const PrefetchEntry* p = PrefetcherFor(path);
     if (!p || !OutsideProblem(path).empty()) return;  // its load says why
     for (auto& [key, asset] : St().cache)
         if (key.first == path) return;
     std::string full = FullPath(path);
     if (!std::filesystem::is_regular_file(full)) return;
-    p->prefetch(full);
+    p->prefetch(full, use);
     St().prefetched[full] = {St().sceneChanges, static_cast<size_t>(p - St().prefetchers.data())};
 }
 

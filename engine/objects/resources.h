@@ -38,6 +38,12 @@ public:
     std::shared_ptr<SceneDesc> desc;
 };
 
+// What a prefetch is for: a scene that may be loaded later, or the one
+// loaded next, in a moment. Pictures for the next scene are also made
+// ready on the drawing device ahead of its first frame, which costs their
+// device memory at once.
+enum class PrefetchFor { Later, NextScene };
+
 class Resources {
 public:
     template <class T>
@@ -57,10 +63,11 @@ public:
     // the matching loader picks its result up. Unknown extensions, missing
     // files and assets already loaded are left alone.
     // `drop` forgets a prefetch that no load took.
-    using Prefetcher = std::function<void(const std::string& fullPath)>;
-    static void RegisterPrefetcher(std::vector<std::string> extensions, Prefetcher prefetch, Prefetcher drop = {});
+    using Prefetcher = std::function<void(const std::string& fullPath, PrefetchFor use)>;
+    using PrefetchDrop = std::function<void(const std::string& fullPath)>;
+    static void RegisterPrefetcher(std::vector<std::string> extensions, Prefetcher prefetch, PrefetchDrop drop = {});
     static bool CanPrefetch(std::string_view path);
-    static void Prefetch(std::string_view path);
+    static void Prefetch(std::string_view path, PrefetchFor use = PrefetchFor::Later);
 
     // A scene change: assets only the cache still holds are released, and
     // so are prefetches asked for before the scene just left (the ones

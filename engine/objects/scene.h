@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/objects/game_object.h"
+#include "engine/objects/resources.h"
 #include "engine/routines/routine.h"
 
 namespace eng {
@@ -61,7 +62,8 @@ public:
     // Starts decoding the pictures a scene names (in its file and in the
     // animation and template files it names) off the main thread, so that
     // loading it later is quick. A name outside the catalogue is ignored.
-    static void Prefetch(const std::string& name);
+    // For the scene loaded next, they are also made ready to draw.
+    static void Prefetch(const std::string& name, PrefetchFor use = PrefetchFor::Later);
 
     static Scene* ActiveScene();
     // Whether a replacing load or quit is tearing scenes down right now.

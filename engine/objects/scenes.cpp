@@ -123,7 +123,7 @@ void CollectAssets(const Yaml& n, std::vector<std::string>& out, int depth) {
 }
 }  // namespace
 
-void Scenes::Prefetch(const std::string& name) {
+void Scenes::Prefetch(const std::string& name, PrefetchFor use) {
     if (BuildIndexOf(name) < 0) return;
     std::vector<std::string> assets;
     try {
@@ -133,7 +133,7 @@ void Scenes::Prefetch(const std::string& name) {
     }
     std::sort(assets.begin(), assets.end());
     assets.erase(std::unique(assets.begin(), assets.end()), assets.end());
-    for (auto& a : assets) Resources::Prefetch(a);
+    for (auto& a : assets) Resources::Prefetch(a, use);
 }
 
 AsyncOp Scenes::LoadAsync(const std::string& name, LoadMode mode) {

@@ -103,10 +103,10 @@ std::optional<std::string> Files::ReadAll(const fs::path& path, std::string* err
         return std::nullopt;
     }
     std::string data;
-    // One allocation for the whole file; the loop still reads to the end
-    // should it have grown.
+    // Sized up front: growing by doubling held a large file (the font) about
+    // one and a half times over while it was read.
     std::error_code sizeError;
-    if (auto size = fs::file_size(path, sizeError); !sizeError) data.reserve(static_cast<size_t>(size));
+    if (auto size = fs::file_size(path, sizeError); !sizeError) data.reserve(size);
     char buffer[16 * 1024];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.append(buffer, n);

@@ -67,6 +67,13 @@ void Image::SetPixel(int x, int y, Color c) {
     p[0] = ToByte(c.r), p[1] = ToByte(c.g), p[2] = ToByte(c.b), p[3] = ToByte(c.a);
 }
 
+bool Image::AllOpaque() const {
+    if (empty()) return false;
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        if (pixels[i] != 255) return false;
+    return true;
+}
+
 std::string Image::EncodePNG() const {
     std::string out;
     if (empty()) { Log::Error("Image: nothing to encode (empty image)"); return out; }
@@ -100,19 +107,27 @@ std::optional<Image> render::ImageFromSurface(SDL_Surface* s, std::string& error
         error = std::string("not a readable image: ") + SDL_GetError();
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!rgba) {
-        error = std::string("pixel conversion failed: ") + SDL_GetError();
-        return std::nullopt;
+    // Already RGBA in rows without padding (an SVG raster, most PNGs): the
+    // image takes the surface's pixels over, without a copy. Else one
+    // conversion, whose result is taken over.
+    auto tight = [](SDL_Surface* x) {
+        return x->format->format == SDL_PIXELFORMAT_RGBA32 && x->pitch == x->w * 4 && !SDL_MUSTLOCK(x);
+    };
+    SDL_Surface* rgba = s;
+    if (!tight(s)) {
+        rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        if (!rgba || !tight(rgba)) {
+            error = std::string("pixel conversion failed: ") + SDL_GetError();
+            SDL_FreeSurface(rgba);
+            return std::nullopt;
+        }
     }
-    Image img(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&img.pixels[static_cast<size_t>(y) * img.width * 4],
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, img.width * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    Image img;
+    img.width = rgba->w;
+    img.height = rgba->h;
+    img.pixels = PixelBytes::Adopt(static_cast<uint8_t*>(rgba->pixels), static_cast<size_t>(rgba->h) * rgba->pitch,
+                                   rgba, [](void* surface) { SDL_FreeSurface(static_cast<SDL_Surface*>(surface)); });
     return img;
 }
 

@@ -5,20 +5,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/objects/math.h"
+#include "engine/render/pixel_bytes.h"
 
 namespace eng {
 
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> pixels;  // width * height * 4 bytes
+    PixelBytes pixels;  // width * height * 4 bytes
 
     Image() = default;
-    Image(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4, 0) {}
+    Image(int w, int h) : width(w), height(h), pixels(w > 0 && h > 0 ? static_cast<size_t>(w) * h * 4 : 0) {}  // transparent black
     bool empty() const { return width <= 0 || height <= 0; }
+    // Every pixel's alpha is full (false when empty).
+    bool AllOpaque() const;
 
     // x from the left, y from the top. Out of range: transparent black.
     Color GetPixel(int x, int y) const;

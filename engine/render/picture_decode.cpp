@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -49,6 +50,7 @@ float DecodeScale(const std::string& fullPath) { return IsSvg(fullPath) ? SvgRas
 struct Decoded {
     std::optional<Image> image;
     float scale = 1;
+    bool opaque = false;  // found out here, not on the main thread
     std::string error;
 };
 
@@ -61,6 +63,7 @@ Decoded DecodePicture(const std::string& fullPath, float svgScale) {
     }
     if (!IsSvg(fullPath)) {
         out.image = Image::Decode(*bytes, &out.error);
+        out.opaque = out.image && out.image->AllOpaque();
         return out;
     }
     // The SVG readers leave their stream open.
@@ -94,7 +97,20 @@ Decoded DecodePicture(const std::string& fullPath, float svgScale) {
         return out;
     }
     out.image = render::ImageFromSurface(surface, out.error);
+    out.opaque = out.image && out.image->AllOpaque();
     return out;
+}
+
+// The texture of a decoded picture file; nullptr and why when it did not
+// decode.
+std::shared_ptr<Texture> MakeTexture(const std::string& fullPath, Decoded d, std::string& error) {
+    if (!d.image) {
+        error = d.error;
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(std::move(*d.image), d.scale, d.opaque);
+    texture->SetSourceFile(fullPath);
+    return texture;
 }
 
 // Pictures being decoded ahead of their load, by a few worker threads.
@@ -114,41 +130,107 @@ public:
     }
     // One prefetch a file: asking again at another scale replaces the
     // earlier one, whose result no load would take.
-    void Start(const std::string& fullPath, float scale) {
+    void Start(const std::string& fullPath, float scale, bool onDevice) {
         InitPictureDecoders();
         std::lock_guard lock(mutex_);
-        if (auto it = jobs_.find(fullPath); it != jobs_.end() && it->second.scale == scale) return;
+        if (auto it = jobs_.find(fullPath); it != jobs_.end() && it->second.scale == scale) {
+            it->second.onDevice = it->second.onDevice || onDevice;
+            return;
+        }
         Unqueue(fullPath);
         std::packaged_task<Decoded()> job([fullPath, scale] { return DecodePicture(fullPath, scale); });
-        jobs_[fullPath] = Job{scale, job.get_future()};
+        Job& j = jobs_[fullPath] = Job{};
+        j.scale = scale;
+        j.onDevice = onDevice;
+        j.result = job.get_future();
         queue_.push_back({fullPath, std::move(job)});
         if (threads_.size() < kThreads) threads_.emplace_back([this] { Work(); });
         wake_.notify_one();
     }
-    // The prefetched result, or none; one made at another scale is
-    // dropped. A job no worker has begun is decoded here and now rather
-    // than waited for behind the others; one in work is waited for.
-    std::optional<Decoded> Take(const std::string& fullPath, float scale) {
+    // The prefetched picture's texture (nullptr and why when it did not
+    // decode), or none when nothing was prefetched at this scale; one made
+    // at another scale is dropped. A job no worker has begun is decoded
+    // here and now rather than waited for behind the others; one in work
+    // is waited for.
+    std::optional<std::shared_ptr<Texture>> Take(const std::string& fullPath, float scale, std::string& error) {
         std::future<Decoded> result;
         std::optional<std::packaged_task<Decoded()>> here;
         {
             std::lock_guard lock(mutex_);
             auto it = jobs_.find(fullPath);
             if (it == jobs_.end()) return std::nullopt;
-            if (it->second.scale == scale) result = std::move(it->second.result);
+            Job job = std::move(it->second);
             jobs_.erase(it);
             here = Unqueue(fullPath);
+            if (job.scale != scale) return std::nullopt;
+            if (job.made) {
+                error = job.error;
+                return job.texture;
+            }
+            result = std::move(job.result);
         }
         if (!result.valid()) return std::nullopt;
         if (here) (*here)();
-        return result.get();
+        return MakeTexture(fullPath, result.get(), error);
+    }
+    // On the main thread: textures of finished jobs for the next scene,
+    // until about `budget` bytes of pixels went to the device (at least
+    // one picture). The workers go on meanwhile.
+    void MakeReady(size_t budget) {
+        size_t sent = 0;
+        while (sent < budget) {
+            std::string path;
+            std::future<Decoded> result;
+            {
+                std::lock_guard lock(mutex_);
+                auto it = std::find_if(jobs_.begin(), jobs_.end(), [](auto& kv) {
+                    const Job& j = kv.second;
+                    return j.onDevice && !j.made && j.result.valid() &&
+                           j.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+                });
+                if (it == jobs_.end()) return;
+                path = it->first;
+                result = std::move(it->second.result);
+            }
+            // Only this thread adds or removes jobs, so the one found is
+            // still there after the device work.
+            std::string error;
+            std::shared_ptr<Texture> texture = MakeTexture(path, result.get(), error);
+            if (texture) {
+                texture->Native();
+                sent += static_cast<size_t>(texture->width()) * texture->height() * 4;
+            }
+            std::lock_guard lock(mutex_);
+            Job& j = jobs_.at(path);
+            j.made = true;
+            j.texture = std::move(texture);
+            j.error = std::move(error);
+        }
+    }
+    size_t ReadyCount() {
+        std::lock_guard lock(mutex_);
+        return static_cast<size_t>(std::count_if(jobs_.begin(), jobs_.end(), [](auto& kv) { return kv.second.made; }));
     }
     // Forgets a prefetch no load took; a worker already on it finishes and
-    // its result is freed.
+    // its result is freed. Decoded pixels are freed by a worker as well: a
+    // scene change drops them in the frame that loads the next scene, which
+    // giving megabytes back to the system would slow.
     void Drop(const std::string& fullPath) {
+        std::shared_ptr<Texture> texture;  // a device texture goes here, after the lock
         std::lock_guard lock(mutex_);
-        jobs_.erase(fullPath);
+        auto it = jobs_.find(fullPath);
+        if (it == jobs_.end()) return;
         Unqueue(fullPath);
+        if (it->second.result.valid()) {
+            auto release = [result = std::move(it->second.result)]() mutable {
+                result = {};
+                return Decoded{};
+            };
+            queue_.push_front({std::string(), std::packaged_task<Decoded()>(std::move(release))});
+            wake_.notify_one();
+        }
+        texture = std::move(it->second.texture);
+        jobs_.erase(it);
     }
     size_t Count() {
         std::lock_guard lock(mutex_);
@@ -165,8 +247,14 @@ public:
 private:
     static constexpr size_t kThreads = 2;
     struct Job {
-        float scale;
+        float scale = 1;
+        bool onDevice = false;  // for the next scene: its texture is made ahead
         std::future<Decoded> result;
+        // Once made ahead: the texture (already on the device), or why the
+        // picture did not decode.
+        bool made = false;
+        std::shared_ptr<Texture> texture;
+        std::string error;
     };
     struct Queued {
         std::string path;
@@ -205,15 +293,8 @@ private:
 std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& error) {
     InitPictureDecoders();
     float scale = DecodeScale(fullPath);
-    std::optional<Decoded> d = Prefetcher::Get().Take(fullPath, scale);
-    if (!d) d = DecodePicture(fullPath, scale);
-    if (!d->image) {
-        error = d->error;
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture>(std::move(*d->image), d->scale);
-    texture->SetSourceFile(fullPath);
-    return texture;
+    if (auto prefetched = Prefetcher::Get().Take(fullPath, scale, error)) return *prefetched;
+    return MakeTexture(fullPath, DecodePicture(fullPath, scale), error);
 }
 
 const bool kLoaders = [] {
@@ -225,7 +306,10 @@ const bool kLoaders = [] {
         return std::static_pointer_cast<Asset>(Sprite::Create(LoadTexture(full, error)));
     });
     Resources::RegisterPrefetcher(
-        ext, [](const std::string& full) { Prefetcher::Get().Start(full, DecodeScale(full)); },
+        ext,
+        [](const std::string& full, PrefetchFor use) {
+            Prefetcher::Get().Start(full, DecodeScale(full), use == PrefetchFor::NextScene);
+        },
         [](const std::string& full) { Prefetcher::Get().Drop(full); });
     return true;
 }();
@@ -240,6 +324,14 @@ std::optional<Image> ReadPictureFile(const std::string& fullPath, float svgScale
 }
 
 size_t PrefetchedPictureCount() { return Prefetcher::Get().Count(); }
+size_t PrefetchedTexturesReady() { return Prefetcher::Get().ReadyCount(); }
+
+void MakePrefetchedTexturesReady() {
+    // A room's background is about 7 MB at a laptop's screen size: it goes
+    // alone in its frame, smaller pictures several to a frame.
+    constexpr size_t kBytesPerFrame = 4u << 20;
+    if (render::Dev().renderer) Prefetcher::Get().MakeReady(kBytesPerFrame);
+}
 void HoldPrefetchWorkers(bool hold) { Prefetcher::Get().Hold(hold); }
 
 void RasteriseSvgsForScreen() {

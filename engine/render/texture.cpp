@@ -11,21 +11,17 @@
 namespace eng {
 
 Texture::Texture() = default;
-namespace {
-bool AllOpaque(const Image& img) {
-    if (img.empty()) return false;
-    for (size_t i = 3; i < img.pixels.size(); i += 4)
-        if (img.pixels[i] != 255) return false;
-    return true;
-}
-}  // namespace
 
-Texture::Texture(Image image, float rasterScale)
+Texture::Texture(Image image, float rasterScale) : Texture(std::move(image), rasterScale, false) {
+    opaque_ = image_.AllOpaque();
+}
+
+Texture::Texture(Image image, float rasterScale, bool opaque)
     : image_(std::move(image)),
       width_(image_.width),
       height_(image_.height),
       rasterScale_(rasterScale),
-      opaque_(AllOpaque(image_)) {}
+      opaque_(opaque && !image_.empty()) {}
 
 Texture::~Texture() { DropNative(); }
 
@@ -42,7 +38,7 @@ void Texture::Replace(Image image, float rasterScale) {
     width_ = image_.width;
     height_ = image_.height;
     rasterScale_ = rasterScale;
-    opaque_ = AllOpaque(image_);
+    opaque_ = image_.AllOpaque();
 }
 
 bool Texture::fromSvg() const { return !sourceFile_.empty() && render::IsSvg(sourceFile_); }

@@ -25,6 +25,9 @@ public:
     Texture();
     ~Texture() override;
     explicit Texture(Image image, float rasterScale = 1);
+    // When whether every pixel is opaque is already known (a decoder found
+    // out off the main thread), it is not scanned for again.
+    Texture(Image image, float rasterScale, bool opaque);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -87,6 +90,12 @@ std::optional<Image> ReadPictureFile(const std::string& fullPath, float svgScale
 
 // Prefetched pictures no load has taken yet.
 size_t PrefetchedPictureCount();
+// Makes the device textures of decoded prefetches for the next scene, a
+// few megabytes of pixels a call (at least one picture), so that scene's
+// first frame finds them made. The video service calls it every frame.
+void MakePrefetchedTexturesReady();
+// Prefetched pictures already on the device.
+size_t PrefetchedTexturesReady();
 // Keeps the prefetch workers from starting queued pictures (tests: a load
 // then finds its picture still queued).
 void HoldPrefetchWorkers(bool hold);

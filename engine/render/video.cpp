@@ -319,14 +319,18 @@ void EndFrame() {
     if (screenshot && !v.drewThisFrame) Draw();
     ++v.framesRun;
     if (screenshot) WriteScreenshot();
-    if (!d.renderer || !v.drewThisFrame) return;
-    v.drewThisFrame = false;
-    ++v.presents;
-    // Headless there is nobody to show the frame to, but the queued
-    // drawing must still run (and not pile up).
-    if (d.headless) SDL_RenderFlush(d.renderer);
-    else SDL_RenderPresent(d.renderer);
-    Timings::Note("present");
+    if (d.renderer && v.drewThisFrame) {
+        v.drewThisFrame = false;
+        ++v.presents;
+        // Headless there is nobody to show the frame to, but the queued
+        // drawing must still run (and not pile up).
+        if (d.headless) SDL_RenderFlush(d.renderer);
+        else SDL_RenderPresent(d.renderer);
+        Timings::Note("present");
+    }
+    // Between frames: the next scene's pictures go to the device now
+    // rather than in its first frame.
+    MakePrefetchedTexturesReady();
 }
 
 render::RedrawMode ParseRedrawMode(const std::string& text) {

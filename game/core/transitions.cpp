@@ -189,8 +189,10 @@ protected:
     void Start() override {
         _gameManager = eng::GameObject::Find("gameManager");
         // The half second on the loading scene decodes the next scene's
-        // pictures in the background, so the change itself is quick.
-        if (gameManager* gm = gameManager::Of(_gameManager)) eng::Scenes::Prefetch(gm->_nexteName);
+        // pictures in the background and puts them on the device, so the
+        // change itself is quick.
+        if (gameManager* gm = gameManager::Of(_gameManager))
+            eng::Scenes::Prefetch(gm->_nexteName, eng::PrefetchFor::NextScene);
         StartRoutine("_IE");
     }
 };

@@ -3,10 +3,15 @@
 // assets and prefetches that nothing uses.
 #include "render_fixture.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/objects/resources.h"
+#include "engine/render/device.h"
 #include "engine/render/texture.h"
 
 using namespace eng;
+using render_test::Near;
 
 namespace {
 
@@ -85,6 +90,44 @@ TEST_F(PictureMemory, PrefetchesNoLoadTookAreReleasedAfterTheNextChange) {
     Scenes::Prefetch("roomA");  // asked for in roomC, and taken by the next load
     ASSERT_TRUE(Scenes::LoadNow("roomA"));
     EXPECT_EQ(PrefetchedPictureCount(), 0u);
+}
+
+// The loading scene asks for the next room's pictures "for the next
+// scene": their textures are made between frames as they are decoded, so
+// the room's first frame has none to make. A prefetch for later (the title
+// decoding the first room) keeps its pixels off the device.
+TEST_F(PictureMemory, PicturesForTheNextSceneAreOnTheDeviceBeforeItsFirstFrame) {
+    DontDestroyOnLoad(cameraObject);  // the rooms have none
+    Scenes::Prefetch("roomA", PrefetchFor::NextScene);
+    Scenes::Prefetch("roomB");
+    // The workers decode in the background; frames run until they are done.
+    for (int i = 0; i < 500 && PrefetchedTexturesReady() < 1; ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    Frames(2);
+    EXPECT_EQ(PrefetchedTexturesReady(), 1u);
+    EXPECT_EQ(PrefetchedPictureCount(), 2u);
+
+    ASSERT_TRUE(Scenes::LoadNow("roomA"));
+    std::shared_ptr<Texture> a = GameObject::Find("thing")->GetComponent<SpriteRenderer>()->sprite->texture;
+    EXPECT_TRUE(a->image().empty()) << "already on the device, its pixels freed";
+    EXPECT_EQ(PrefetchedPictureCount(), 1u);
+    EXPECT_TRUE(Near(At({0, 0}), {1, 0.5f, 0, 1}, 0.04f));
+
+    // A new renderer (the old one took the texture with it) reads the file again.
+    auto& dev = render::Dev();
+    SDL_DestroyRenderer(dev.renderer);
+    dev.renderer = SDL_CreateRenderer(dev.window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_TRUE(dev.renderer);
+    ++dev.generation;
+    EXPECT_TRUE(Near(At({0, 0}), {1, 0.5f, 0, 1}, 0.04f));
+
+    ASSERT_TRUE(Scenes::LoadNow("roomB"));
+    std::shared_ptr<Texture> b = GameObject::Find("thing")->GetComponent<SpriteRenderer>()->sprite->texture;
+    EXPECT_FALSE(b->image().empty()) << "decoded for later: on the device at its first draw";
+    EXPECT_TRUE(Near(At({0, 0}), {1, 0.5f, 0, 1}, 0.04f));
+    EXPECT_TRUE(b->image().empty());
 }
 
 }  // namespace
