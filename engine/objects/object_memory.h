@@ -9,7 +9,9 @@
 // A block is given back when the last allocation in it is freed, so an
 // object that outlives its scene (persistent, or moved into another one)
 // keeps at most its own block; so does a handle that outlives its object
-// (it holds the object's life token, made beside the object). Main thread only, as scene objects are.
+// (it holds the object's life token, made beside the object). Main thread
+// only, as scene objects are. Under the address checker, freed memory is
+// poisoned and emptied blocks go straight back to the heap.
 #include <cstddef>
 #include <memory>
 #include <new>
