@@ -16,13 +16,7 @@ namespace {
 using eng::GameObject;
 using eng::InputFeed;
 
-constexpr const char* kRoom = R"(
-objects:
-  - name: Main Camera
-    position: [0, 0, -10]
-    components: [ Camera: { orthographicSize: 5 } ]
-  - name: black2
-    components: [ SpriteRenderer: { enabled: false } ]
+const std::string kRoom = game_test::PlainScene("room") + R"(
   - name: hints
     active: false
     components: [ OnEn_ControlTypeShow: { _Pc: pc, _XboxPsSwitch: pad, _IphoneAndroid: phone } ]

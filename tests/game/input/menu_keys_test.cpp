@@ -18,13 +18,7 @@ using eng::PadButton;
 
 // A room with a two-button menu (top and bottom) and a picker that closes
 // on Escape or the pad's cancel button.
-constexpr const char* kRoom = R"(
-objects:
-  - name: Main Camera
-    position: [0, 0, -10]
-    components: [ Camera: { orthographicSize: 5 } ]
-  - name: black2
-    components: [ SpriteRenderer: { enabled: false } ]
+const std::string kRoom = game_test::PlainScene("room") + R"(
   - name: shown
     active: false
   - name: shownByA

@@ -18,13 +18,7 @@ using eng::InputFeed;
 
 // Five icons in container order (the table's order differs), the chooser,
 // and a big view for two of them.
-constexpr const char* kBar = R"(
-objects:
-  - name: Main Camera
-    position: [0, 0, -10]
-    components: [ Camera: { orthographicSize: 5 } ]
-  - name: black2
-    components: [ SpriteRenderer: { enabled: false } ]
+const std::string kBar = game_test::PlainScene("room") + R"(
   - name: items
     position: [8, 3, 0]
     children:
