@@ -28,15 +28,14 @@ constexpr int kIconSearchDepth = 3;  // children, grandchildren, great-grandchil
 // the keys 1 to 4 on a keyboard, the shapes of a PlayStation pad's face
 // buttons (cross, circle, square, triangle: the same south, east, west and
 // north buttons).
-std::shared_ptr<eng::Sprite> Keycap(int i) {
-    static const char* const kKeycaps[kIcons] = {"art/ui/key_1.svg", "art/ui/key_2.svg", "art/ui/key_3.svg",
-                                                 "art/ui/key_4.svg"};
-    return eng::Resources::Load<eng::Sprite>(kKeycaps[i]);
-}
-std::shared_ptr<eng::Sprite> PlayStationSymbol(int i) {
-    static const char* const kSymbols[kIcons] = {"art/ui/pad_ps_cross.svg", "art/ui/pad_ps_circle.svg",
-                                                 "art/ui/pad_ps_square.svg", "art/ui/pad_ps_triangle.svg"};
-    return eng::Resources::Load<eng::Sprite>(kSymbols[i]);
+enum class IconStyle { Keyboard, PlayStation };
+std::shared_ptr<eng::Sprite> StyledIcon(IconStyle style, int i) {
+    static const char* const kArt[2][kIcons] = {
+        {"art/ui/key_1.svg", "art/ui/key_2.svg", "art/ui/key_3.svg", "art/ui/key_4.svg"},
+        {"art/ui/pad_ps_cross.svg", "art/ui/pad_ps_circle.svg", "art/ui/pad_ps_square.svg",
+         "art/ui/pad_ps_triangle.svg"},
+    };
+    return eng::Resources::Load<eng::Sprite>(kArt[static_cast<int>(style)][i]);
 }
 
 eng::SpriteRenderer* IconRenderer(eng::GameObject* icon) { return icon->GetComponent<eng::SpriteRenderer>(); }
@@ -90,7 +89,9 @@ void tipsShowObject::ShowIcon(ButtonName bn) {
         auto* r = on ? IconRenderer(icon) : nullptr;
         if (!r) continue;
         // A picture that cannot be loaded leaves the scene's letter up.
-        std::shared_ptr<eng::Sprite> picture = keys ? Keycap(i) : playStation ? PlayStationSymbol(i) : padIcons_[i];
+        std::shared_ptr<eng::Sprite> picture = keys          ? StyledIcon(IconStyle::Keyboard, i)
+                                               : playStation ? StyledIcon(IconStyle::PlayStation, i)
+                                                             : padIcons_[i];
         if (!picture) picture = padIcons_[i];
         r->sprite = picture;  // marks a redraw only on a change
     }
