@@ -165,6 +165,11 @@ private:
     void FitCamera();
     void DrawCursor();
     void CheckAchievements();
+    void TrackEnteredScenes();
+    static std::string ActiveSceneName();
+    static std::string TableKey(int index);  // the save's key of one table entry
+    // The platforms that draw their own cursor: the desktop players.
+    static bool IsDesktop();
     int cursorPass_ = -1;
     int sceneLoadedHook_ = -1;
     std::string enteredScene_;
