@@ -10,7 +10,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/routines/time.h"
-#include "engine/text/utf8.h"
+#include "engine/platform/utf8.h"
 
 namespace eng {
 

@@ -21,6 +21,10 @@ public:
 
     // The mapping Language() applies to one locale name ("fr_CA.UTF-8").
     static std::string LanguageFromLocale(std::string_view locale);
+
+    // The font that covers Chinese, Japanese and Korean (a Debian package),
+    // for the game's texts and the debug window alike.
+    static constexpr const char* kCjkFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 };
 
 }  // namespace eng

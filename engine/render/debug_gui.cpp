@@ -10,11 +10,11 @@
 
 #include "engine/objects/redraw.h"
 #include "engine/platform/log.h"
+#include "engine/platform/system.h"
 #include "engine/render/debug_gui_bridge.h"
 #include "engine/render/device.h"
 #include "engine/render/screen_draw.h"
 #include "engine/routines/time.h"
-#include "engine/text/font.h"
 
 namespace eng {
 
@@ -65,10 +65,10 @@ bool Start() {
     io.IniFilename = nullptr;  // window placement is not worth a file
     io.LogFilename = nullptr;
     // The CJK font, so log lines in any of the game's languages read.
-    if (std::filesystem::is_regular_file(Font::kDefaultFile)) {
+    if (std::filesystem::is_regular_file(System::kCjkFontFile)) {
         ImFontConfig cfg;
         cfg.OversampleH = 1;
-        io.Fonts->AddFontFromFileTTF(Font::kDefaultFile, 16.0f, &cfg, io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+        io.Fonts->AddFontFromFileTTF(System::kCjkFontFile, 16.0f, &cfg, io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
     }
     if (io.Fonts->Fonts.empty()) io.Fonts->AddFontDefault();
     ImGui::StyleColorsDark();

@@ -8,7 +8,6 @@
 #include "engine/render/device.h"
 #include "engine/render/pass_list.h"
 #include "engine/render/texture.h"
-#include "engine/text/text_layout.h"
 
 namespace eng {
 
@@ -120,18 +119,6 @@ void ScreenDraw::SpriteQuad(const Sprite& sprite, const Rect& rect, Color tint, 
     q.color = tint;
     q.clip = clip;
     if (q.texture) Quad(q);
-}
-
-void ScreenDraw::Text(const TextLayout& layout, Vec2 topLeft, Color tint, std::optional<Rect> clip) {
-    auto tex = layout.Render();
-    if (!tex) return;
-    ScreenQuad q;
-    q.texture = tex.get();
-    q.rect = Rect(topLeft.x, topLeft.y - tex->height(), static_cast<float>(tex->width()),
-                  static_cast<float>(tex->height()));
-    q.color = tint;
-    q.clip = clip;
-    Quad(q);
 }
 
 }  // namespace eng

@@ -12,7 +12,6 @@ namespace eng {
 
 class Texture;
 class Sprite;
-class TextLayout;
 
 struct ScreenQuad {
     const Texture* texture = nullptr;  // nullptr: a plain rectangle
@@ -30,9 +29,6 @@ public:
     static void Quad(const ScreenQuad& quad);
     static void Rectangle(const Rect& rect, Color color, std::optional<Rect> clip = {});
     static void SpriteQuad(const Sprite& sprite, const Rect& rect, Color tint, std::optional<Rect> clip = {});
-    // A laid-out text with its top left corner at `topLeft`; `tint` scales
-    // the layout's own colours (its alpha fades the text).
-    static void Text(const TextLayout& layout, Vec2 topLeft, Color tint = {}, std::optional<Rect> clip = {});
 
     // Returns an id for RemovePass. Passes of equal order run in the order
     // they were added. A pass runs only in frames that draw: one whose

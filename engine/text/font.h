@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/objects/resources.h"
+#include "engine/platform/system.h"
 
 namespace eng {
 
@@ -21,7 +22,7 @@ public:
     // The back end's font at this size and weight, opened once and kept.
     void* Native(int pixelSize, bool bold) const;
 
-    static constexpr const char* kDefaultFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    static constexpr const char* kDefaultFile = System::kCjkFontFile;
 
 private:
     struct Sizes;

@@ -13,6 +13,7 @@
 #include "engine/objects/field_io.h"
 #include "engine/platform/log.h"
 #include "engine/render/device.h"
+#include "engine/render/screen_draw.h"
 #include "engine/render/texture.h"
 #include "engine/routines/time.h"
 
@@ -372,5 +373,17 @@ std::shared_ptr<Texture> TextLayout::Render() const {
 }
 
 void ClearTextCache() { Cache().clear(); }
+
+void TextLayout::DrawOnScreen(Vec2 topLeft, Color tint, std::optional<Rect> clip) const {
+    auto tex = Render();
+    if (!tex) return;
+    ScreenQuad q;
+    q.texture = tex.get();
+    q.rect = Rect(topLeft.x, topLeft.y - tex->height(), static_cast<float>(tex->width()),
+                  static_cast<float>(tex->height()));
+    q.color = tint;
+    q.clip = clip;
+    ScreenDraw::Quad(q);
+}
 
 }  // namespace eng

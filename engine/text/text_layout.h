@@ -12,6 +12,7 @@
 // themselves), nothing else breaks.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,10 @@ public:
     std::shared_ptr<Texture> Render() const;
     // Into an image, without caching.
     Image RenderImage() const;
+    // Drawn on screen (inside a screen pass) with its top left corner at
+    // `topLeft`; `tint` scales the layout's own colours (its alpha fades
+    // the text).
+    void DrawOnScreen(Vec2 topLeft, Color tint = {}, std::optional<Rect> clip = {}) const;
 
 private:
     TextStyle style_;

@@ -26,7 +26,7 @@ void DrawText(const Text& t, const Rect& r, float scale, const std::optional<Rec
     Vec2 at{r.x + r.width * f.x, r.y + r.height * f.y};
     Vec2 topLeft = layout.TopLeftFor(at, t.alignment);
     // Whole pixels keep glyphs crisp.
-    ScreenDraw::Text(layout, {std::round(topLeft.x), std::round(topLeft.y)}, c, clip);
+    layout.DrawOnScreen({std::round(topLeft.x), std::round(topLeft.y)}, c, clip);
 }
 
 // The selection frame, drawn after the element and its children so that it

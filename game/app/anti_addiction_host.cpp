@@ -1,4 +1,4 @@
-#include "game/core/anti_addiction_host.h"
+#include "game/app/anti_addiction_host.h"
 
 #include <cstdio>
 

@@ -1,14 +1,14 @@
-#include "game/core/loading_data.h"
+#include "game/app/loading_data.h"
 
 #include "engine/objects/game_object.h"
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
 #include "engine/platform/log.h"
-#include "game/core/anti_addiction_host.h"
+#include "game/app/anti_addiction_host.h"
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/input/tips_icons.h"
-#include "game/input/tips_registry.h"
+#include "game/ui/tips_registry.h"
 #include "game/save/login_flow.h"
 #include "game/text/ng_text_mesh_mgr.h"
 

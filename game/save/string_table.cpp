@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/text/utf8.h"
+#include "engine/platform/utf8.h"
 
 const std::string* StringTable::Find(std::string_view key) const {
     auto it = index_.find(key);

@@ -8,7 +8,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/text/font.h"
-#include "engine/text/utf8.h"
+#include "engine/platform/utf8.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/input/tips_registry.h"
+#include "game/ui/tips_registry.h"
 
 #include <gtest/gtest.h>
 

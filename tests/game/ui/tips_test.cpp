@@ -11,7 +11,7 @@
 #include "engine/render/texture.h"
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
-#include "game/input/tips_registry.h"
+#include "game/ui/tips_registry.h"
 #include "support/engine_fixture.h"
 
 namespace {
