@@ -32,6 +32,10 @@ const std::string& Component::TypeName() const {
 static std::string Where(const Component* c) {
     return c->TypeName() + " on '" + (c->gameObject() ? c->gameObject()->Path() : std::string("?")) + "'";
 }
+static const bool kRoutineOwnersNamed = [] {
+    Routines::describeOwner = Where;
+    return true;
+}();
 
 RoutineHandle Component::StartRoutine(Routine routine) { return StartRoutine(std::string(), std::move(routine)); }
 

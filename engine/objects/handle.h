@@ -1,8 +1,12 @@
 #pragma once
 // Weak handles to scene objects and components. A handle reads as empty
 // once its target is destroyed, so game code never holds a dangling pointer.
-#include <cassert>
+// Using an empty one (-> or *) throws DeadHandle in every build, release
+// included: the hook's guard logs it with the component's path, and the
+// frame goes on. There is no conversion to a raw pointer; get() is the way
+// to one, and handles compare with handles, pointers and nullptr.
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 
 namespace eng {
@@ -10,6 +14,12 @@ namespace eng {
 // Every object and component owns one token; destroying it resets the
 // token, which empties every handle at once.
 using LifeToken = std::shared_ptr<char>;
+
+// A destroyed or missing object used through a handle.
+class DeadHandle : public std::logic_error {
+public:
+    DeadHandle() : std::logic_error("handle to a destroyed or missing object") {}
+};
 
 template <class T>
 class Handle {
@@ -27,17 +37,19 @@ public:
     T* get() const { return (ptr_ && !life_.expired()) ? ptr_ : nullptr; }
     T* operator->() const {
         T* p = get();
-        assert(p && "handle to a destroyed or missing object");
+        if (!p) throw DeadHandle();
         return p;
     }
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return get() != nullptr; }
-    operator T*() const { return get(); }
     void reset() { ptr_ = nullptr; life_.reset(); }
 
-    // Comparisons with raw pointers and nullptr go through operator T*.
     template <class U>
     bool operator==(const Handle<U>& o) const { return get() == o.get(); }
+    template <class U>
+        requires std::is_convertible_v<U*, const volatile void*>
+    bool operator==(const U* p) const { return get() == p; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
     // For conversions between handle types.
     T* Raw() const { return ptr_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/platform/log.h"
 #include "engine/routines/time.h"
@@ -50,15 +51,7 @@ Routine::~Routine() {
     if (h_) h_.destroy();
 }
 
-void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::Exception(std::string("routine threw: ") + e.what());
-    } catch (...) {
-        Log::Exception("routine threw an unknown exception");
-    }
-}
+void Routine::promise_type::unhandled_exception() { error = std::current_exception(); }
 
 using P = Routine::promise_type;
 
@@ -151,6 +144,20 @@ void Finish(RoutineState& s) {
     }
 }
 
+// A routine that threw has ended; the log names it and its owner.
+void LogThrow(RoutineState& s) {
+    std::string who = "routine";
+    if (!s.name.empty()) who += " '" + s.name + "'";
+    if (s.owner && Routines::describeOwner) who += " of " + Routines::describeOwner(s.owner);
+    try {
+        std::rethrow_exception(std::exchange(s.coroutine.promise().error, nullptr));
+    } catch (const std::exception& e) {
+        Log::Exception(who + " threw: " + e.what());
+    } catch (...) {
+        Log::Exception(who + " threw an unknown exception");
+    }
+}
+
 // Runs one step; returns after the routine's next wait or its end.
 void Step(const std::shared_ptr<RoutineState>& s) {
     auto& p = s->coroutine.promise();
@@ -161,6 +168,7 @@ void Step(const std::shared_ptr<RoutineState>& s) {
     s->running = true;
     s->coroutine.resume();
     s->running = false;
+    if (p.error) LogThrow(*s);
     if (s->stopped || s->coroutine.done()) Finish(*s);
 }
 

@@ -7,6 +7,7 @@
 //       co_await Scenes::LoadAsync("2");
 //   }
 #include <coroutine>
+#include <exception>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -74,6 +75,7 @@ public:
         std::function<bool()> condition;
         AsyncOp op;
         RoutineHandle other;
+        std::exception_ptr error;  // what the last step threw, logged by the scheduler
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -133,6 +135,9 @@ public:
     // Starts a routine that belongs to no component (runs until it ends or
     // is stopped). Component routines go through Component::StartRoutine.
     static RoutineHandle Start(Routine r, Component* owner = nullptr, std::string name = {});
+    // Names a routine's owner in the log line of a routine that threw (its
+    // type and object path); the object floor sets it.
+    static inline std::string (*describeOwner)(const Component* owner) = nullptr;
     static void Stop(const RoutineHandle& h);
     static void StopAllOf(Component* owner);
     static void StopByName(Component* owner, std::string_view name);

@@ -32,7 +32,7 @@ void BusyChanged() {
     if (busy == gHeld.on) return;
     gHeld.on = busy;
     InputManager::Lock = busy;
-    gameManager* gm = gameManager::ins;
+    gameManager* gm = gameManager::ins.get();
     if (!gm) return;
     if (busy) {
         gHeld.playerCanMove = gm->_playerCanMove;

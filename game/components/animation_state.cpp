@@ -27,13 +27,13 @@ template <class B> void OnDis_changeAnimation::Describe(B& b) {
     b.field("_gameObject", &OnDis_changeAnimation::_gameObject).field("_animation", &OnDis_changeAnimation::_animation);
 }
 ENG_COMPONENT(OnDis_changeAnimation)
-void OnDis_changeAnimation::OnDisable() { PlayState(_gameObject, _animation); }
+void OnDis_changeAnimation::OnDisable() { PlayState(_gameObject.get(), _animation); }
 
 template <class B> void OnEn_animaTrigger::Describe(B& b) {
     b.field("_ob", &OnEn_animaTrigger::_ob).field("_anima", &OnEn_animaTrigger::_anima);
 }
 ENG_COMPONENT(OnEn_animaTrigger)
-void OnEn_animaTrigger::OnEnable() { SetTrigger(_ob, _anima); }
+void OnEn_animaTrigger::OnEnable() { SetTrigger(_ob.get(), _anima); }
 
 template <class B> void OnEn_GMchangeAnima::Describe(B& b) {
     b.field("_i", &OnEn_GMchangeAnima::_i)
@@ -45,7 +45,7 @@ template <class B> void OnEn_GMchangeAnima::Describe(B& b) {
 ENG_COMPONENT(OnEn_GMchangeAnima)
 void OnEn_GMchangeAnima::OnEnable() {
     if (Condition(gameManager::Ins(), _i, _iNum, _greatEqualLess, *this).value_or(false))
-        PlayState(_gameObject, _animation);
+        PlayState(_gameObject.get(), _animation);
 }
 
 template <class B> void randomAnima::Describe(B& b) {
@@ -84,7 +84,7 @@ eng::Routine randomAnima::_IE() {
         const float times[] = {_animaTime1, _animaTime2, _animaTime3, _animaTime4};
         // An empty name between set ones, or a draw past the four, plays nothing.
         if (_anima < 1 || _anima > 4 || names[_anima - 1]->empty()) continue;
-        PlayState(_object, *names[_anima - 1]);
+        PlayState(_object.get(), *names[_anima - 1]);
         co_await eng::WaitForSeconds{times[_anima - 1]};
     }
 }
@@ -104,10 +104,10 @@ void randomTimeAnima::Begin() {
 eng::Routine randomTimeAnima::_IE() {
     for (;;) {
         co_await RandomWait(_randomA, _randomB);
-        PlayState(_object, _anima);
+        PlayState(_object.get(), _anima);
         if (_anima2.empty()) continue;
         co_await RandomWait(_randomA, _randomB);
-        PlayState(_object, _anima2);
+        PlayState(_object.get(), _anima2);
     }
 }
 
@@ -172,9 +172,9 @@ template <class B> void useInAnimation::Describe(B& b) {
 }
 ENG_COMPONENT(useInAnimation)
 void useInAnimation::_SetActive() { gameObject()->SetActive(false); }
-void useInAnimation::_showObject() { SetActive(_gameObject, true); }
-void useInAnimation::_showObject2() { SetActive(_gameObject2, true); }
-void useInAnimation::_hideObject() { SetActive(_hidegameObject, false); }
+void useInAnimation::_showObject() { SetActive(_gameObject.get(), true); }
+void useInAnimation::_showObject2() { SetActive(_gameObject2.get(), true); }
+void useInAnimation::_hideObject() { SetActive(_hidegameObject.get(), false); }
 void useInAnimation::_destroy() { eng::Destroy(gameObject()); }
 
 // ---- game state -------------------------------------------------------------

@@ -93,7 +93,7 @@ template <class B> void sound_show::Describe(B& b) {
 ENG_COMPONENT(sound_show)
 void sound_show::Start() {
     started_ = true;
-    SetActive(_object, true);
+    SetActive(_object.get(), true);
     auto* a = _object ? _object->GetComponent<eng::AudioSource>() : nullptr;
     if (!a) return;
     _volume = a->volume();
@@ -278,7 +278,7 @@ template <class B> void Up_create::Describe(B& b) {
 ENG_COMPONENT(Up_create)
 void Up_create::OnEnable() {
     Restart(*this, "_IE", Poll(_time, [this] {
-        if (_gameObject) CopyAt(*_gameObject, transform().position(), _parent);
+        if (_gameObject) CopyAt(*_gameObject, transform().position(), _parent.get());
         return true;
     }));
 }

@@ -120,7 +120,7 @@ void OnEn_MoveToPosition::Update() {
         _player->transform().SetPosition(_position);
         return;
     }
-    PlaceXY(_player, goal.xy());
+    PlaceXY(_player.get(), goal.xy());
     if (_hideSelf) gameObject()->SetActive(false);
 }
 
@@ -356,10 +356,10 @@ template <class B> void OnEn_changeDirection::Describe(B& b) {
     b.field("_gameObject", &OnEn_changeDirection::_gameObject).field("_x", &OnEn_changeDirection::_x);
 }
 ENG_COMPONENT(OnEn_changeDirection)
-void OnEn_changeDirection::OnEnable() { FaceBySign(_gameObject, _x); }
+void OnEn_changeDirection::OnEnable() { FaceBySign(_gameObject.get(), _x); }
 
 ENG_COMPONENT(OnDis_changeDirection)
-void OnDis_changeDirection::OnDisable() { FaceBySign(_gameObject, _x); }
+void OnDis_changeDirection::OnDisable() { FaceBySign(_gameObject.get(), _x); }
 
 template <class B> void up_AutoDirection::Describe(B& b) {
     b.field("_MotherObject", &up_AutoDirection::_MotherObject)
@@ -411,7 +411,7 @@ template <class B> void StoredPositionBase::Describe(B& b) {
 bool StoredPositionBase::PlaceAtStored() {
     auto at = StoredPosition(gameManager::Of(_gameManager), _xGm, _yGm, *this);
     if (!at || !_gameObject) return false;
-    PlaceXY(_gameObject, *at);
+    PlaceXY(_gameObject.get(), *at);
     return true;
 }
 
@@ -450,8 +450,8 @@ ENG_COMPONENT(OnEn_changeParent)
 void OnEn_changeParent::OnEnable() {
     if (!_gamObject) return;
     if (GameObject* p = _gamObject->parent()) _Original = p;
-    if (_target) _gamObject->SetParent(_target, true);
+    if (_target) _gamObject->SetParent(_target.get(), true);
 }
 void OnEn_changeParent::OnDisable() {
-    if (_Original && _gamObject) _gamObject->SetParent(_Original, true);
+    if (_Original && _gamObject) _gamObject->SetParent(_Original.get(), true);
 }

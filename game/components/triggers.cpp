@@ -55,16 +55,16 @@ void clickGMShowObject::OnMouseDown() {
                                               &_gameObject4, &_gameObject5, &_gameObject6, &_gameObject7,
                                               &_gameObject8, &_gameObject9};
     // Earlier picks stay shown.
-    SetActive(*picks[*value], true);
+    SetActive(picks[*value]->get(), true);
 }
 
 template <class B> void clickShowObject::Describe(B& b) {
     b.field("_gameObject", &clickShowObject::_gameObject).field("_hide", &clickShowObject::_hide);
 }
 ENG_COMPONENT(clickShowObject)
-void clickShowObject::OnMouseDown() { SetActive(_gameObject, true); }
+void clickShowObject::OnMouseDown() { SetActive(_gameObject.get(), true); }
 void clickShowObject::OnMouseUp() {
-    if (_hide) SetActive(_gameObject, false);
+    if (_hide) SetActive(_gameObject.get(), false);
 }
 
 template <class B> void clickHideObject::Describe(B& b) {
@@ -74,16 +74,16 @@ ENG_COMPONENT(clickHideObject)
 void clickHideObject::Start() { OwnIfEmpty(_gameObject, *this); }
 void clickHideObject::OnEnable() { OwnIfEmpty(_gameObject, *this); }
 // A press that hides the own object gets no release: hidden objects hear nothing.
-void clickHideObject::OnMouseDown() { SetActive(_gameObject, false); }
+void clickHideObject::OnMouseDown() { SetActive(_gameObject.get(), false); }
 void clickHideObject::OnMouseUp() {
-    if (_showAgain) SetActive(_gameObject, true);
+    if (_showAgain) SetActive(_gameObject.get(), true);
 }
 
 template <class B> void clickHideAllObject::Describe(B& b) { b.field("_gameObject", &clickHideAllObject::_gameObject); }
 ENG_COMPONENT(clickHideAllObject)
 void clickHideAllObject::Start() { OwnIfEmpty(_gameObject, *this); }
 void clickHideAllObject::OnEnable() { OwnIfEmpty(_gameObject, *this); }
-void clickHideAllObject::OnMouseDown() { SetChildrenActive(_gameObject, false); }
+void clickHideAllObject::OnMouseDown() { SetChildrenActive(_gameObject.get(), false); }
 
 ENG_COMPONENT(clickSetActiveFalse)
 void clickSetActiveFalse::OnMouseDown() { gameObject()->SetActive(false); }
@@ -141,7 +141,7 @@ template <class B> void mouseUp_hideGameObject::Describe(B& b) {
     b.field("_gameObject", &mouseUp_hideGameObject::_gameObject);
 }
 ENG_COMPONENT(mouseUp_hideGameObject)
-void mouseUp_hideGameObject::OnMouseUp() { SetActive(_gameObject, false); }
+void mouseUp_hideGameObject::OnMouseUp() { SetActive(_gameObject.get(), false); }
 
 template <class B> void click_Zoom::Describe(B& b) {
     b.field("_zoom", &click_Zoom::_zoom)
@@ -167,7 +167,7 @@ template <class B> void collGMShowObject::Describe(B& b) {
 }
 ENG_COMPONENT(collGMShowObject)
 void collGMShowObject::Start() {
-    SetActive(_gameObject, false);
+    SetActive(_gameObject.get(), false);
     gameManager::FindByName(_gameManager);
 }
 bool collGMShowObject::PlayerWhileEqual(eng::Collider2D& other) {
@@ -175,10 +175,10 @@ bool collGMShowObject::PlayerWhileEqual(eng::Collider2D& other) {
     return Condition(gameManager::Of(_gameManager), _i, _iNum, 0, *this).value_or(false);
 }
 void collGMShowObject::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (PlayerWhileEqual(other)) SetActive(_gameObject, true);
+    if (PlayerWhileEqual(other)) SetActive(_gameObject.get(), true);
 }
 void collGMShowObject::OnTriggerExit2D(eng::Collider2D& other) {
-    if (PlayerWhileEqual(other)) SetActive(_gameObject, false);
+    if (PlayerWhileEqual(other)) SetActive(_gameObject.get(), false);
 }
 
 template <class B> void collTagShowObject::Describe(B& b) {
@@ -186,10 +186,10 @@ template <class B> void collTagShowObject::Describe(B& b) {
 }
 ENG_COMPONENT(collTagShowObject)
 void collTagShowObject::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (other.gameObject()->tag == _tag) SetActive(_gameObject, true);
+    if (other.gameObject()->tag == _tag) SetActive(_gameObject.get(), true);
 }
 void collTagShowObject::OnTriggerExit2D(eng::Collider2D& other) {
-    if (other.gameObject()->tag == _tag) SetActive(_gameObject, false);
+    if (other.gameObject()->tag == _tag) SetActive(_gameObject.get(), false);
 }
 
 template <class B> void collNameWaitingShowObject::Describe(B& b) {
@@ -208,7 +208,7 @@ void collNameWaitingShowObject::OnTriggerExit2D(eng::Collider2D& other) {
 }
 eng::Routine collNameWaitingShowObject::_IE() {
     co_await eng::WaitForSeconds{Delay()};
-    SetActive(_gameObject, true);
+    SetActive(_gameObject.get(), true);
 }
 
 template <class B> void collNameShowObject::Describe(B& b) {
@@ -219,7 +219,7 @@ template <class B> void collNameShowObject::Describe(B& b) {
 }
 ENG_COMPONENT(collNameShowObject)
 void collNameShowObject::Left() {
-    if (_hide) SetActive(_gameObject, false);
+    if (_hide) SetActive(_gameObject.get(), false);
 }
 
 template <class B> void collNameHideObject::Describe(B& b) {
@@ -229,10 +229,10 @@ template <class B> void collNameHideObject::Describe(B& b) {
 }
 ENG_COMPONENT(collNameHideObject)
 void collNameHideObject::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (Named(other, _colliderName)) SetActive(_gameObject, false);
+    if (Named(other, _colliderName)) SetActive(_gameObject.get(), false);
 }
 void collNameHideObject::OnTriggerExit2D(eng::Collider2D& other) {
-    if (_showAgain && Named(other, _colliderName)) SetActive(_gameObject, true);
+    if (_showAgain && Named(other, _colliderName)) SetActive(_gameObject.get(), true);
 }
 
 template <class B> void collNameChangeGM::Describe(B& b) {
@@ -261,13 +261,13 @@ void collNameChangePosition::OnTriggerEnter2D(eng::Collider2D& other) {
 
 template <class B> void OnEn_showCollider::Describe(B& b) { b.field("_player", &OnEn_showCollider::_player); }
 ENG_COMPONENT(OnEn_showCollider)
-void OnEn_showCollider::OnEnable() { SetCollidersEnabled(_player, true); }
+void OnEn_showCollider::OnEnable() { SetCollidersEnabled(_player.get(), true); }
 
 ENG_COMPONENT(OnEn_hideCollider)
-void OnEn_hideCollider::OnEnable() { SetCollidersEnabled(_player, false); }
+void OnEn_hideCollider::OnEnable() { SetCollidersEnabled(_player.get(), false); }
 
 ENG_COMPONENT(OnDis_showCollider)
-void OnDis_showCollider::OnDisable() { SetCollidersEnabled(_player, true); }
+void OnDis_showCollider::OnDisable() { SetCollidersEnabled(_player.get(), true); }
 
 template <class B> void OnEn_ChangeCollPosition::Describe(B& b) {
     b.field("_object", &OnEn_ChangeCollPosition::_object)
@@ -278,10 +278,10 @@ template <class B> void OnEn_ChangeCollPosition::Describe(B& b) {
 }
 ENG_COMPONENT(OnEn_ChangeCollPosition)
 void OnEn_ChangeCollPosition::OnEnable() {
-    if (_OnEn) SetColliderOffsets(_object, _EnOffset);
+    if (_OnEn) SetColliderOffsets(_object.get(), _EnOffset);
 }
 void OnEn_ChangeCollPosition::OnDisable() {
-    if (_OnDis) SetColliderOffsets(_object, _DisOffset);
+    if (_OnDis) SetColliderOffsets(_object.get(), _DisOffset);
 }
 
 // ---- no behaviour -----------------------------------------------------------

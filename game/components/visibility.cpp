@@ -40,9 +40,9 @@ template <class B> void OnEn_hideObject::Describe(B& b) {
 ENG_COMPONENT(OnEn_hideObject)
 
 ENG_COMPONENT(OnEn_hideObject2)
-void OnEn_hideObject2::OnEnable() { SetActive(_gameObject, false); }
+void OnEn_hideObject2::OnEnable() { SetActive(_gameObject.get(), false); }
 void OnEn_hideObject2::OnDisable() {
-    if (_OnDisShowBack) SetActive(_gameObject, true);
+    if (_OnDisShowBack) SetActive(_gameObject.get(), true);
 }
 
 template <class B> void OnDis_hideObject::Describe(B& b) { b.field("_gameObject", &CachedTargetState::_gameObject); }
@@ -59,7 +59,7 @@ void OnEn_hideAllObject::OnEnable() { SetChildrenActive(OwnIfEmpty(_gameObject, 
 
 ENG_COMPONENT(OnDis_hideAllObject)
 void OnDis_hideAllObject::OnEnable() { OwnIfEmpty(_gameObject, *this); }
-void OnDis_hideAllObject::OnDisable() { SetChildrenActive(_gameObject, false); }
+void OnDis_hideAllObject::OnDisable() { SetChildrenActive(_gameObject.get(), false); }
 
 template <class B> void OnEn_FindObjectHide::Describe(B& b) {
     b.field("_objectName", &OnEn_FindObjectHide::_objectName).field("_gameObject", &OnEn_FindObjectHide::_gameObject);
@@ -67,7 +67,7 @@ template <class B> void OnEn_FindObjectHide::Describe(B& b) {
 ENG_COMPONENT(OnEn_FindObjectHide)
 void OnEn_FindObjectHide::OnEnable() {
     _gameObject = _objectName.empty() ? nullptr : GameObject::Find(_objectName);
-    SetActive(_gameObject, false);
+    SetActive(_gameObject.get(), false);
 }
 
 template <class B> void OnEn_FindObjectShowChild::Describe(B& b) {
@@ -87,7 +87,7 @@ template <class B> void sceneShowObject::Describe(B& b) {
 ENG_COMPONENT(sceneShowObject)
 void sceneShowObject::Start() {
     eng::Scene* s = eng::Scenes::ActiveScene();
-    if (s && s->name() == _sceneName) SetActive(_gameObject, true);
+    if (s && s->name() == _sceneName) SetActive(_gameObject.get(), true);
 }
 
 // ---- game-state conditions --------------------------------------------------
@@ -102,7 +102,7 @@ template <class B> void OnEn_GMShowObject::Describe(B& b) {
 ENG_COMPONENT(OnEn_GMShowObject)
 void OnEn_GMShowObject::Apply() {
     auto holds = Condition(gameManager::Ins(), _i, _iNum, _greatEqualLess, *this);
-    if (holds && (*holds || _hide)) SetActive(_gameObject, *holds);
+    if (holds && (*holds || _hide)) SetActive(_gameObject.get(), *holds);
 }
 
 template <class B> void OnEn_GMhideObject::Describe(B& b) {
@@ -114,7 +114,7 @@ template <class B> void OnEn_GMhideObject::Describe(B& b) {
 ENG_COMPONENT(OnEn_GMhideObject)
 void OnEn_GMhideObject::Apply() {
     auto holds = Condition(gameManager::FindByName(_gameManager), _i, _iNum, 0, *this);
-    if (holds.value_or(false)) SetActive(_gameObject, false);
+    if (holds.value_or(false)) SetActive(_gameObject.get(), false);
 }
 
 template <class B> void OnDis_GMShowObject::Describe(B& b) {
@@ -128,7 +128,7 @@ ENG_COMPONENT(OnDis_GMShowObject)
 void OnDis_GMShowObject::OnEnable() { gameManager::FindByName(_gameManager); }
 void OnDis_GMShowObject::OnDisable() {
     auto holds = Condition(gameManager::Of(_gameManager), _i, _iNum, _greatEqualLess, *this);
-    if (holds.value_or(false)) SetActive(_gameObject, true);
+    if (holds.value_or(false)) SetActive(_gameObject.get(), true);
 }
 
 template <class B> void Update_GMShowObject::Describe(B& b) {
@@ -145,12 +145,12 @@ void Update_GMShowObject::OnEnable() {
     // end at its first step: it is not started.
     auto equal = Condition(gameManager::Ins(), _i, _iNum, 0, *this);
     if (!equal) return;
-    if (*equal) SetActive(_gameObject, true);
+    if (*equal) SetActive(_gameObject.get(), true);
     // In a non-zero mode an equal entry is shown above and hidden again here,
     // in the same frame.
     StartRoutine("_IE", Poll(_time, [this] {
         auto holds = Condition(gameManager::Ins(), _i, _iNum, _greatEqualLess, *this);
-        if (holds) SetActive(_gameObject, *holds);
+        if (holds) SetActive(_gameObject.get(), *holds);
         return holds.has_value();
     }));
 }
@@ -167,7 +167,7 @@ void Update_GMHideObject::OnEnable() {
     OwnIfEmpty(_gameObject, *this);
     StartRoutine("_IE", Poll(_time, [this] {
         auto equal = Condition(gameManager::Ins(), _i, _iNum, 0, *this);
-        if (equal && (*equal || _showAgain)) SetActive(_gameObject, !*equal);
+        if (equal && (*equal || _showAgain)) SetActive(_gameObject.get(), !*equal);
         return equal.has_value();
     }));
 }
@@ -201,8 +201,8 @@ bool Update_GmShowHide::Test() {
     auto second = _gm2 == 0 ? std::optional<bool>(true) : Condition(gm, _gm2, _gmNum2, 0, *this);
     if (!second) return false;
     _bool2 = *second;
-    if (_bool1 && _bool2) SetActive(_gameObject, _showOrHide);
-    else if (_showHideAgain) SetActive(_gameObject, !_showOrHide);
+    if (_bool1 && _bool2) SetActive(_gameObject.get(), _showOrHide);
+    else if (_showHideAgain) SetActive(_gameObject.get(), !_showOrHide);
     return true;
 }
 
@@ -272,7 +272,7 @@ void up_randomTimeShowObject::OnEnable() { Restart(*this, "_IE", _IE()); }
 eng::Routine up_randomTimeShowObject::_IE() {
     for (;;) {
         co_await RandomWait(_a, _b);
-        SetActive(_gameObject, true);
+        SetActive(_gameObject.get(), true);
         if (_hideSelf) {
             gameObject()->SetActive(false);
             co_return;
@@ -304,7 +304,7 @@ ENG_COMPONENT(VRKOnEn_alphaShowObject)
 void VRKOnEn_alphaShowObject::OnEnable() {
     // Only the own object is made active; an authored target fades as it is.
     if (!_gameObject) OwnIfEmpty(_gameObject, *this)->SetActive(true);
-    Restart(*this, "_IE", Fade(speed, [this](float step) { SetAlpha(SpritesBelow(_gameObject, 0, -1, true), step); }));
+    Restart(*this, "_IE", Fade(speed, [this](float step) { SetAlpha(SpritesBelow(_gameObject.get(), 0, -1, true), step); }));
 }
 
 template <class B> void OnEn_alphaHideObject::Describe(B& b) {
@@ -317,9 +317,9 @@ void OnEn_alphaHideObject::OnEnable() {
     StopRoutine("_IE");
     if (!_gameObject) return;
     _gameObject->SetActive(true);
-    Sprites sprites = SpritesBelow(_gameObject, 0, -1);
+    Sprites sprites = SpritesBelow(_gameObject.get(), 0, -1);
     StartRoutine("_IE", Fade(_num, [sprites](float step) { SetAlpha(sprites, 1 - step); }, [this] {
-        if (_hideGameObject) SetActive(_gameObject, false);
+        if (_hideGameObject) SetActive(_gameObject.get(), false);
     }));
 }
 
@@ -342,7 +342,7 @@ template <class B> void OnEn_changeColor::Describe(B& b) {
     b.field("_gameObject", &OnEn_changeColor::_gameObject).field("_color", &OnEn_changeColor::_color);
 }
 ENG_COMPONENT(OnEn_changeColor)
-void OnEn_changeColor::OnEnable() { SetColor(SpritesBelow(_gameObject, 0, -1), _color); }
+void OnEn_changeColor::OnEnable() { SetColor(SpritesBelow(_gameObject.get(), 0, -1), _color); }
 
 // ---- random children --------------------------------------------------------
 
@@ -437,7 +437,7 @@ void Up_ifCloseShowObject::Test() {
     // Depth does not count: only the two axes of the picture.
     eng::Vec3 d = _gameObject1->transform().position() - _gameObject2->transform().position();
     bool close = std::fabs(d.x) < _range && std::fabs(d.y) < _range;
-    if (close || _hide) SetActive(_ShowObject, close);
+    if (close || _hide) SetActive(_ShowObject.get(), close);
 }
 
 template <class B> void Up_whenAllObjectShow::Describe(B& b) {
@@ -456,7 +456,7 @@ void Up_whenAllObjectShow::OnEnable() {
 void Up_whenAllObjectShow::Test() {
     if (!_folder) return;
     int matching = 0;
-    ForEachChild(_folder, [&](GameObject& c) { matching += c.activeInHierarchy() == _AllShowOrAllHide; });
+    ForEachChild(_folder.get(), [&](GameObject& c) { matching += c.activeInHierarchy() == _AllShowOrAllHide; });
     // A folder without children counts as all in that state.
-    SetActive(_gameObject, matching == _folder->childCount());
+    SetActive(_gameObject.get(), matching == _folder->childCount());
 }

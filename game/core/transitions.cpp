@@ -40,8 +40,8 @@ protected:
     void OnMouseDown() override {
         if (_mouseDown) return;
         _mouseDown = true;
-        PlayStand(_player);
-        Cover(_black2);
+        PlayStand(_player.get());
+        Cover(_black2.get());
         OpenLoading(gameManager::Of(_gameManager), _sceneName, _doorNum);
     }
 };
@@ -81,7 +81,7 @@ protected:
     void OnTriggerEnter2D(eng::Collider2D& other) override {
         if (_collider || other.gameObject()->tag != _colliderName) return;
         _collider = true;
-        Cover(_black2);
+        Cover(_black2.get());
         OpenLoading(gameManager::Of(_gameManager), _sceneName, _doorNum);
     }
 };
@@ -101,9 +101,9 @@ protected:
     void OnEnable() override {
         gameManager* gm = gameManager::FindByName(_gameManager);
         _player = FindPlayer();
-        PlayStand(_player);
+        PlayStand(_player.get());
         _black2 = eng::GameObject::Find("black2");
-        Cover(_black2);
+        Cover(_black2.get());
         OpenLoading(gm, _scene, _doorNum);
     }
 };
@@ -126,7 +126,7 @@ protected:
         // Leaving the scene by another exit disables this one too; it must
         // not redirect the change already under way.
         if (eng::Scenes::isUnloading()) return;
-        Cover(_black2);
+        Cover(_black2.get());
         OpenLoading(gameManager::Of(_gameManager), _sceneName, _doorNum);
     }
 

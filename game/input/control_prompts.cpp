@@ -34,14 +34,14 @@ void OnEn_ControlTypeShow::Start() {
 void OnEn_ControlTypeShow::OnEnable() { Apply(); }
 
 void OnEn_ControlTypeShow::Apply() {
-    SetActive(_Pc, false);
-    SetActive(_XboxPsSwitch, false);
-    SetActive(_IphoneAndroid, false);
+    SetActive(_Pc.get(), false);
+    SetActive(_XboxPsSwitch.get(), false);
+    SetActive(_IphoneAndroid.get(), false);
     gameManager* gm = gameManager::Of(_gameManager);
     if (!gm) return;
-    if (gm->_ControlType == 0) SetActive(_Pc, true);
-    else if (gm->_ControlType == 1) SetActive(_XboxPsSwitch, true);
-    else if (gm->_ControlType == 2) SetActive(_IphoneAndroid, true);
+    if (gm->_ControlType == 0) SetActive(_Pc.get(), true);
+    else if (gm->_ControlType == 1) SetActive(_XboxPsSwitch.get(), true);
+    else if (gm->_ControlType == 2) SetActive(_IphoneAndroid.get(), true);
 }
 
 void OnEn_ControlTypeShow::ChangeOrder(eng::GameObject* go) {
@@ -55,19 +55,19 @@ void OnEn_ControlTypeShow::ChangeOrder(eng::GameObject* go) {
 
 void OnEn_platformShow::OnEnable() {
     gameManager* gm = gameManager::FindByName(_gameManager);
-    SetActive(_Pc, false);
-    SetActive(_IphoneAndroid, false);
-    SetActive(_XboxPsSwitch, false);
+    SetActive(_Pc.get(), false);
+    SetActive(_IphoneAndroid.get(), false);
+    SetActive(_XboxPsSwitch.get(), false);
     int style = gm ? gm->_ControlType : 2;
     std::string platform = platformOverride.empty() ? eng::System::Platform() : platformOverride;
     // Our desktop builds stand where the Windows player did.
     bool desktop = platform == "Windows" || platform == "Linux" || platform == "macOS";
     if (desktop && _Pc) {
-        if (style == 0) SetActive(_Pc, true);
-        if (style == 1) SetActive(_XboxPsSwitch, true);
+        if (style == 0) SetActive(_Pc.get(), true);
+        if (style == 1) SetActive(_XboxPsSwitch.get(), true);
     }
-    if (platform == "Android" || platform == "iOS") SetActive(_IphoneAndroid, true);
-    if (platform == "Xbox" || platform == "PS4" || style == 1) SetActive(_XboxPsSwitch, true);
+    if (platform == "Android" || platform == "iOS") SetActive(_IphoneAndroid.get(), true);
+    if (platform == "Xbox" || platform == "PS4" || style == 1) SetActive(_XboxPsSwitch.get(), true);
 }
 
 // ---- a pad button's picture ---------------------------------------------------------------
@@ -121,14 +121,14 @@ void AxisShowObject::Update() {
         if (!watched) continue;
         float v = InputManager::GetAxis(name);
         if ((_GreaterOrLess > 0 && v > kPush) || (_GreaterOrLess < 0 && v < -kPush)) {
-            SetActive(_object, _showOrHide);
+            SetActive(_object.get(), _showOrHide);
             if (_hideSelf) gameObject()->SetActive(false);
         }
-        if (_WhenAxis0Hide && v == 0) SetActive(_object, false);
+        if (_WhenAxis0Hide && v == 0) SetActive(_object.get(), false);
     }
 }
 
-void AxisShowObject::OnMouseDown() { SetActive(_object, _showOrHide); }
+void AxisShowObject::OnMouseDown() { SetActive(_object.get(), _showOrHide); }
 
 // ---- pressed look and the menu cursor ---------------------------------------------------------
 
@@ -173,5 +173,5 @@ void _001_buttonManager::Update() {
     }
     gameManager* gm = gameManager::Of(_gameManager);
     if (!gm || gm->_ControlType != 1) return;
-    for (size_t i = 0; i < _button.size(); ++i) SetActive(_button[i], static_cast<int>(i) + 1 == _count);
+    for (size_t i = 0; i < _button.size(); ++i) SetActive(_button[i].get(), static_cast<int>(i) + 1 == _count);
 }

@@ -31,7 +31,7 @@ void up_PAutoLayer::OnEnable() {
         if (gm && gm->_PlayerAutoLayer && _player) {
             _layer = depth::Order(_layerLimit, _player->transform().position().y);
             // The parts below the character; its own renderer keeps its order.
-            SetSortingOrder(_player, 1, kAll, _layer);
+            SetSortingOrder(_player.get(), 1, kAll, _layer);
         }
         return true;
     }));
@@ -50,7 +50,7 @@ void up_AutoLayer::OnEnable() {
     Restart(*this, "_IE", Poll(_time, [this] {
         if (!_object) return false;
         _layer = depth::Order(_layerLimit, _object->transform().position().y);
-        SetSortingOrder(_object, 1, kAll, _layer);
+        SetSortingOrder(_object.get(), 1, kAll, _layer);
         return true;
     }));
 }
@@ -77,7 +77,7 @@ void up_ChangeChildLayer::OnEnable() {
     Restart(*this, "_IE", Poll(0.5f, [this] {
         if (!_object) return false;
         _layer = depth::Order(depth::kLimit, _object->transform().position().y);
-        SetSortingOrder(_object, 0, kChildLevels, _layer);
+        SetSortingOrder(_object.get(), 0, kChildLevels, _layer);
         return true;
     }));
 }
@@ -121,7 +121,7 @@ void PChangeNpcLayer::Swap() {
         by = -_layerPlus;
     }
     if (by != 0)
-        ForEachSprite(_object, 0, kChildLevels, [by](eng::SpriteRenderer& r) { r.sortingOrder += by; });
+        ForEachSprite(_object.get(), 0, kChildLevels, [by](eng::SpriteRenderer& r) { r.sortingOrder += by; });
 }
 
 template <class B> void OnEn_ChangeLayer::Describe(B& b) {
@@ -137,7 +137,7 @@ void OnEn_ChangeLayer::OnEnable() {
     if (_OnEnChangeLayer) SetSortingOrder(t, 0, kAll, _OnEnLayer);
 }
 void OnEn_ChangeLayer::OnDisable() {
-    if (_OnDisChangeLayer) SetSortingOrder(_gameObject, 0, kAll, _OnDisLayer);
+    if (_OnDisChangeLayer) SetSortingOrder(_gameObject.get(), 0, kAll, _OnDisLayer);
 }
 
 template <class B> void OnEn_ChangeSortingLayer::Describe(B& b) {

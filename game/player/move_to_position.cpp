@@ -80,7 +80,7 @@ void OnEn_PMoveToPosition::FixedUpdate() {
     if (std::fabs(target.y - root.y) < _speed) _y = 0;
     if (_x == 0 && _y == 0) {
         _player->transform().SetPosition({target.x, target.y, root.z});
-        if (_OnDisShowObject) components::SetActive(_gameObject, true);
+        if (_OnDisShowObject) components::SetActive(_gameObject.get(), true);
         if (_hideSelf) gameObject()->SetActive(false);
     } else if (_autoWalkAnima && _player->childCount() > 0) {
         if (gameManager* gm = gameManager::Of(_gameManager)) {

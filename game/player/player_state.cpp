@@ -89,14 +89,14 @@ void OnEn_playerCantMove::OnEnable() {
     gameManager* gm = Find();
     if (!gm) return;
     gm->_playerCanMove = false;
-    if (_autoStandAnima) player::PlayStandPose(gm, _player);
-    if (_OnEnHideCollider) SetCircleOffset(_player, kOutOfReach);
+    if (_autoStandAnima) player::PlayStandPose(gm, _player.get());
+    if (_OnEnHideCollider) SetCircleOffset(_player.get(), kOutOfReach);
 }
 void OnEn_playerCantMove::OnDisable() {
     gameManager* gm = Find();
     if (!gm) return;
     if (_OndisPCanMove) gm->_playerCanMove = true;
-    if (_OnDisShowCollider) SetCircleOffset(_player, {0, 0});
+    if (_OnDisShowCollider) SetCircleOffset(_player.get(), {0, 0});
 }
 
 ENG_COMPONENT(OnEn_playerCanMove)
@@ -112,7 +112,7 @@ void OnDis_playerCanMove::OnDisable() {
 ENG_COMPONENT(OnEn_playerAutoStandAnima)
 void OnEn_playerAutoStandAnima::OnEnable() {
     gameManager* gm = Find();
-    if (_autoStandAnima) player::PlayStandPose(gm, _player);
+    if (_autoStandAnima) player::PlayStandPose(gm, _player.get());
 }
 
 ENG_COMPONENT(OnEn_playerCanScale)
@@ -144,7 +144,7 @@ void OnEn_playerScale::Face() {
         eng::Log::Error("玩家朝向设置失败: 找不到玩家 (" + gameObject()->Path() + ")");
         return;
     }
-    FaceBySign(_player, _x);
+    FaceBySign(_player.get(), _x);
 }
 
 template <class B> void OnEn_PlayerAnima::Describe(B& b) {
@@ -154,14 +154,14 @@ template <class B> void OnEn_PlayerAnima::Describe(B& b) {
 ENG_COMPONENT(OnEn_PlayerAnima)
 void OnEn_PlayerAnima::OnEnable() {
     gameManager* gm = Find();
-    player::PlayAndFace(gm, _player, _animation, true);
+    player::PlayAndFace(gm, _player.get(), _animation, true);
 }
 
 ENG_COMPONENT(OnDis_PlayerAnima)
 void OnDis_PlayerAnima::OnDisable() {
     gameManager* gm = Find();
     if (!_player || !_player->GetComponent<eng::Animator>()) return;
-    player::PlayAndFace(gm, _player, _animation, false);
+    player::PlayAndFace(gm, _player.get(), _animation, false);
 }
 
 template <class B> void OnEn_changePlayerAction::Describe(B& b) {
@@ -189,17 +189,17 @@ void OnEn_playerSpeed::OnEnable() {
 ENG_COMPONENT(OnEn_playerHideCollider)
 void OnEn_playerHideCollider::OnEnable() {
     Find();
-    SetCollidersEnabled(_player, false);
+    SetCollidersEnabled(_player.get(), false);
 }
 
 ENG_COMPONENT(OnEn_playerShowCollider)
 void OnEn_playerShowCollider::OnEnable() {
     Find();
-    SetCollidersEnabled(_player, true);
+    SetCollidersEnabled(_player.get(), true);
 }
 
 ENG_COMPONENT(OnDis_PlayerShowCollider)
-void OnDis_PlayerShowCollider::OnDisable() { SetCollidersEnabled(_player, true); }
+void OnDis_PlayerShowCollider::OnDisable() { SetCollidersEnabled(_player.get(), true); }
 
 template <class B> void OnEn_PChangeCollPosition::Describe(B& b) {
     PlayerStateComponent::Describe(b);
@@ -208,11 +208,11 @@ template <class B> void OnEn_PChangeCollPosition::Describe(B& b) {
 ENG_COMPONENT(OnEn_PChangeCollPosition)
 void OnEn_PChangeCollPosition::OnEnable() {
     Find();
-    if (_OnEn) SetCircleOffset(_player, kOutOfReach);
+    if (_OnEn) SetCircleOffset(_player.get(), kOutOfReach);
 }
 void OnEn_PChangeCollPosition::OnDisable() {
     Find();
-    if (_OnDis) SetCircleOffset(_player, {0, 0});
+    if (_OnDis) SetCircleOffset(_player.get(), {0, 0});
 }
 
 template <class B> void OnEn_ChangePColliderLayer::Describe(B& b) {
@@ -240,11 +240,11 @@ template <class B> void OnEn_ChangePLayer::Describe(B& b) {
 ENG_COMPONENT(OnEn_ChangePLayer)
 void OnEn_ChangePLayer::OnEnable() {
     Find();
-    if (_OnEn) SetSortingOrder(_player, 0, -1, _OnEnLayer);
+    if (_OnEn) SetSortingOrder(_player.get(), 0, -1, _OnEnLayer);
 }
 void OnEn_ChangePLayer::OnDisable() {
     Find();
-    if (_OnDis) SetSortingOrder(_player, 0, -1, _OnDisLayer);
+    if (_OnDis) SetSortingOrder(_player.get(), 0, -1, _OnDisLayer);
 }
 
 template <class B> void GM_PAutoLayerSwitch::Describe(B& b) {
@@ -277,7 +277,7 @@ template <class B> void OnEn_changePParent::Describe(B& b) {
 ENG_COMPONENT(OnEn_changePParent)
 void OnEn_changePParent::OnEnable() {
     Find();
-    if (GameObject* root = Root(); root && _parent) root->SetParent(_parent, true);
+    if (GameObject* root = Root(); root && _parent) root->SetParent(_parent.get(), true);
 }
 void OnEn_changePParent::OnDisable() {
     if (!_OnDisChangeBack) return;
@@ -306,7 +306,7 @@ void Update_changePPosition::OnEnable() {
     Find();
     OwnIfEmpty(_gameobject, *this);
     Restart(*this, "_IE", Poll(_frame, [this] {
-        PlaceRootAt(Root(), _gameobject);
+        PlaceRootAt(Root(), _gameobject.get());
         return true;
     }));
 }
@@ -331,8 +331,8 @@ void OnEn_ifPPositionLRShowObject::OnEnable() {
     GameObject* root = Root();
     if (!root || !_Object) return;
     const float x = root->transform().position().x, o = _Object->transform().position().x;
-    if (x < o) SetActive(_ObjectL, true);
-    else if (x > o) SetActive(_ObjectR, true);
+    if (x < o) SetActive(_ObjectL.get(), true);
+    else if (x > o) SetActive(_ObjectR.get(), true);
 }
 
 template <class B> void up_ifPPositionShowObject::Describe(B& b) {
@@ -356,8 +356,8 @@ void up_ifPPositionShowObject::Begin() {
         if (!root) return true;
         const Vec3 p = root->transform().position(), own = transform().position();
         const bool near = std::fabs(p.x - own.x) < _range && std::fabs(p.y - own.y) < _range;
-        if (near && _show) SetActive(_gameObject, true);
-        else if (!near && _hide) SetActive(_gameObject, false);
+        if (near && _show) SetActive(_gameObject.get(), true);
+        else if (!near && _hide) SetActive(_gameObject.get(), false);
         return true;
     }));
 }
@@ -376,8 +376,8 @@ void up_ifPCantMoveHideObject::OnEnable() {
     Restart(*this, "_IE", Poll(_time, [this] {
         gameManager* gm = gameManager::Of(_gameManager);
         if (!gm) return true;
-        if (!gm->_playerCanMove) SetActive(_gameObject, false);
-        else if (_showAgain) SetActive(_gameObject, true);
+        if (!gm->_playerCanMove) SetActive(_gameObject.get(), false);
+        else if (_showAgain) SetActive(_gameObject.get(), true);
         return true;
     }));
 }
@@ -390,7 +390,7 @@ template <class B> void OnEn_ifPStateShowObject::Describe(B& b) {
 ENG_COMPONENT(OnEn_ifPStateShowObject)
 void OnEn_ifPStateShowObject::OnEnable() {
     gameManager* gm = Find();
-    if (gm && gm->_playerCanMove) SetActive(_gameObject, true);
+    if (gm && gm->_playerCanMove) SetActive(_gameObject.get(), true);
 }
 
 template <class B> void OnEn_PActionShow::Describe(B& b) {
@@ -402,11 +402,11 @@ template <class B> void OnEn_PActionShow::Describe(B& b) {
 ENG_COMPONENT(OnEn_PActionShow)
 void OnEn_PActionShow::OnEnable() {
     gameManager* gm = Find();
-    if (gm && gm->_playerAction == _action) SetActive(_object, true);
+    if (gm && gm->_playerAction == _action) SetActive(_object.get(), true);
 }
 void OnEn_PActionShow::OnDisable() {
     gameManager* gm = Find();
-    if (_hide && gm && gm->_playerAction == _action) SetActive(_object, false);
+    if (_hide && gm && gm->_playerAction == _action) SetActive(_object.get(), false);
 }
 
 template <class B> void PtouchShowObject::Describe(B& b) {
@@ -417,17 +417,17 @@ template <class B> void PtouchShowObject::Describe(B& b) {
 }
 ENG_COMPONENT(PtouchShowObject)
 ENG_COMPONENT(PtouchShowObject19Patch)
-void PtouchShowObject::OnEnable() { SetActive(_gameObject, false); }
+void PtouchShowObject::OnEnable() { SetActive(_gameObject.get(), false); }
 void PtouchShowObject::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!IsPlayer(other)) return;
-    if (_show) SetActive(_gameObject, true);
-    if (_enterHide) SetActive(_gameObject, false);
+    if (_show) SetActive(_gameObject.get(), true);
+    if (_enterHide) SetActive(_gameObject.get(), false);
 }
 void PtouchShowObject::OnTriggerExit2D(eng::Collider2D& other) {
-    if (IsPlayer(other) && _hide) SetActive(_gameObject, false);
+    if (IsPlayer(other) && _hide) SetActive(_gameObject.get(), false);
 }
 void PtouchShowObject19Patch::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (IsPlayer(other)) SetActive(_gameObject, _show && !_enterHide);
+    if (IsPlayer(other)) SetActive(_gameObject.get(), _show && !_enterHide);
 }
 
 template <class B> void OnEn_showPlayerObject::Describe(B& b) {

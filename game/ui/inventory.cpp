@@ -143,7 +143,7 @@ void itemsChose::Start() {
     if (_itemNum > 0) {
         Rearm();
     } else {
-        SetActive(_chose, false);
+        SetActive(_chose.get(), false);
         ShowLayout();
     }
 }
@@ -161,9 +161,9 @@ void itemsChose::OnEnable() {
         co_await eng::WaitForSeconds{0.15f};
         self->Fill();
         if (self->_itemNum > 0) {
-            SetActive(self->_chose, true);
+            SetActive(self->_chose.get(), true);
         } else {
-            SetActive(self->_chose, false);
+            SetActive(self->_chose.get(), false);
             self->ShowLayout();
         }
     }(this));
@@ -200,7 +200,7 @@ void itemsChose::Rearm() {
 
 void itemsChose::ShowLayout() {
     if (_itemsListRefresh) {
-        SetActive(_itemsListRefresh, true);
+        SetActive(_itemsListRefresh.get(), true);
         return;
     }
     eng::GameObject* items = eng::GameObject::Find("items");
@@ -231,7 +231,7 @@ void itemsChose::Update() {
     bool backShown = _back && _back->activeSelf();
     // The big view closes with any of those; the chooser stays open under it.
     if (backShown) {
-        if (confirm || cancel) components::SetChildrenActive(_itemsCheck, false);
+        if (confirm || cancel) components::SetChildrenActive(_itemsCheck.get(), false);
         return;
     }
     float v1 = InputManager::Vertical1(), v2 = InputManager::Vertical2();
@@ -250,13 +250,13 @@ void itemsChose::Update() {
     }
     const std::string& chosen = _count >= 0 && _count < static_cast<int>(gm->_itemList.size()) ? gm->_itemList[_count] : "";
     if (confirm && _chose && _chose->activeSelf() && chosen.size() > 1) {
-        SetActive(_chose, false);
-        SetActive(_itemsListRefresh, false);
+        SetActive(_chose.get(), false);
+        SetActive(_itemsListRefresh.get(), false);
         _getItems = _items ? _items->FindChild(chosen) : nullptr;
         if (_getItems) _getItems->transform().Translate({-1, 0, 0});
     }
     if (cancel) {
-        SetActive(_chose, false);
+        SetActive(_chose.get(), false);
         ShowLayout();
         gameObject()->SetActive(false);
         return;
@@ -288,7 +288,7 @@ void clickIconFollowMouse::Start() {
 
 void clickIconFollowMouse::OnMouseDown() {
     gameObject()->transform().SetLocalScale({1.1f, 1.1f, 1.1f});
-    SetActive(_itemsList, false);
+    SetActive(_itemsList.get(), false);
     ++_clickCount;
     if (!_clickDown) {
         _clickDown = true;
@@ -305,12 +305,12 @@ void clickIconFollowMouse::OnMouseDrag() {
 }
 
 void clickIconFollowMouse::OnMouseUp() {
-    SetActive(_itemsList, true);
+    SetActive(_itemsList.get(), true);
     gameObject()->transform().SetLocalScale({1, 1, 1});
 }
 
 void clickIconFollowMouse::OnDisable() {
-    SetActive(_itemsList, true);
+    SetActive(_itemsList.get(), true);
     gameObject()->transform().SetLocalScale({1, 1, 1});
     _clickCount = 0;
     _clickDown = false;

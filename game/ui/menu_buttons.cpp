@@ -60,18 +60,18 @@ void button2::OnMouseDown() { Show(_image2); }
 void button2::OnMouseUp() { Show(_image1); }
 
 void button3::OnMouseEnter() {
-    SetActive(_object1, false);
-    SetActive(_object2, true);
+    SetActive(_object1.get(), false);
+    SetActive(_object2.get(), true);
 }
 void button3::OnMouseExit() {
-    SetActive(_object1, true);
-    SetActive(_object2, false);
+    SetActive(_object1.get(), true);
+    SetActive(_object2.get(), false);
 }
 
 void buttonShowHide::OnMouseDown() {
     if (!_object) return;
-    if (_show) SetActive(_object, true);
-    if (_hide) SetActive(_object, false);
+    if (_show) SetActive(_object.get(), true);
+    if (_hide) SetActive(_object.get(), false);
 }
 
 void popupWindow_button::OnMouseDown() {

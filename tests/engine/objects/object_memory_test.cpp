@@ -85,7 +85,7 @@ TEST_F(ObjectMemory_, AnObjectThatOutlivesItsSceneKeepsOnlyItsBlock) {
     ASSERT_TRUE(Scenes::LoadNow("big"));
     Handle<GameObject> kept = GameObject::Find("g30/c4");
     Handle<GameObject> stale = GameObject::Find("g50/c4");
-    DontDestroyOnLoad(kept);
+    DontDestroyOnLoad(kept.get());
     ASSERT_TRUE(Scenes::LoadNow("small"));
     Frames(1);
     ASSERT_TRUE(kept);
