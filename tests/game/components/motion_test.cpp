@@ -88,7 +88,9 @@ TEST_F(MotionTest, SteppedRotationStopsAtItsLimitAndWaitsOutItsCount) {
         // Each step waits 0.03 s; the carrier hides once the count is used.
         Wait(0.03f * (c.turns + 0.5f));
         EXPECT_NEAR(Obj("thing")->transform().localEulerAngles().z, c.endZ, 1e-3);
-        if (count > c.turns) EXPECT_TRUE(Shown("carrier"));
+        if (count > c.turns) {
+            EXPECT_TRUE(Shown("carrier"));
+        }
         Wait(0.03f * (count - c.turns) + 0.05f);
         EXPECT_FALSE(Shown("carrier"));
         EXPECT_NEAR(Obj("thing")->transform().localEulerAngles().z, c.endZ, 1e-3);

@@ -65,7 +65,9 @@ TEST_F(TriggerTest, TableValuePicksTheObjectToShow) {
         int after = 0;
         for (auto& ch : Obj("picks")->children()) after += ch->activeSelf();
         EXPECT_EQ(after, before + (c.shows ? 1 : 0));
-        if (c.shows) EXPECT_TRUE(Shown(c.shows));
+        if (c.shows) {
+            EXPECT_TRUE(Shown(c.shows));
+        }
     }
     EXPECT_TRUE(Shown("picks/p0"));  // earlier picks stay
 }

@@ -353,7 +353,9 @@ TEST_F(TransitionsTest, AChangeToASceneThatCannotBeOpenedGoesBack) {
             if (e.type == eng::LogType::Error) errors.push_back(e.message);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(std::string("'") + c.target + "'"), std::string::npos) << errors[0];
-        if (std::string(c.back) == c.from) EXPECT_EQ(Gm()._doorNum, 1) << "the door the player came in by";
+        if (std::string(c.back) == c.from) {
+            EXPECT_EQ(Gm()._doorNum, 1) << "the door the player came in by";
+        }
         Seconds(1);
         EXPECT_EQ(Active(), c.back) << "and it stays there";
         Restart();

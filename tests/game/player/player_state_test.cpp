@@ -71,7 +71,9 @@ TEST_F(PlayerStateTest, ScriptedWalkGoesInAStraightLineAndSnapsOntoItsTarget) {
         Frames(1);
         steps = static_cast<int>(Time::fixedStepCount);
         const Vec3 p = Root();
-        if (Shown("goal")) EXPECT_NEAR(p.y, p.x / 3, 0.031f) << "off the straight line";
+        if (Shown("goal")) {
+            EXPECT_NEAR(p.y, p.x / 3, 0.031f) << "off the straight line";
+        }
     }
     EXPECT_FALSE(Shown("goal"));
     EXPECT_EQ(Root(), Vec3(3, 1, 0.5f));  // exactly on the target, both axes at once
