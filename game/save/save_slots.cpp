@@ -93,6 +93,23 @@ bool RefuseUnnamed(const std::string& slotName, const BaseSaveData::ErrorHandle&
     return true;
 }
 
+// One slot call as Save, Load and Delete share it: a nameless slot is
+// refused, a failure goes to the manager's event and then the caller's, a
+// success runs the manager's own part and then the caller's.
+void SlotCall(const std::string& slotName, const SaveSlotManager::ErrorHandle& failEvent,
+              BaseSaveData::ErrorHandle failHandle, BaseSaveData::SuccessHandle successHandle,
+              std::function<void(const std::string&)> managerPart,
+              const std::function<void(BaseSaveData::SuccessHandle, BaseSaveData::ErrorHandle)>& call) {
+    auto fail = ReportFailure(failEvent, std::move(failHandle));
+    if (RefuseUnnamed(slotName, fail)) return;
+    call(
+        [managerPart = std::move(managerPart), successHandle = std::move(successHandle)](const std::string& slot) {
+            managerPart(slot);
+            successHandle(slot);
+        },
+        fail);
+}
+
 }  // namespace
 
 void SaveSlotManager::Init(std::shared_ptr<BaseSaveData> slotDescriptionData) {
@@ -110,49 +127,44 @@ bool SaveSlotManager::IsEnable() { return static_cast<bool>(_slotDescriptionFile
 
 void SaveSlotManager::SaveSlot(const std::string& slotName, const SlotParamData* slotParamData,
                                BaseSaveData::SuccessHandle successHandle, BaseSaveData::ErrorHandle failHandle) {
-    auto fail = ReportFailure(OnSlotSaveFailHandle, std::move(failHandle));
-    if (RefuseUnnamed(slotName, fail)) return;
     std::optional<SlotSaveParam> param;
     if (slotParamData && slotParamData->icon) param = SlotSaveParam{slotParamData->icon};
     std::optional<std::string> info;
     if (slotParamData) info = slotParamData->info;
-    SaveDataManager::Default().SaveSlot(
-        slotName, param ? &*param : nullptr,
-        [info, successHandle](const std::string& slot) {
+    SlotCall(
+        slotName, OnSlotSaveFailHandle, std::move(failHandle), std::move(successHandle),
+        [info](const std::string& slot) {
             if (info && _slotDescriptionData) _slotDescriptionData->SaveSlotParam(slot, *info);
             OnSlotChangedHandle(slot);
             OnSlotSaveSuccessHandle(slot);
-            successHandle(slot);
         },
-        fail);
+        [&](BaseSaveData::SuccessHandle done, BaseSaveData::ErrorHandle fail) {
+            SaveDataManager::Default().SaveSlot(slotName, param ? &*param : nullptr, std::move(done), std::move(fail));
+        });
 }
 
 void SaveSlotManager::LoadSlot(const std::string& slotName, BaseSaveData::SuccessHandle successHandle,
                                BaseSaveData::ErrorHandle failHandle) {
-    auto fail = ReportFailure(OnSlotLoadFailHandle, std::move(failHandle));
-    if (RefuseUnnamed(slotName, fail)) return;
-    SaveDataManager::Default().LoadSlot(
-        slotName,
-        [successHandle](const std::string& slot) {
-            OnSlotLoadSuccessHandle(slot);
-            successHandle(slot);
-        },
-        fail);
+    SlotCall(
+        slotName, OnSlotLoadFailHandle, std::move(failHandle), std::move(successHandle),
+        [](const std::string& slot) { OnSlotLoadSuccessHandle(slot); },
+        [&](BaseSaveData::SuccessHandle done, BaseSaveData::ErrorHandle fail) {
+            SaveDataManager::Default().LoadSlot(slotName, std::move(done), std::move(fail));
+        });
 }
 
 void SaveSlotManager::DeleteSlot(const std::string& slotName, BaseSaveData::SuccessHandle successHandle,
                                  BaseSaveData::ErrorHandle failHandle) {
-    auto fail = ReportFailure(OnSlotDeleteFailHandle, std::move(failHandle));
-    if (RefuseUnnamed(slotName, fail)) return;
-    SaveDataManager::Default().DeleteSlot(
-        slotName,
-        [successHandle](const std::string& slot) {
+    SlotCall(
+        slotName, OnSlotDeleteFailHandle, std::move(failHandle), std::move(successHandle),
+        [](const std::string& slot) {
             if (_slotDescriptionData) _slotDescriptionData->DeleteSlotParam(slot);
             OnSlotChangedHandle(slot);
             OnSlotDeleteSuccessHandle(slot);
-            successHandle(slot);
         },
-        fail);
+        [&](BaseSaveData::SuccessHandle done, BaseSaveData::ErrorHandle fail) {
+            SaveDataManager::Default().DeleteSlot(slotName, std::move(done), std::move(fail));
+        });
 }
 
 bool SaveSlotManager::HasSlot(const std::string& slotName) { return SaveDataManager::Default().HasSlot(slotName); }

@@ -2,6 +2,8 @@
 // A headless interface test: a scene of canvases built from YAML, driven
 // through the input feed with real frames (the input pump writes the
 // pointer, the interface reads it at the start of the frame).
+#include <string>
+
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/pointer.h"
@@ -66,5 +68,33 @@ protected:
 private:
     std::function<eng::Vec2()> saved_;
 };
+
+// A "Canvas" scaled for 1280 x 720 (scale 1 at the default screen) with
+// `children`: YAML list items indented by six spaces.
+inline std::string Canvas1280(const std::string& children) {
+    return "  - name: Canvas\n"
+           "    components:\n"
+           "      - Canvas: {}\n"
+           "      - CanvasScaler: { referenceResolution: [1280, 720] }\n"
+           "    children:\n" +
+           children;
+}
+
+// The interface over the world: "Main Camera" of size 5 at 1280 x 720 (72
+// pixels a unit), a 4 x 4 unit "crate" at the middle (496..784 x 216..504
+// on screen) carrying the component `crateProbe`, `objects` (list items
+// indented by two spaces), then Canvas1280(canvasChildren).
+inline std::string CrateUnderCanvas(const std::string& crateProbe, const std::string& objects,
+                                    const std::string& canvasChildren) {
+    return "objects:\n"
+           "  - name: Main Camera\n"
+           "    position: [0, 0, -10]\n"
+           "    components: [ Camera: { orthographicSize: 5 } ]\n"
+           "  - name: crate\n"
+           "    components:\n"
+           "      - BoxCollider2D: { size: [4, 4] }\n"
+           "      - " + crateProbe + ": {}\n" +
+           objects + Canvas1280(canvasChildren);
+}
 
 }  // namespace testing_support

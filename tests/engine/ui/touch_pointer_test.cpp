@@ -33,28 +33,14 @@ ENG_COMPONENT(ClickCounter)
 
 // Camera size 5 at 1280 x 720 (72 pixels a unit): the 4 x 4 crate spans
 // 496..784 x 216..504. The button, left of it, spans 140..340 x 320..400.
-constexpr const char* kScene = R"(
-objects:
-  - name: Main Camera
-    position: [0, 0, -10]
-    components: [ Camera: { orthographicSize: 5 } ]
-  - name: crate
-    components:
-      - BoxCollider2D: { size: [4, 4] }
-      - TouchWorldProbe: {}
-  - name: counter
+const std::string kScene = testing_support::CrateUnderCanvas("TouchWorldProbe", R"(  - name: counter
     components: [ ClickCounter: {} ]
-  - name: Canvas
-    components:
-      - Canvas: {}
-      - CanvasScaler: { referenceResolution: [1280, 720] }
-    children:
-      - name: ok
+)", R"(      - name: ok
         components:
           - RectTransform: { anchoredPosition: [-400, 0], sizeDelta: [200, 80] }
           - Image: {}
           - Button: { onClick: [ { target: counter, method: Clicked } ] }
-)";
+)");
 
 // One frame: its input events (script events, ';' between them) and the
 // clicks counted once it has run.

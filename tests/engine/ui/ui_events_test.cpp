@@ -35,18 +35,12 @@ ENG_COMPONENT(DragProbe)
 
 // 1280 x 720, scale 1: the panel spans 340..940 x 160..560, the button
 // 540..740 x 320..400 in its middle.
-constexpr const char* kScene = R"(
-objects:
+const std::string kScene = R"(objects:
   - name: receiver
     components: [ Receiver: {} ]
   - name: manager
     components: [ Receiver: {} ]
-  - name: Canvas
-    components:
-      - Canvas: {}
-      - CanvasScaler: { referenceResolution: [1280, 720] }
-    children:
-      - name: panel
+)" + testing_support::Canvas1280(R"(      - name: panel
         components:
           - RectTransform: { sizeDelta: [600, 400] }
           - Image: { color: [0.2, 0.2, 0.2, 1] }
@@ -68,7 +62,7 @@ objects:
                   - RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] }
                   - Text: { text: OK }
       - { name: hint, active: false }
-)";
+)");
 
 class UiEvents_ : public UiTest {
 protected:

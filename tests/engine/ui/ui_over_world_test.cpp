@@ -35,21 +35,7 @@ ENG_COMPONENT(PanelProbe)
 // A 4 x 4 unit box at the middle of the screen (camera size 5 at 1280 x
 // 720: 72 pixels a unit, so it spans 496..784 x 216..504) under a button at
 // 540..740 x 320..400 on a panel at 490..790 x 300..420.
-constexpr const char* kScene = R"(
-objects:
-  - name: Main Camera
-    position: [0, 0, -10]
-    components: [ Camera: { orthographicSize: 5 } ]
-  - name: crate
-    components:
-      - BoxCollider2D: { size: [4, 4] }
-      - WorldProbe: {}
-  - name: Canvas
-    components:
-      - Canvas: {}
-      - CanvasScaler: { referenceResolution: [1280, 720] }
-    children:
-      - name: panel
+const std::string kScene = testing_support::CrateUnderCanvas("WorldProbe", "", R"(      - name: panel
         components:
           - RectTransform: { sizeDelta: [300, 120] }
           - Image: { color: [0, 0, 0, 0.5] }
@@ -60,7 +46,7 @@ objects:
               - RectTransform: { sizeDelta: [200, 80] }
               - Image: {}
               - Button: { onClick: [ { target: Canvas/panel, method: Clicked } ] }
-)";
+)");
 
 class UiOverWorld : public UiTest {
 protected:

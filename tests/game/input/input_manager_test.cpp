@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
+#include <string>
 
 #include "engine/input/input_feed.h"
+#include "engine/platform/files.h"
 #include "game/core/config.h"
 #include "support/engine_fixture.h"
 
@@ -16,23 +19,12 @@ using eng::PadButton;
 using testing_support::EngineTest;
 using testing_support::LogCapture;
 
-// The shipped axis names over pad controls with almost no engine dead zone,
-// so the facade's own dead zones are what the tests see.
-constexpr const char* kPadOnly = R"(
-axes:
-  - { name: Horizontal, pad: leftx, dead: 0.01 }
-  - { name: Vertical, pad: lefty, dead: 0.01 }
-  - { name: 3rd Axis, pad: triggers, dead: 0.01 }
-  - { name: 4th Axis, pad: rightx, dead: 0.01 }
-  - { name: 5th Axis, pad: righty, dead: 0.01 }
-  - { name: 6th Axis, pad: dpadx }
-  - { name: 7th Axis, pad: dpady }
-  - { name: 9th Axis, pad: lefttrigger, dead: 0.01 }
-  - { name: LT, pad: lefttrigger, dead: 0.01 }
-  - { name: RT, pad: righttrigger, dead: 0.01 }
-buttons: [south, east, west, north, leftshoulder, rightshoulder, back, start,
-          leftstick, rightstick, guide, misc, dpaddown, dpadright, dpadleft, dpadup]
-)";
+// The shipped axes and buttons (assets/settings/input.yaml) with almost no
+// engine dead zone, so the facade's own dead zones are what the tests see.
+std::string PadOnlySettings() {
+    auto text = eng::Files::ReadAll(PAWPRINTS_ASSETS "/settings/input.yaml");
+    return text ? std::regex_replace(*text, std::regex(R"(dead: [0-9.]+)"), "dead: 0.01") : std::string();
+}
 
 enum class Family { Pc, PS4, XBX };
 const Family kAll[] = {Family::Pc, Family::PS4, Family::XBX};
@@ -43,7 +35,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         InputManager::Internal_Reset();
-        ASSERT_TRUE(eng::Input::LoadSettingsText(kPadOnly, "test pad settings"));
+        ASSERT_TRUE(eng::Input::LoadSettingsText(PadOnlySettings(), "the shipped settings, dead zones 0.01"));
         InputFeed::PadConnect(1, "Test Pad");
         Frames(1);
     }

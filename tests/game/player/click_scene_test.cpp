@@ -13,33 +13,11 @@
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/player/click_scene.h"
+#include "support/cat_anim.h"
 
 using namespace eng;
 
 namespace {
-
-// Every pose the controller may ask for; the idle pose runs once and
-// hands back to the stand.
-constexpr const char* kCatAnim = R"(
-states:
-  stand: { length: 1 }
-  standBack: { length: 1 }
-  walk: { length: 1 }
-  walkBack: { length: 1 }
-  stand_umb: { length: 1 }
-  standBack_umb: { length: 1 }
-  walk_umb: { length: 1 }
-  walkBack_umb: { length: 1 }
-  creet: { length: 1 }
-  creeping: { length: 1 }
-  swimStand: { length: 1 }
-  swim_down: { length: 1 }
-  swim_up: { length: 1 }
-  thinking:
-    loop: false
-    length: 1
-    transitions: [ { to: stand, atEnd: true } ]
-)";
 
 // A pad whose logical axes the test sets directly.
 struct FakePad : PcInputController {
@@ -63,7 +41,7 @@ protected:
         PhysicsTest::SetUp();
         Resources::ClearCache();
         InputManager::Internal_Reset();
-        assets.Write("anim/cat.yaml", kCatAnim);
+        assets.Write("anim/cat.yaml", testing_support::kCatAnim);
         assets.Write("UI/clickCircle.yaml", "objects:\n  - name: clickCircle\n");
     }
     void TearDown() override {

@@ -9,32 +9,18 @@
 #include "game/player/click_scene.h"
 #include "game/player/move_to_position.h"
 #include "game/player/player_state.h"
+#include "support/cat_anim.h"
 
 using namespace eng;
 using components_test::ComponentTest;
 
 namespace {
 
-constexpr const char* kCatAnim = R"(
-states:
-  stand: { length: 1 }
-  standBack: { length: 1 }
-  walk: { length: 1 }
-  walkBack: { length: 1 }
-  stand_umb: { length: 1 }
-  standBack_umb: { length: 1 }
-  walk_umb: { length: 1 }
-  walkBack_umb: { length: 1 }
-  creet: { length: 1 }
-  thinking: { length: 1 }
-  climb: { length: 1 }
-)";
-
 class PlayerStateTest : public ComponentTest {
 protected:
     void SetUp() override {
         ComponentTest::SetUp();
-        assets.Write("anim/cat.yaml", kCatAnim);
+        assets.Write("anim/cat.yaml", testing_support::kCatAnim);
         Manager();
     }
     // The player root at `at` with the character, its parts and a zone,
