@@ -373,14 +373,14 @@ public:
             double y = c.line[c.at];
             c.filter = y * (1 - damp_) + c.filter * damp_;
             c.line[c.at] = in + c.filter * feedback_;
-            c.at = (c.at + 1) % c.line.size();
+            if (++c.at == c.line.size()) c.at = 0;
             out += y;
         }
         out /= static_cast<double>(combs_.size());
         for (auto& a : passes_) {
             double buffered = a.line[a.at];
             a.line[a.at] = out + buffered * 0.5;
-            a.at = (a.at + 1) % a.line.size();
+            if (++a.at == a.line.size()) a.at = 0;
             out = buffered - out;
         }
         return out;
@@ -432,9 +432,10 @@ std::vector<float> Render(const Score& score) {
                 // A loop's tail rings on at its start, where the next pass will be.
                 size_t end = score.loop ? std::min(span, count) : std::min(span, count > from ? count - from : 0);
                 double phaseA = 0, phaseB = 0.25;
-                for (size_t k = 0; k < end; ++k) {
+                size_t at = from % count;
+                for (size_t k = 0; k < end; ++k, at = at + 1 == count ? 0 : at + 1) {
                     double t = double(k) / score.rate;
-                    double bend = 1 + wobble * std::sin(2 * kPi * 5.0 * t);
+                    double bend = wobble > 0 ? 1 + wobble * std::sin(2 * kPi * 5.0 * t) : 1.0;
                     double x;
                     if (v.detune == 0 && v.vibrato == 0) {
                         x = Oscillator(v.wave, f * t, noise);
@@ -448,7 +449,6 @@ std::vector<float> Render(const Score& score) {
                     }
 
                     double y = level * Envelope(v, t, held) * x;
-                    size_t at = (from + k) % count;
                     if (channels == 2) {
                         mix[2 * at] += y * left;
                         mix[2 * at + 1] += y * right;
