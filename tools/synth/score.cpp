@@ -118,10 +118,25 @@ void ParseNotes(const std::vector<Token>& toks, size_t& i, Voice& v, bool nested
     }
 }
 
-double Oscillator(Wave w, double phase, uint32_t& noise) {
+// A sine from a table: the music's many long chords made std::sin the
+// build's hottest spot, and the table is as exact as 16-bit output can show.
+double TableSine(double p) {
+    constexpr int kSize = 4096;
+    static const std::vector<double> table = [] {
+        std::vector<double> t(kSize + 1);
+        for (int i = 0; i <= kSize; ++i) t[i] = std::sin(2 * kPi * i / kSize);
+        return t;
+    }();
+    double x = p * kSize;
+    int i = static_cast<int>(x);
+    double f = x - i;
+    return table[i] + (table[i + 1] - table[i]) * f;
+}
+
+inline double Oscillator(Wave w, double phase, uint32_t& noise) {
     double p = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine: return std::sin(2 * kPi * p);
+        case Wave::Sine: return TableSine(p);
         case Wave::Square: return p < 0.5 ? 1 : -1;
         case Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
         case Wave::Saw: return 2 * p - 1;
@@ -435,7 +450,7 @@ std::vector<float> Render(const Score& score) {
                 size_t at = from % count;
                 for (size_t k = 0; k < end; ++k, at = at + 1 == count ? 0 : at + 1) {
                     double t = double(k) / score.rate;
-                    double bend = wobble > 0 ? 1 + wobble * std::sin(2 * kPi * 5.0 * t) : 1.0;
+                    double bend = wobble > 0 ? 1 + wobble * TableSine(std::fmod(5.0 * t, 1.0)) : 1.0;
                     double x;
                     if (v.detune == 0 && v.vibrato == 0) {
                         x = Oscillator(v.wave, f * t, noise);
