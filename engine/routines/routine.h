@@ -3,7 +3,7 @@
 // first step at once, then resumes after each wait on the main thread.
 //
 //   Routine Door::_IE() {
-//       co_await WaitForSeconds(0.5f);   // game time, stands still at scale 0
+//       co_await WaitForSeconds{0.5f};   // game time, stands still at scale 0
 //       co_await Scenes::LoadAsync("2");
 //   }
 #include <coroutine>

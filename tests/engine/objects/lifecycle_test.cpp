@@ -33,7 +33,7 @@ struct Probe : Component {
         for (;;) {
             ++steps;
             gEvents.push_back(_id + ":step" + std::to_string(steps));
-            co_await WaitForSeconds(0.1f);
+            co_await WaitForSeconds{0.1f};
         }
     }
 

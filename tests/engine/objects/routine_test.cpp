@@ -15,11 +15,11 @@ struct Waiter : Component {
 
     Routine Seconds(float s, std::string tag) {
         log.push_back(tag + ":begin");
-        co_await WaitForSeconds(s);
+        co_await WaitForSeconds{s};
         log.push_back(tag + ":end");
     }
     Routine Real(float s) {
-        co_await WaitForSecondsRealtime(s);
+        co_await WaitForSecondsRealtime{s};
         log.push_back("real");
     }
     Routine Frames(int n) {
