@@ -1,0 +1,44 @@
+#include "game/antiaddiction/anti_addiction_system.h"
+
+// Pay periods: the day's, week's, month's and year's spending totals start
+// again from 0 when their period changes.
+#include "engine/platform/clock.h"
+#include "game/antiaddiction/anti_util.h"
+
+void AntiAddictionSystem::CheckPayDate() {
+    if (IsAdult()) return;
+    eng::LocalTime now = eng::Clock::Now();
+    AntiDate today = AntiDate::Of(now);
+    AntiDate last{AntiSaveDB::PayYear(), AntiSaveDB::PayMonth(), AntiSaveDB::PayDay()};
+    bool known = last.year > 0 && last.month >= 1 && last.month <= 12 && last.day >= 1;
+    // A clock set back keeps the totals of the later period it has seen.
+    if (known && last >= today) return;
+
+    if (today.year != last.year) {
+        AntiSaveDB::SetPayYear(today.year);
+        AntiSaveDB::SetPayAmount_Year(0);
+    }
+    if (today.year != last.year || today.month != last.month) {
+        AntiSaveDB::SetPayMonth(today.month);
+        AntiSaveDB::SetPayAmount_Month(0);
+    }
+    AntiSaveDB::SetPayDay(today.day);
+    AntiSaveDB::SetPayAmount_Day(0);
+    // Weeks run Monday to Sunday: a new week began when the Monday before
+    // today is later than the last check.
+    long t = today.DayNumber();
+    long mondayToday = t - (now.weekday + 6) % 7;
+    bool newWeek = !known || last.DayNumber() < mondayToday;
+    if (newWeek) AntiSaveDB::SetPayAmount_Week(0);
+    AntiSaveDB::SetPayWeek(now.weekday);
+    AntiSaveSystem::Save();
+}
+
+void AntiAddictionSystem::CleanPayInfo() {
+    AntiSaveDB::SetPayAmount_Day(0);
+    AntiSaveDB::SetPayAmount_Week(0);
+    AntiSaveDB::SetPayAmount_Month(0);
+    AntiSaveDB::SetPayAmount_Year(0);
+    AntiSaveDB::SetPayAmount_Permanent(0);
+    AntiSaveSystem::Save();
+}
