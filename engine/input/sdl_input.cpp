@@ -1,24 +1,21 @@
-// The SDL side of input: opens events and game controllers, pumps SDL's
-// queue once per frame into the input feed, and runs --input-script and
-// --record-input. Headless runs open no devices and drop device events, so
-// only scripts and tests drive them.
+// The SDL side of input: opens events and game controllers and pumps SDL's
+// queue once per frame into the input feed. Headless runs open no devices
+// and drop device events, so only scripts and tests drive them. Pads:
+// sdl_pads.cpp; --input-script and --record-input: script_session.cpp.
 #include <SDL.h>
 
 #include <map>
 
 #include "engine/app/app.h"
-#include "engine/input/input_script.h"
 #include "engine/input/input_state.h"
+#include "engine/input/script_session.h"
+#include "engine/input/sdl_pads.h"
 #include "engine/objects/world.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
-#include "engine/platform/options.h"
 #include "engine/platform/paths.h"
 
 namespace eng {
-
-ENG_OPTION({"input-script", "FILE", "replay a script of timed input events, frame-exactly"});
-ENG_OPTION({"record-input", "FILE", "record this session's input into such a script, written at quit", true});
 
 using namespace input_detail;
 
@@ -29,8 +26,6 @@ struct Device {
     bool headless = true;
     Uint32 subsystems = 0;
     int hook = 0;
-    std::string recordPath;
-    std::map<SDL_JoystickID, std::pair<SDL_GameController*, int>> pads;  // instance -> (handle, pad number)
 };
 Device& D() {
     static Device d;
@@ -103,72 +98,6 @@ Vec2 ToScreen(Uint32 windowId, float x, float y) {
     return {x * sx, static_cast<float>(ph) - y * sy};
 }
 
-int FreePadNumber() {
-    for (int n = 1; n <= kMaxPads; ++n) {
-        bool used = false;
-        for (auto& [id, p] : D().pads) used |= p.second == n;
-        if (!used) return n;
-    }
-    return 0;
-}
-
-int PadOf(SDL_JoystickID id) {
-    auto it = D().pads.find(id);
-    return it == D().pads.end() ? 0 : it->second.second;
-}
-
-bool ButtonOf(Uint8 b, PadButton& out) {
-    switch (b) {
-        case SDL_CONTROLLER_BUTTON_A: out = PadButton::South; return true;
-        case SDL_CONTROLLER_BUTTON_B: out = PadButton::East; return true;
-        case SDL_CONTROLLER_BUTTON_X: out = PadButton::West; return true;
-        case SDL_CONTROLLER_BUTTON_Y: out = PadButton::North; return true;
-        case SDL_CONTROLLER_BUTTON_BACK: out = PadButton::Back; return true;
-        case SDL_CONTROLLER_BUTTON_GUIDE: out = PadButton::Guide; return true;
-        case SDL_CONTROLLER_BUTTON_START: out = PadButton::Start; return true;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: out = PadButton::LeftStick; return true;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: out = PadButton::RightStick; return true;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = PadButton::LeftShoulder; return true;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = PadButton::RightShoulder; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: out = PadButton::DpadUp; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = PadButton::DpadDown; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = PadButton::DpadLeft; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = PadButton::DpadRight; return true;
-        case SDL_CONTROLLER_BUTTON_MISC1: out = PadButton::Misc; return true;
-        default: return false;
-    }
-}
-
-void PadAdded(int deviceIndex) {
-    if (!SDL_IsGameController(deviceIndex)) return;
-    SDL_GameController* gc = SDL_GameControllerOpen(deviceIndex);
-    if (!gc) {
-        Log::Warning(std::string("input: a pad could not be opened: ") + SDL_GetError());
-        return;
-    }
-    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gc));
-    if (D().pads.count(id)) {  // already open (start-up lists pads twice)
-        SDL_GameControllerClose(gc);
-        return;
-    }
-    int number = FreePadNumber();
-    if (!number) {
-        SDL_GameControllerClose(gc);
-        return;
-    }
-    D().pads[id] = {gc, number};
-    const char* name = SDL_GameControllerName(gc);
-    InputFeed::PadConnect(number, name ? name : "Game controller");
-}
-
-void PadRemoved(SDL_JoystickID id) {
-    auto it = D().pads.find(id);
-    if (it == D().pads.end()) return;
-    InputFeed::PadDisconnect(it->second.second);
-    SDL_GameControllerClose(it->second.first);
-    D().pads.erase(it);
-}
-
 void Translate(const SDL_Event& e) {
     if (e.type == SDL_QUIT) {
         InputFeed::Push({.kind = InputEvent::Kind::Quit});
@@ -236,17 +165,17 @@ void Translate(const SDL_Event& e) {
             }
             break;
         }
-        case SDL_CONTROLLERDEVICEADDED: PadAdded(e.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED: PadRemoved(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEADDED: SdlPadAdded(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: SdlPadRemoved(e.cdevice.which); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             PadButton b;
-            if (int pad = PadOf(e.cbutton.which); pad && ButtonOf(e.cbutton.button, b))
+            if (int pad = SdlPadOf(e.cbutton.which); pad && SdlPadButton(e.cbutton.button, b))
                 InputFeed::PadButtonEvent(pad, b, e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         }
         case SDL_CONTROLLERAXISMOTION: {
-            int pad = PadOf(e.caxis.which);
+            int pad = SdlPadOf(e.caxis.which);
             if (!pad) break;
             float v = std::max(-1.0f, e.caxis.value / 32767.0f);
             switch (e.caxis.axis) {
@@ -290,30 +219,13 @@ void Open(bool headless) {
 
     std::string settings = Paths::AssetsPath() + "/settings/input.yaml";
     if (Files::Exists(settings)) Input::LoadSettings(settings);
-
-    const Options& opt = Options::Global();
-    if (opt.Has("input-script")) {
-        InputScript script;
-        if (script.Load(opt.Get("input-script"))) {
-            InputScriptPlayer::Start(std::move(script));
-        } else {
-            Log::Error("input: the input script did not load; quitting");
-            App::Quit(1);
-        }
-    }
-    d.recordPath = opt.Get("record-input");
-    if (!d.recordPath.empty()) InputRecorder::Start();
+    StartScriptSession();
 }
 
 void Close() {
     Device& d = D();
-    if (!d.recordPath.empty()) {
-        InputRecorder::Save(d.recordPath);
-        InputRecorder::Stop();
-        d.recordPath.clear();
-    }
-    for (auto& [id, p] : d.pads) SDL_GameControllerClose(p.first);
-    d.pads.clear();
+    StopScriptSession();
+    SdlClosePads();
     if (d.hook) World::Get().RemoveHook(d.hook);
     d.hook = 0;
     if (d.subsystems) SDL_QuitSubSystem(d.subsystems);
