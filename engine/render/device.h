@@ -37,6 +37,15 @@ void PrepareCopy(SDL_Texture* tex, bool opaque, SDL_Color tint);
 // Converts a decoded surface (which it frees) into an RGBA image; nullptr
 // or a failed conversion gives nothing and the reason.
 std::optional<Image> ImageFromSurface(SDL_Surface* s, std::string& error);
-
+// The back buffer written as a PNG at `path` (atomically); logged either way.
+bool WriteScreenshot(const std::string& path);
+// --renderer's choice of renderer for a window (renderer_choice.cpp).
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window);
+// Shows or hides the system cursor over the window as the screen asks.
+void ApplyCursor();
+// The pointer's seams into the window and the camera, set while the video
+// service is open (pointer_mapping.cpp).
+void InstallPointerMapping();
+void RemovePointerMapping();
 
 }  // namespace eng::render

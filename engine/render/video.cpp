@@ -1,32 +1,24 @@
 // The video service: the window (or the headless offscreen target), the
-// renderer choice, the frame's drawing and presenting (only when something
-// visible changed), and the --screenshot option.
+// frame's drawing and presenting (only when something visible changed),
+// and the --screenshot option. The renderer choice, the world's drawing,
+// the screen API, reading the frame back and the pointer's mapping have
+// files of their own.
 #include <SDL2/SDL.h>
 
-#include <algorithm>
-#include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/app/app.h"
 #include "engine/app/timings.h"
-#include "engine/input/input.h"
-#include "engine/input/pointer.h"
 #include "engine/objects/redraw.h"
 #include "engine/objects/world.h"
-#include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/platform/options.h"
 #include "engine/platform/paths.h"
-#include "engine/render/camera.h"
 #include "engine/render/debug_gui_bridge.h"
 #include "engine/render/device.h"
-#include "engine/render/draw_context.h"
-#include "engine/render/pass_list.h"
 #include "engine/render/present.h"
 #include "engine/render/screen.h"
-#include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -36,196 +28,6 @@ ENG_OPTION({"window", "WxH", "the window size in pixels (headless: the offscreen
 ENG_OPTION({"fullscreen", "", "start in fullscreen (F11 or Alt+Enter toggles it)"});
 ENG_OPTION({"redraw", "MODE", "on-change (draw and present only when something visible changed) or always (every frame)",
             false, "on-change always"});
-ENG_OPTION({"renderer", "KIND", "auto (the GPU unless its GL driver rasterises in software), gpu or software; windowed only",
-            false, "auto gpu software"});
-
-namespace render {
-
-Device& Dev() {
-    static Device d;
-    return d;
-}
-
-void OutputSize(int& w, int& h) {
-    w = Screen::kDefaultWidth, h = Screen::kDefaultHeight;
-    if (Dev().renderer) SDL_GetRendererOutputSize(Dev().renderer, &w, &h);
-}
-
-SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-
-void PrepareCopy(SDL_Texture* tex, bool opaque, SDL_Color c) {
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
-    SDL_SetTextureBlendMode(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-}
-
-namespace {
-
-struct Item {
-    Renderer* renderer;
-    long long key;
-    float z;
-};
-
-void Collect(GameObject* go, std::vector<Item>& out) {
-    if (!go->activeInHierarchy() || go->destroyed()) return;
-    for (auto& c : go->components())
-        if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled() && !r->destroyed())
-            out.push_back({r, r->SortKey(), go->transform().position().z});
-    for (auto& ch : go->children()) Collect(ch.get(), out);
-}
-
-void DrawWorld(Camera* cam, int w, int h) {
-    static std::vector<Item> items;
-    items.clear();
-    World::Get().ForEachRoot([](GameObject* r) { Collect(r, items); });
-    // Layer and order first; then farther (larger z) behind nearer; tree
-    // order among equals.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.key != b.key) return a.key < b.key;
-        return a.z > b.z;
-    });
-    static Renderer::DrawContext ctx;
-    ctx.width = w, ctx.height = h;
-    ctx.camera = cam->transform().position();
-    ctx.ppu = h / (2 * std::max(cam->orthographicSize.value(), 1e-4f));
-    for (auto& it : items) it.renderer->Draw(ctx);
-}
-
-}  // namespace
-
-void DrawFrame() {
-    auto& d = Dev();
-    if (!d.renderer || d.drawing) return;
-    d.drawing = true;
-    int w, h;
-    OutputSize(w, h);
-    Camera* cam = Camera::main();
-    SDL_Color bg = ToSdl(cam ? cam->backgroundColor.value() : Color{0, 0, 0, 1});
-    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(d.renderer, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(d.renderer);
-    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
-    if (cam) DrawWorld(cam, w, h);
-    RunPasses();
-    d.drawing = false;
-}
-
-bool IsSoftwareGlDriver(std::string_view name) {
-    std::string low(name);
-    for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
-        if (low.find(soft) != std::string::npos) return true;
-    return false;
-}
-
-Image ReadPixels() {
-    auto& d = Dev();
-    if (!d.renderer) return {};
-    int w, h;
-    OutputSize(w, h);
-    Image img(w, h);
-    if (SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), w * 4) != 0) {
-        Log::Error(std::string("ScreenCapture: reading the frame failed: ") + SDL_GetError());
-        return {};
-    }
-    // The back buffer has no meaningful alpha: a screenshot is opaque.
-    for (size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
-    return img;
-}
-
-}  // namespace render
-
-// ---- screen ---------------------------------------------------------------
-
-int Screen::width() {
-    int w, h;
-    render::OutputSize(w, h);
-    return w;
-}
-
-int Screen::height() {
-    int w, h;
-    render::OutputSize(w, h);
-    return h;
-}
-
-bool Screen::ParseSize(const std::string& text, int& width, int& height) {
-    int w = 0, h = 0;
-    char x = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
-    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
-    width = w, height = h;
-    return true;
-}
-
-bool Screen::fullScreen() {
-    auto* win = render::Dev().window;
-    return win && !render::Dev().headless && (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN) != 0;
-}
-
-namespace {
-// Where the window was before it went fullscreen, to come back to.
-SDL_Rect gWindowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kDefaultWidth, Screen::kDefaultHeight};
-}  // namespace
-
-void Screen::SetFullScreen(bool on) {
-    auto& d = render::Dev();
-    if (!d.window || d.headless || on == fullScreen()) return;
-    if (on) {
-        SDL_GetWindowPosition(d.window, &gWindowed.x, &gWindowed.y);
-        SDL_GetWindowSize(d.window, &gWindowed.w, &gWindowed.h);
-        // Without a window manager (a bare X server, a kiosk) nobody acts on
-        // the fullscreen request and the window would keep its size while
-        // SDL believes it covers the display: cover it first ourselves.
-        SDL_Rect b;
-        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(d.window)), &b) == 0) {
-            SDL_SetWindowPosition(d.window, b.x, b.y);
-            SDL_SetWindowSize(d.window, b.w, b.h);
-        }
-        SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    } else {
-        SDL_SetWindowFullscreen(d.window, 0);
-        SDL_SetWindowSize(d.window, gWindowed.w, gWindowed.h);
-        SDL_SetWindowPosition(d.window, gWindowed.x, gWindowed.y);
-    }
-    Redraw::Mark();
-}
-
-void Screen::SetResolution(int width, int height, bool fullScreen) {
-    auto& d = render::Dev();
-    if (!d.window) return;
-    // Headless runs resize their offscreen target too, so tests can try
-    // other screen shapes.
-    if (!d.headless) SetFullScreen(false);
-    SDL_SetWindowSize(d.window, std::max(1, width), std::max(1, height));
-    if (!d.headless) SetFullScreen(fullScreen);
-    Redraw::Mark();
-}
-
-namespace {
-bool& CursorShown() {
-    static bool shown = true;
-    return shown;
-}
-void ApplyCursor() {
-    auto& d = render::Dev();
-    if (d.window && !d.headless) SDL_ShowCursor(CursorShown() ? SDL_ENABLE : SDL_DISABLE);
-}
-}  // namespace
-
-bool Screen::cursorVisible() { return CursorShown(); }
-
-void Screen::SetCursorVisible(bool visible) {
-    if (CursorShown() != visible) Redraw::Mark();
-    CursorShown() = visible;
-    ApplyCursor();
-}
-
-Image ScreenCapture::CaptureScreenshotAsImage() {
-    render::DrawFrame();  // no-op when asked from inside a drawing pass
-    return render::ReadPixels();
-}
 
 // ---- the service ------------------------------------------------------------
 
@@ -284,6 +86,11 @@ bool ScreenshotDue() {
     return v.framesRun + 1 == v.screenshotFrame || (v.screenshotFrame < 0 && App::quitRequested());
 }
 
+void WriteScreenshot() {
+    V().screenshotDone = true;
+    render::WriteScreenshot(V().screenshot);
+}
+
 void Draw() {
     auto& v = V();
     // Taken before drawing: a pass that changes something as it draws is
@@ -297,18 +104,6 @@ void DrawIfChanged() {
     auto& v = V();
     v.drewThisFrame = false;
     if (v.mode == render::RedrawMode::Always || Redraw::marks() != v.drawnMarks || ScreenshotDue()) Draw();
-}
-
-void WriteScreenshot() {
-    auto& v = V();
-    v.screenshotDone = true;
-    Image img = render::ReadPixels();
-    std::string png = img.empty() ? std::string() : img.EncodePNG();
-    if (png.empty() || !Files::WriteAllAtomic(v.screenshot, png)) {
-        Log::Error("screenshot: could not write " + v.screenshot);
-        return;
-    }
-    Log::Message("screenshot written to " + v.screenshot);
 }
 
 void EndFrame() {
@@ -337,52 +132,6 @@ render::RedrawMode ParseRedrawMode(const std::string& text) {
     if (text == "always") return render::RedrawMode::Always;
     if (text != "on-change") Log::Error("video: --redraw '" + text + "' is neither on-change nor always; drawing on change");
     return render::RedrawMode::OnChange;
-}
-
-// The GL driver's own name, when the renderer draws through GL.
-std::string GlDriverName(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).find("opengl") != 0)
-        return {};
-    using GetString = const unsigned char* (*)(unsigned int);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-    return name ? reinterpret_cast<const char*>(name) : "";
-}
-
-// --renderer: the GPU renderer, unless its GL driver rasterises in software
-// (then SDL's own software renderer costs a fraction of the CPU), or as
-// asked. No vsync: the application loop already sleeps to the target frame
-// rate, and waiting in both places would halve it.
-SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
-    std::string kind = Options::Global().Get("renderer", "auto");
-    if (kind != "auto" && kind != "gpu" && kind != "software") {
-        Log::Error("video: --renderer '" + kind + "' is none of auto, gpu, software; choosing automatically");
-        kind = "auto";
-    }
-    SDL_Renderer* renderer = nullptr;
-    std::string why = "as asked";
-    if (kind != "software") {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer) why = std::string("no GPU renderer: ") + SDL_GetError();
-    }
-    std::string driver = renderer ? GlDriverName(renderer) : "";
-    if (renderer && kind == "auto" && render::IsSoftwareGlDriver(driver)) {
-        SDL_DestroyRenderer(renderer);
-        renderer = nullptr;
-        why = "the GL driver '" + driver + "' rasterises in software";
-    }
-    if (!renderer) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        if (renderer) Log::Message("video: software renderer (" + why + ")");
-        return renderer;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    Log::Message(std::string("video: GPU renderer ") + (info.name ? info.name : "?") +
-                 (driver.empty() ? std::string() : " on '" + driver + "'"));
-    return renderer;
 }
 
 // Every frame, before drawing: a new drawable size (a resized window,
@@ -418,7 +167,7 @@ bool OpenDevice(bool headless, int width, int height, bool fullscreen) {
         Log::Error(std::string("video: no window: ") + SDL_GetError());
         return false;
     }
-    d.renderer = headless ? SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE) : CreateWindowRenderer(d.window);
+    d.renderer = headless ? SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE) : render::CreateWindowRenderer(d.window);
     if (!d.renderer) {
         Log::Error(std::string("video: no renderer: ") + SDL_GetError());
         SDL_DestroyWindow(d.window);
@@ -427,7 +176,7 @@ bool OpenDevice(bool headless, int width, int height, bool fullscreen) {
     }
     ++d.generation;
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
-    ApplyCursor();
+    render::ApplyCursor();
     if (fullscreen) Screen::SetFullScreen(true);
     return true;
 }
@@ -487,32 +236,8 @@ void Open(bool headless) {
         FollowDrawableSize();
         DrawIfChanged();
     });
-    // Fingers arrive as fractions of the drawable, which is the size to use.
-    Input::screenSizeSource = [] { return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); };
     v.endHook = World::Get().AddHook(FramePhase::EndFrame, EndFrame);
-
-    Pointer::screenToWorld = [](Vec2 s) {
-        Camera* cam = Camera::main();
-        if (!cam) return Vec3(s.x, s.y, 0);
-        Vec3 w = cam->ScreenToWorldPoint(Vec3(s.x, s.y, 0));
-        return Vec3(w.x, w.y, 0);  // onto the scene's plane
-    };
-    Pointer::worldToScreen = [](Vec3 w) {
-        Camera* cam = Camera::main();
-        return cam ? cam->WorldToScreenPoint(w).xy() : w.xy();
-    };
-    Pointer::sortKey = [](const GameObject* go) {
-        long long best = 0;
-        bool any = false;
-        for (auto& c : go->components())
-            if (auto* r = dynamic_cast<const Renderer*>(c.get()); r && r->enabled()) {
-                long long k = static_cast<long long>(r->sortingLayerIndex()) * 65536 +
-                              std::clamp(r->sortingOrder.value(), -32768, 32767);
-                best = any ? std::max(best, k) : k;
-                any = true;
-            }
-        return static_cast<int>(best);
-    };
+    render::InstallPointerMapping();
 }
 
 void Close() {
@@ -530,10 +255,7 @@ void Close() {
     ++d.generation;  // textures of that renderer are gone with it
     if (v.videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     v.videoInit = false;
-    Pointer::screenToWorld = nullptr;
-    Pointer::worldToScreen = nullptr;
-    Pointer::sortKey = nullptr;
-    Input::screenSizeSource = nullptr;
+    render::RemovePointerMapping();
 }
 
 }  // namespace
@@ -546,3 +268,4 @@ render::RedrawMode render::redrawMode() { return V().mode; }
 void render::SetRedrawMode(RedrawMode mode) { V().mode = mode; }
 
 }  // namespace eng
+
