@@ -42,6 +42,8 @@ bool Input::anyKeyboardKeyDown() {
     return false;
 }
 
+bool Input::fullScreenKeyDown() { return S().frame > 0 && S().fullScreenKeyFrame == S().frame; }
+
 bool Input::GetMouseButton(int button) { return GetKey(MouseButtonCode(button)); }
 bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseButtonCode(button)); }
 bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseButtonCode(button)); }

@@ -50,6 +50,11 @@ TEST(CommandLine, BadArgumentsSayWhatInOneLineAndExitTwo) {
         {{"--state-hash", missing + ".txt"}, "--state-hash"},
         {{"--timings", missing + ".txt"}, "--timings"},
         {{"--record-input", missing + ".txt"}, "--record-input"},
+        {{"--window", "0x0"}, "option --window expects a size in pixels such as 2340x1080, got '0x0'"},
+        {{"--window", "abc"}, "option --window expects a size in pixels"},
+        {{"--window", "1280x720x3"}, "option --window expects"},
+        {{"--clock", "tomorrow"}, "option --clock expects a local time"},
+        {{"--clock", "2026-13-01 10:00:00"}, "option --clock expects"},
     };
     for (const auto& [args, says] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
