@@ -8,6 +8,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/options.h"
 #include "game/antiaddiction/anti_addiction_system.h"
+#include "game/antiaddiction/anti_setting.h"
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 
@@ -30,6 +31,8 @@ const char* CheckClock(const std::string& value) {
 }
 }  // namespace
 
+ENG_OPTION({"anti-command", "NAMES",
+            "run compliance-module development commands (comma-separated) once the module is up, at the --clock time"});
 ENG_OPTION({"clock", "yyyy-MM-dd HH:mm:ss", "stand the wall clock at this local time (dates and hours of the compliance module)",
             false, "", CheckClock});
 
@@ -72,7 +75,11 @@ void AntiAddictionHost::Boot() {
     // A host without the module's settings file simply has no module.
     bool shipped = eng::Files::Exists(eng::Resources::FullPath("AntiSetting.json"));
     AntiSetting* setting = file.empty() && shipped ? AntiSetting::Instance() : nullptr;
-    if (file.empty() && !(setting && setting->startWithGame)) return;
+    const std::string commands = o.Get("anti-command");
+    if (file.empty() && !(setting && setting->startWithGame)) {
+        AntiSetting::QueueTestCommands(commands, false);  // they start it themselves, if at all
+        return;
+    }
     gBooted = true;
 
     if (!file.empty()) {
@@ -93,6 +100,8 @@ void AntiAddictionHost::Boot() {
         AntiAddictionSystem::OnLoadDataFinishHandle.Remove(started);
         if (AntiAddictionSystem::Instance().settingData) AntiAddictionSystem::Instance().StartSystem();
     });
+    // After the start above, with its limits read and the clock stood.
+    AntiSetting::QueueTestCommands(commands, true);
     AntiAddictionSystem::Instance().InitSystem(nullptr, "", nullptr);
 }
 
