@@ -77,9 +77,12 @@ public:
 
     // Text typed this frame (UTF-8) and the input method's composition
     // string, while text input is on.
-    static void StartTextInput();
+    // `privateText`: what is typed is personal (a name, an ID number), and
+    // input recordings keep it masked.
+    static void StartTextInput(bool privateText = false);
     static void StopTextInput();
     static bool textInputActive();
+    static bool textInputPrivate();
     static const std::string& inputString();
     static const std::string& compositionString();
 

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
+#include "engine/input/input.h"
 #include "engine/input/key_codes.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -238,10 +240,39 @@ struct Recorder {
         InputEvent event;
     };
     std::vector<Entry> entries;
+    std::set<int> keysLeftOut;  // pressed while typing private text
 };
 Recorder& R() {
     static Recorder r;
     return r;
+}
+
+size_t Characters(const std::string& utf8) {
+    size_t n = 0;
+    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;  // every byte but a continuation
+    return n;
+}
+
+// Keys that type a character: their presses would spell out private text.
+bool TypesACharacter(int code) {
+    return (code >= 32 && code < 127) || (code >= static_cast<int>(KeyCode::Keypad0) &&
+                                          code <= static_cast<int>(KeyCode::KeypadPlus));
+}
+
+// What a recording may keep of an event: while a private field (a name, an
+// ID number) takes the typing, its text becomes one "*" per character and
+// the character keys are left out, so the recording holds no personal data
+// (and cannot replay those fields). False: leave the event out.
+bool Recordable(Recorder& rec, InputEvent& e) {
+    using K = InputEvent::Kind;
+    if (e.kind == K::KeyUp && rec.keysLeftOut.erase(e.code)) return false;
+    if (!Input::textInputPrivate()) return true;
+    if (e.kind == K::KeyDown && TypesACharacter(e.code)) {
+        rec.keysLeftOut.insert(e.code);
+        return false;
+    }
+    if (e.kind == K::Text || e.kind == K::Composition) e.text = std::string(Characters(e.text), '*');
+    return true;
 }
 
 // Only the last of a run of moves in one frame matters to the state.
@@ -382,8 +413,10 @@ void InputRecorder::Start() {
     Recorder& r = R();
     r.active = true;
     r.startFrame = InputFeed::frame();
-    r.observer = InputFeed::AddObserver([](const InputEvent& e, long frame) {
+    r.observer = InputFeed::AddObserver([](const InputEvent& applied, long frame) {
         Recorder& rec = R();
+        InputEvent e = applied;
+        if (!Recordable(rec, e)) return;
         long f = frame - rec.startFrame;
         if (!rec.entries.empty() && rec.entries.back().frame == f && SameMove(rec.entries.back().event, e))
             rec.entries.back().event = e;

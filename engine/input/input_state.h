@@ -39,6 +39,7 @@ struct State {
     std::array<PadState, kMaxPads> pads;
     long fullScreenKeyFrame = 0;  // the frame the window's own key went down
     bool textInput = false;
+    bool textPrivate = false;  // what is typed is personal: recordings mask it
     std::string typed, composition;
     std::vector<InputEvent> queue;
     std::vector<InputEvent> applying;  // this frame's events; kept to reuse its storage
