@@ -8,6 +8,7 @@
 // sequence; headless runs otherwise use a fixed one, windowed play the clock).
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -18,6 +19,9 @@ struct AppConfig {
     // Opened first even when --scene names another: the game's boot, which
     // then goes on to App::startScene() instead of its usual way.
     std::string bootScene;
+    // Named lists of the scene catalogue to add after its `scenes:`, chosen
+    // once the command line is read (the game's edition).
+    std::function<std::vector<std::string>()> catalogueParts;
 };
 
 // A back end (video, sound, input, physics) that the application opens at
