@@ -284,6 +284,8 @@ void Open(bool headless) {
     d.subsystems = headless ? SDL_INIT_EVENTS : SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger is already the primary pointer
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // A phone's back key comes to us as a key (Escape), not as the end of the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(d.subsystems) != 0) {
         Log::Error(std::string("input: SDL could not start: ") + SDL_GetError());
         d.subsystems = 0;
