@@ -621,10 +621,12 @@ TEST_F(Chapter, TheLaneToTheSquareWithTheKeyboardOnly) {
     EXPECT_FALSE(Talking());
     UseTipByKey("mailbox");
     ListenKeys();
+    EXPECT_TRUE(Until([] { return Active("tips/mailbox"); }, 1)) << "the mailbox can be looked at again";
     ArrowsTo(5.5f);
     UseTipByKey("latch", "", "keys_room_3");
     EXPECT_TRUE(Until([] { return Entry(1) == 1; }, 2));
     ListenKeys("space");
+    EXPECT_FALSE(Until([] { return Active("tips/latch"); }, 1)) << "an open latch has nothing more to do";
     ArrowsOut(1, "4");
 
     Arrive("4");
