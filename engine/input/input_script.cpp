@@ -1,5 +1,6 @@
 #include "engine/input/input_script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -124,7 +125,25 @@ private:
 
 using K = InputEvent::Kind;
 
-InputEvent ParseEvent(Reader& r) {
+// "key down alt+return": the keys of a chord go down in order and come up
+// in reverse, in one frame; "alt" is the left Alt key.
+std::vector<InputEvent> KeyChord(const InputEvent& first, const std::string& chord) {
+    std::vector<InputEvent> out;
+    for (size_t from = 0; from <= chord.size();) {
+        size_t plus = chord.find('+', from);
+        std::string name = chord.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
+        InputEvent e = first;
+        e.code = name == "alt" ? static_cast<int>(KeyCode::LeftAlt) : KeyCodeFromName(name);
+        if (!e.code) throw ParseError{"unknown key '" + name + "' in '" + chord + "'"};
+        out.push_back(e);
+        if (plus == std::string::npos) break;
+        from = plus + 1;
+    }
+    if (first.kind == InputEvent::Kind::KeyUp) std::reverse(out.begin(), out.end());
+    return out;
+}
+
+InputEvent ParseEvent(Reader& r, std::vector<InputEvent>& chord) {
     InputEvent e;
     const Token& verb = r.Next("an event");
     const std::string& v = verb.text;
@@ -159,6 +178,11 @@ InputEvent ParseEvent(Reader& r) {
     } else if (v == "key") {
         e.kind = r.UpDown("down or up") ? K::KeyDown : K::KeyUp;
         const Token& key = r.Next("a key");
+        if (key.text.size() > 1 && key.text.find('+') != std::string::npos) {
+            chord = KeyChord(e, key.text);
+            r.End();
+            return chord.front();
+        }
         e.code = KeyCodeFromName(key.text);
         if (!e.code) throw ParseError{"unknown key '" + key.text + "'"};
     } else if (v == "pad") {
@@ -319,8 +343,16 @@ bool InputScript::Parse(std::string_view text, const std::string& origin, std::s
             }
             tokens.erase(tokens.begin());
             Reader r(std::move(tokens));
-            sl.event = ParseEvent(r);
-            out.push_back(std::move(sl));
+            std::vector<InputEvent> chord;
+            sl.event = ParseEvent(r, chord);
+            if (chord.empty()) {
+                out.push_back(std::move(sl));
+            } else {
+                for (InputEvent& e : chord) {
+                    sl.event = std::move(e);
+                    out.push_back(sl);
+                }
+            }
         } catch (const ParseError& e) {
             // A huge token quoted in full would flood the log.
             error = origin + ":" + std::to_string(number) + ": " + ShortenUtf8(e.message, 200);

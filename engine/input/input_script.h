@@ -22,8 +22,10 @@
 //   touch down FINGER X Y | touch move FINGER X Y | touch up FINGER X Y
 //   key down KEY | key up KEY            KEY: a code (27) or a name (escape;
 //                                        back: a phone's back key, as Escape)
-//                                        F11, and return with leftalt held,
-//                                        are the window's fullscreen keys
+//                                        KEY+KEY: a chord, down in order and
+//                                        up in reverse ("alt" is leftalt)
+//                                        f11 and alt+return are the window's
+//                                        fullscreen keys
 //   pad PAD connect "NAME" | pad PAD disconnect
 //   pad PAD button BUTTON down | pad PAD button BUTTON up
 //                                        BUTTON: south east west north

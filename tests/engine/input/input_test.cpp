@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/input/clipboard.h"
+#include "engine/input/input_script.h"
 #include "engine/input/input_state.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/pointer.h"
@@ -386,6 +387,30 @@ TEST_F(WindowKeys, FullScreenKeysToggleTheWindowAndNeverReachTheGame) {
         EXPECT_FALSE(Input::GetKeyUp(enter) && c.toggles);
         EXPECT_FALSE(Input::fullScreenKeyDown());
     }
+}
+
+// A script sends them too: F11, and Alt+Enter as a chord.
+TEST_F(WindowKeys, AScriptTogglesFullScreenWithTheWindowsKeys) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("1 key down alt+return\n2 key up alt+return\n4 key down f11\n5 key up f11\n"
+                             "7 key down back\n",
+                             "keys", error))
+        << error;
+    ASSERT_EQ(script.lines().size(), 7u);  // a chord is one key after the other, in one frame
+    EXPECT_EQ(script.lines()[0].event.code, static_cast<int>(KeyCode::LeftAlt));
+    EXPECT_EQ(script.lines()[3].event.code, static_cast<int>(KeyCode::LeftAlt));  // up in reverse
+    InputScriptPlayer::Start(std::move(script));
+    bool enterSeen = false;
+    std::vector<bool> states;
+    for (int f = 0; f < 8; ++f) {
+        Frames(1);
+        enterSeen = enterSeen || Input::GetKey(static_cast<int>(KeyCode::Return));
+        states.push_back(Screen::fullScreen());
+    }
+    EXPECT_EQ(states, (std::vector<bool>{true, true, true, false, false, false, false, false}));
+    EXPECT_FALSE(enterSeen);
+    EXPECT_TRUE(Input::GetKey(27));  // the back key, held
 }
 
 // A phone's back key is Escape, from the device and by its script name.
