@@ -88,6 +88,7 @@ void LoadingData::StartGame() {
     NgTextMeshMgr::ChangeLanguage(language);
     // --scene NAME: no logos; the room is entered once the manager is up.
     enterScene_ = eng::App::startScene();
+    if (enterScene_ == "gameManager") enterScene_.clear();  // brought in anyway, never entered
     if (enterScene_.empty()) eng::Scenes::Load("Logo");
     if (!gameManager::ins) eng::Scenes::Load("gameManager", eng::LoadMode::Additive);
 }
