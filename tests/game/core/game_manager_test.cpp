@@ -302,6 +302,13 @@ TEST_F(GameManagerTest, NoPointerCursorWhileTouchIsTheInput) {
     EXPECT_FALSE(cursorDrawn());
     EXPECT_FALSE(eng::Screen::cursorVisible());
     EXPECT_NE(eng::GameObject::Find("clickCircle"), nullptr);  // the tap marker stays
+    Frames(5);
+    EXPECT_FALSE(eng::Screen::cursorVisible()) << "a lifted finger leaves no cursor behind";
+
+    eng::InputFeed::MouseMove({600, 200});  // the mouse again: the system's cursor until a click
+    Frames(2);
+    EXPECT_TRUE(eng::Screen::cursorVisible());
+    EXPECT_FALSE(cursorDrawn());
 }
 
 }  // namespace
