@@ -43,6 +43,8 @@ bool WriteScreenshot(const std::string& path);
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window);
 // Shows or hides the system cursor over the window as the screen asks.
 void ApplyCursor();
+// A new window starts out of fullscreen (headless, the remembered state).
+void ForgetHeadlessFullScreen();
 // The pointer's seams into the window and the camera, set while the video
 // service is open (pointer_mapping.cpp).
 void InstallPointerMapping();

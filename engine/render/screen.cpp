@@ -31,19 +31,29 @@ bool Screen::ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-bool Screen::fullScreen() {
-    auto* win = render::Dev().window;
-    return win && !render::Dev().headless && (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN) != 0;
-}
-
 namespace {
 // Where the window was before it went fullscreen, to come back to.
 SDL_Rect gWindowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kDefaultWidth, Screen::kDefaultHeight};
+// Headless there is no window to cover the display; the offscreen target
+// keeps its size and only remembers the state, for scripts and tests.
+bool gHeadlessFullScreen = false;
 }  // namespace
+
+void render::ForgetHeadlessFullScreen() { gHeadlessFullScreen = false; }
+
+bool Screen::fullScreen() {
+    auto* win = render::Dev().window;
+    if (render::Dev().headless) return win && gHeadlessFullScreen;
+    return win && (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void Screen::SetFullScreen(bool on) {
     auto& d = render::Dev();
-    if (!d.window || d.headless || on == fullScreen()) return;
+    if (!d.window || on == fullScreen()) return;
+    if (d.headless) {
+        gHeadlessFullScreen = on;
+        return;
+    }
     if (on) {
         SDL_GetWindowPosition(d.window, &gWindowed.x, &gWindowed.y);
         SDL_GetWindowSize(d.window, &gWindowed.w, &gWindowed.h);
@@ -69,9 +79,9 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     if (!d.window) return;
     // Headless runs resize their offscreen target too, so tests can try
     // other screen shapes.
-    if (!d.headless) SetFullScreen(false);
+    SetFullScreen(false);
     SDL_SetWindowSize(d.window, std::max(1, width), std::max(1, height));
-    if (!d.headless) SetFullScreen(fullScreen);
+    SetFullScreen(fullScreen);
     Redraw::Mark();
 }
 

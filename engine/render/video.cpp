@@ -10,6 +10,7 @@
 
 #include "engine/app/app.h"
 #include "engine/app/timings.h"
+#include "engine/input/input.h"
 #include "engine/objects/redraw.h"
 #include "engine/objects/world.h"
 #include "engine/platform/log.h"
@@ -23,8 +24,16 @@
 
 namespace eng {
 
+namespace {
+const char* CheckWindowSize(const std::string& value) {
+    int w = 0, h = 0;
+    return Screen::ParseSize(value, w, h) ? nullptr : "a size in pixels such as 2340x1080";
+}
+}  // namespace
+
 ENG_OPTION({"screenshot", "FILE", "write a PNG of frame N (with --frames N), else of the last frame at quit", true});
-ENG_OPTION({"window", "WxH", "the window size in pixels (headless: the offscreen target's), e.g. 2340x1080"});
+ENG_OPTION({"window", "WxH", "the window size in pixels (headless: the offscreen target's), e.g. 2340x1080", false, "",
+            CheckWindowSize});
 ENG_OPTION({"fullscreen", "", "start in fullscreen (F11 or Alt+Enter toggles it)"});
 ENG_OPTION({"redraw", "MODE", "on-change (draw and present only when something visible changed) or always (every frame)",
             false, "on-change always"});
@@ -54,8 +63,8 @@ VideoState& V() {
     return v;
 }
 
-// Window keys that belong to the platform, not the game, and window events
-// that ask for the picture again.
+// Window events that ask for the picture again. The window's own keys come
+// through the input module, so a script can press them too.
 int OnWindowEvent(void*, SDL_Event* e) {
     if (e->type == SDL_WINDOWEVENT) {
         switch (e->window.event) {
@@ -71,9 +80,6 @@ int OnWindowEvent(void*, SDL_Event* e) {
     }
     // The device lost what it held (textures, or the whole device).
     if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) render::MarkDirty();
-    if (render::Dev().headless || e->type != SDL_KEYDOWN || e->key.repeat) return 0;
-    bool altEnter = e->key.keysym.sym == SDLK_RETURN && (e->key.keysym.mod & KMOD_ALT);
-    if (e->key.keysym.sym == SDLK_F11 || altEnter) Screen::SetFullScreen(!Screen::fullScreen());
     return 0;
 }
 
@@ -210,11 +216,11 @@ void Open(bool headless) {
     }
     auto& v = V();
     const Options& opt = Options::Global();
+    render::ForgetHeadlessFullScreen();
     int width = Screen::kDefaultWidth, height = Screen::kDefaultHeight;
-    if (opt.Has("window") && !Screen::ParseSize(opt.Get("window"), width, height)) {
-        Log::Error("video: --window wants a size in pixels such as 2340x1080, not '" + opt.Get("window") + "'");
-        App::Quit(1);
-    }
+    // A bad size was refused with the command line; tests that open the
+    // service themselves keep the default.
+    if (opt.Has("window")) Screen::ParseSize(opt.Get("window"), width, height);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("video: SDL video did not start: ") + SDL_GetError());
         if (!headless) NoDisplay();
@@ -233,6 +239,7 @@ void Open(bool headless) {
     v.drawnMarks = 0;  // the first frame always draws
     v.drewThisFrame = false;
     v.renderHook = World::Get().AddHook(FramePhase::Render, [] {
+        if (Input::fullScreenKeyDown()) Screen::SetFullScreen(!Screen::fullScreen());
         FollowDrawableSize();
         DrawIfChanged();
     });

@@ -100,8 +100,15 @@ void gameManager::GlobalKeys() {
         for (int i = 0; i < kTableSize; ++i) line += std::to_string(i) + "-" + std::to_string(t[i]) + "   ";
         eng::Log::Message(line);
     }
+    // The mouse moved with no finger down: the system cursor shows again
+    // until a click makes ours the cursor.
+    const eng::Vec3 pointer = InputManager::mousePosition();
+    if (touchInUse_ && eng::Input::touchCount() == 0 && !(pointer == lastPointer_)) touchInUse_ = false;
+    lastPointer_ = pointer;
     if (InputManager::GetMouseButtonDown(0)) {
-        _ControlType = 0;
+        // A finger is the phone's style: no pointer cursor follows it.
+        touchInUse_ = eng::Input::touchCount() > 0;
+        _ControlType = touchInUse_ ? 2 : 0;
         eng::Camera* cam = _Camera ? _Camera.get() : eng::Camera::main();
         auto marker = eng::Resources::Load<eng::Template>("UI/clickCircle");
         if (cam && marker) {

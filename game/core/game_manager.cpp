@@ -78,10 +78,11 @@ void gameManager::Update() {
     if (eng::GameObject* bar = gameObject()->FindChild("items"); bar && bar->activeSelf() != PauseOffered())
         bar->SetActive(PauseOffered());
     FitCamera();
-    // A desktop player always sees a cursor: ours while the mouse is the
-    // input style, the system's until the first click picks it.
-    if (IsDesktop() && eng::Screen::cursorVisible() != (_ControlType == 2))
-        eng::Screen::SetCursorVisible(_ControlType == 2);
+    // A desktop player with a mouse always sees a cursor: ours while the
+    // mouse is the input style, the system's until the first click picks it.
+    // A touch screen shows neither while fingers are what the player uses.
+    const bool systemCursor = _ControlType == 2 && !touchInUse_;
+    if (IsDesktop() && eng::Screen::cursorVisible() != systemCursor) eng::Screen::SetCursorVisible(systemCursor);
 }
 
 void gameManager::FitCamera() {

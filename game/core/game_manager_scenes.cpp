@@ -63,10 +63,10 @@ void gameManager::Back() {
 bool gameManager::PauseOffered() const {
     // Not over the boot, the logos, the title, loading or the end screen:
     // the end screen is a menu of its own, and a slot saved there would
-    // only reopen it.
+    // only reopen it. The engine's sample is no room of the game either.
     std::string scene = ActiveSceneName();
     return _playerCanMove && scene != "LoadingDataScene" && scene != "Logo" && scene != "0" && scene != "load" &&
-           scene != "DemoVersion";
+           scene != "DemoVersion" && scene != "sample";
 }
 
 void gameManager::OpenPauseMenu() {
