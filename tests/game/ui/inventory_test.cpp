@@ -169,6 +169,34 @@ TEST_F(InventoryPad, DownFourTimesStopsAtTheThirdItemAndQuickPressesAreIgnored) 
     EXPECT_EQ(Chose()->_count, 1);
 }
 
+// Closed on the second item and opened again, the chooser's selection and
+// its frame both start on the first icon, so south takes the framed one.
+TEST_F(InventoryPad, AReopenedChooserFramesTheIconItWouldTake) {
+    auto frameOnChosen = [&] {
+        float frame = Chooser()->FindChild("chose")->transform().position().y;
+        return frame == Icon(gm->_itemList[Chose()->_count].c_str())->transform().position().y;
+    };
+    EXPECT_TRUE(frameOnChosen());
+    Down();
+    Down();
+    ASSERT_EQ(Chose()->_count, 2);
+    EXPECT_TRUE(frameOnChosen());
+    InputFeed::PadButtonEvent(1, eng::PadButton::East, true);  // put back: the chooser closes
+    Frames(1);
+    InputFeed::PadButtonEvent(1, eng::PadButton::East, false);
+    Frames(1);
+    ASSERT_FALSE(Chooser()->activeSelf());
+    Chooser()->SetActive(true);
+    Seconds(0.3f);
+    EXPECT_EQ(Chose()->_count, 0);
+    EXPECT_TRUE(frameOnChosen()) << "the frame went back to the first icon with the selection";
+    InputFeed::PadButtonEvent(1, eng::PadButton::South, true);
+    Frames(1);
+    InputFeed::PadButtonEvent(1, eng::PadButton::South, false);
+    Frames(1);
+    EXPECT_EQ(Chose()->_getItems.get(), Icon("021_pipe"));
+}
+
 TEST_F(InventoryPad, AHeldIconStopsAtItsClampsAndDisablingKeepsSlotsTenAndEleven) {
     InputFeed::PadButtonEvent(1, eng::PadButton::South, true);  // take the pipe
     Frames(1);
