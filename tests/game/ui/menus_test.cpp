@@ -203,6 +203,35 @@ TEST_F(Menus, AFailedSaveAsksToSaveAgainAndConfirmWritesItOnceTheWayIsClear) {
     EXPECT_NE(text->find("\"k\":\"7\""), std::string::npos);
 }
 
+// A disk that refuses every save asks once a run; later failures say so in
+// one log line and leave the player alone.
+TEST_F(Menus, ASaveThatKeepsFailingIsAskedAboutOnceAndThenLoggedOnce) {
+    Boot("1");
+    std::filesystem::remove(MainSave(data.path()));
+    std::filesystem::create_directories(MainSave(data.path()) + "/blocker");
+    testing_support::LogCapture log;
+    auto failOnce = [&](int k) {
+        SaveDataManager::SetData("k", k);
+        SaveDataManager::SaveNow();
+        Frames(1);
+    };
+    auto notAskedAgain = [&] {
+        int n = 0;
+        for (auto& e : log.entries) n += e.message.find("not asked again") != std::string::npos;
+        return n;
+    };
+    failOnce(1);
+    ASSERT_TRUE(popUpWindow::IsShown());
+    Tap(kEnter);  // try again: it fails again, and is not asked about
+    EXPECT_FALSE(popUpWindow::IsShown());
+    EXPECT_EQ(notAskedAgain(), 1);
+    for (int k = 2; k < 5; ++k) {
+        failOnce(k);
+        EXPECT_FALSE(popUpWindow::IsShown()) << k;
+    }
+    EXPECT_EQ(notAskedAgain(), 1);
+}
+
 TEST_F(Menus, ABrokenMainSaveReplacedByABackupIsReportedAndConfirmDeletesTheBrokenCopy) {
     std::filesystem::create_directories(data.path() + "/savedatas");
     ASSERT_TRUE(eng::Files::WriteAllAtomic(MainSave(data.path()), "{not json"));
