@@ -232,6 +232,42 @@ TEST_F(Menus, ASaveThatKeepsFailingIsAskedAboutOnceAndThenLoggedOnce) {
     EXPECT_EQ(notAskedAgain(), 1);
 }
 
+// A room whose file does not load (here: nested past the reader's limit),
+// entered by a door or straight from the title, is reported: the player
+// is told, confirms, and is where the change began.
+TEST_F(Menus, ARoomThatCannotBeOpenedIsReportedInThePopUp) {
+    AddScene("3", "objects: " + std::string(300, '[') + "\n");
+    Boot("1");
+    gameManager* gm = gameManager::Ins();
+    const std::string kSaid = "This room could not be opened.";
+    gm->_nexteName = "3";
+    eng::Scenes::Load("load");
+    Seconds(1);
+    ASSERT_TRUE(popUpWindow::IsShown());
+    EXPECT_EQ(popUpWindow::ins->textShow->text, kSaid);
+    EXPECT_FALSE(popUpWindow::ins->cancel->activeSelf()) << "a notice: nothing to cancel";
+    Tap(kEnter);
+    EXPECT_FALSE(popUpWindow::IsShown());
+    Frames(2);
+    EXPECT_EQ(eng::Scenes::ActiveScene()->name(), "1");
+
+    eng::Scenes::Load("0");
+    Frames(2);
+    eng::Scenes::Load("3");  // as "New Game" does
+    Frames(2);
+    ASSERT_TRUE(popUpWindow::IsShown());
+    EXPECT_EQ(popUpWindow::ins->textShow->text, kSaid);
+    Tap(kEnter);
+    EXPECT_EQ(eng::Scenes::ActiveScene()->name(), "0");
+    EXPECT_EQ(eng::Time::timeScale, 1);
+
+    // The next question offers cancel again.
+    popUpWindow::Show(1, PopType::NoFreedomSpace, [] {}, [] {});
+    Frames(1);
+    EXPECT_TRUE(popUpWindow::ins->cancel->activeSelf());
+    Tap(kEnter);
+}
+
 TEST_F(Menus, ABrokenMainSaveReplacedByABackupIsReportedAndConfirmDeletesTheBrokenCopy) {
     std::filesystem::create_directories(data.path() + "/savedatas");
     ASSERT_TRUE(eng::Files::WriteAllAtomic(MainSave(data.path()), "{not json"));
