@@ -14,6 +14,7 @@
 #include "engine/routines/time.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/navigation.h"
+#include "engine/ui/selectable.h"
 #include "game/input/menu_navigator.h"
 #include "game/ui/pop_up_window.h"
 #include "support/game_fixture.h"
@@ -87,6 +88,35 @@ TEST_F(Menus, ThePauseIsOfferedOnlyInRoomsAndNearlyStopsGameTimeWhileOpen) {
     EXPECT_FALSE(Pause()->activeSelf());
     EXPECT_FALSE(gameManager::Ins()->_pauseOn);
     EXPECT_FLOAT_EQ(eng::Time::timeScale, 1);
+}
+
+// Back to the title by "Yes", or away by a slot's load: the pause menu
+// closes with its page open. Opened again it shows its first page, not the
+// old question, whose panel took the next tap meant for the menu.
+TEST_F(Menus, ThePauseMenuOpensAgainOnItsFirstPage) {
+    Boot("1");
+    for (const char* page : {"quitGame", "saveLoad", "languages"}) {
+        SCOPED_TRACE(page);
+        Tap(kTab);
+        ASSERT_TRUE(Pause()->activeSelf());
+        Page(page)->SetActive(true);
+        Frames(1);
+        if (page == std::string("quitGame")) {
+            Page("quitGame")->FindChild("panel/yes")->GetComponent<eng::Button>()->Press();
+            Seconds(1.5f);
+            ASSERT_EQ(eng::Scenes::ActiveScene()->name(), "0");
+            LoadScene("1");  // "New Game"
+            Frames(1);
+        } else {
+            Pause()->SetActive(false);
+            Frames(1);
+        }
+        Tap(kTab);
+        ASSERT_TRUE(Pause()->activeSelf());
+        EXPECT_FALSE(Page(page)->activeSelf());
+        EXPECT_FALSE(gameManager::Ins()->_quiteGameOn);
+        Tap(kTab);
+    }
 }
 
 TEST_F(Menus, EscapeClosesAPageFirstThenThePauseAndNeverAsksToQuit) {
