@@ -365,6 +365,9 @@ TEST_F(Menus, SlotThreeSavesLoadsAndDeletesItsOwnKeys) {
     EXPECT_FLOAT_EQ(eng::Time::timeScale, 1);
 
     SlotButtonOf<menu_delete>(3, "delete")->_delete();
+    ASSERT_TRUE(popUpWindow::IsShown()) << "a delete asks first";
+    EXPECT_EQ(popUpWindow::ins->textShow->text, "Delete this save?");
+    Tap(kEnter);
     EXPECT_EQ(g.GetString("sceneNum3", "x"), "");
     EXPECT_EQ(g.GetInt("doorNum3", 0), 1);
     for (int i = 0; i < gameManager::kTableSize; ++i)
@@ -373,6 +376,41 @@ TEST_F(Menus, SlotThreeSavesLoadsAndDeletesItsOwnKeys) {
     SlotButtonOf<menu_load>(3, "load")->_load();  // an empty slot: nothing happens
     Seconds(1.5f);
     EXPECT_EQ(eng::Scenes::ActiveScene()->name(), "2");
+}
+
+// An empty slot offers only Save; a saved one Load and Delete too, and
+// its Delete asks first: cancel keeps the save.
+TEST_F(Menus, LoadAndDeleteAreOfferedOnFilledSlotsAndDeleteAsksFirst) {
+    Boot("1");
+    Tap(kTab);
+    Pause()->FindChild("saveLoad")->SetActive(true);
+    Frames(1);
+    auto offered = [](int slot, const char* button) {
+        return gameManager::Ins()->gameObject()->FindChild("Canvas_UI/pauseWindow/saveLoad/slots/" +
+                                                            std::to_string(slot) + "/buttons/" + button)->activeSelf();
+    };
+    for (int slot = 1; slot <= 8; ++slot) {
+        EXPECT_TRUE(offered(slot, "save")) << slot;
+        EXPECT_FALSE(offered(slot, "load")) << slot;
+        EXPECT_FALSE(offered(slot, "delete")) << slot;
+    }
+    SlotButtonOf<menu_save>(5, "save")->_save();
+    Frames(1);
+    EXPECT_TRUE(offered(5, "load"));
+    EXPECT_TRUE(offered(5, "delete"));
+    EXPECT_FALSE(offered(4, "load"));
+
+    SlotButtonOf<menu_delete>(5, "delete")->_delete();
+    ASSERT_TRUE(popUpWindow::IsShown());
+    popUpWindow::ins->Select(popUpWindow::ins->cancel.get());
+    popUpWindow::ins->PointClick();
+    EXPECT_EQ(SaveDataManager::Global().GetString("sceneNum5", ""), "1") << "cancel keeps the save";
+    SlotButtonOf<menu_delete>(5, "delete")->_delete();
+    Tap(kEnter);
+    Frames(1);
+    EXPECT_EQ(SaveDataManager::Global().GetString("sceneNum5", "x"), "");
+    EXPECT_FALSE(offered(5, "load"));
+    EXPECT_FALSE(offered(5, "delete"));
 }
 
 TEST_F(Menus, ASlotOfARoomThisGameLacksSaysSoAndTheGameStaysWhereItWas) {
