@@ -14,6 +14,7 @@
 #include "engine/routines/time.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/navigation.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "game/input/menu_navigator.h"
 #include "game/ui/pop_up_window.h"
@@ -116,6 +117,35 @@ TEST_F(Menus, ThePauseMenuOpensAgainOnItsFirstPage) {
         EXPECT_FALSE(Page(page)->activeSelf());
         EXPECT_FALSE(gameManager::Ins()->_quiteGameOn);
         Tap(kTab);
+    }
+}
+
+// Each language button of the pickers (the title's and the pause menu's)
+// lies on the panel's cream, clear of its pink heading and of its border.
+TEST_F(Menus, TheLanguagePickersButtonsStayInsideTheirPanel) {
+    AddScene("0", ReadAsset("scenes/0.yaml"));
+    Boot("0");
+    eng::GameObject* pickers[] = {eng::GameObject::Find("Canvas_Start")->FindChild("languages"),
+                                  gameManager::Ins()->gameObject()->FindChild("Canvas_UI/pauseWindow/languages")};
+    for (eng::GameObject* picker : pickers) {
+        SCOPED_TRACE(picker->Path());
+        picker->SetActive(true);
+        Frames(1);
+        eng::Rect panel = eng::ui::ScreenRectOf(picker->FindChild("panel"));
+        const float border = panel.height * 14 / 560;            // the stroke and the rounding's reach
+        const float heading = panel.height * 104 / 560;          // the pink band at the top
+        int buttons = 0;
+        for (auto& child : picker->children()) {
+            if (child->name == "panel") continue;
+            ++buttons;
+            eng::Rect b = eng::ui::ScreenRectOf(child.get());
+            EXPECT_GE(b.x, panel.x + border) << child->name;
+            EXPECT_LE(b.x + b.width, panel.x + panel.width - border) << child->name;
+            EXPECT_GE(b.y, panel.y + border) << child->name;  // y up from the bottom
+            EXPECT_LE(b.y + b.height, panel.y + panel.height - heading) << child->name;
+        }
+        EXPECT_EQ(buttons, 7);
+        picker->SetActive(false);
     }
 }
 
