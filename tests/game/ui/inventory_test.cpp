@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <regex>
 
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
@@ -283,6 +285,22 @@ TEST_F(Inventory, APickUpStraightBelowTheBarFliesUpAndWritesItsEntryOnlyPastTheB
     EXPECT_FLOAT_EQ(x, 7);
     EXPECT_EQ(gm->table()[187], 1);
     EXPECT_FLOAT_EQ(apple->transform().position().y, -6);  // put back where it was, hidden
+}
+
+}  // namespace
+
+namespace {
+
+// The vending machine's tin of ear plugs and the coat hook's ear muffs are
+// different things: their icons differ in drawing, not just in colour.
+TEST(ItemIcons, TheEarPlugsAndTheEarMuffsLookDifferent) {
+    auto drawing = [](const std::string& id) {
+        std::ifstream in(std::string(PAWPRINTS_ASSETS) + "/art/items/icons/" + id + ".svg");
+        std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return std::regex_replace(svg, std::regex("#[0-9A-Fa-f]{6}"), "#");
+    };
+    ASSERT_FALSE(drawing("009_earPlug").empty());
+    EXPECT_NE(drawing("009_earPlug"), drawing("008_earplugBig"));
 }
 
 }  // namespace
