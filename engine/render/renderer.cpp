@@ -17,6 +17,11 @@ namespace eng {
 
 ENG_COMPONENT(SpriteRenderer)
 
+namespace {
+const bool kDrawModes =
+    RegisterEnum<SpriteDrawMode>({{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}});
+}  // namespace
+
 // ---- sorting layers -----------------------------------------------------
 
 namespace {
@@ -147,9 +152,9 @@ void Mirror(float& a, float& b) {
     a = -a, b = -b;
 }
 
-// The sprite's rectangle around the pivot, in local units.
-void SpriteBox(const Sprite& sp, float& x0, float& y0, float& x1, float& y1) {
-    Vec2 size = sp.size();
+// The drawn rectangle around the pivot, in local units.
+void SpriteBox(const SpriteRenderer& r, const Sprite& sp, float& x0, float& y0, float& x1, float& y1) {
+    Vec2 size = r.drawnSize();
     x0 = -sp.pivot.x * size.x, x1 = x0 + size.x;
     y0 = -sp.pivot.y * size.y, y1 = y0 + size.y;
 }
@@ -159,7 +164,7 @@ bool SpriteCorners(const SpriteRenderer& r, Vec3 out[4]) {
     const Sprite* sp = r.sprite.get();
     if (!sp || !r.gameObject()) return false;
     float x0, y0, x1, y1;
-    SpriteBox(*sp, x0, y0, x1, y1);
+    SpriteBox(r, *sp, x0, y0, x1, y1);
     if (r.flipX) Mirror(x0, x1);
     if (r.flipY) Mirror(y0, y1);
     render::PlaceCorners(r.gameObject()->transform(), x0, y0, x1, y1, out);
@@ -176,12 +181,39 @@ Rect SpriteRenderer::bounds() const {
     return render::BoundsOf(c);
 }
 
+Vec2 SpriteRenderer::drawnSize() const {
+    const Sprite* sp = sprite.get();
+    if (!sp) return {};
+    if (drawMode == SpriteDrawMode::Sliced && size->x > 0 && size->y > 0) return size;
+    return sp->size();
+}
+
 void SpriteRenderer::Draw(DrawContext& ctx) {
     const Sprite* sp = sprite.get();
     if (!sp || !sp->texture || color->a <= 0 || !gameObject()) return;
     float x0, y0, x1, y1;
-    SpriteBox(*sp, x0, y0, x1, y1);
-    ctx.Image(*sp->texture, sp->rect, gameObject()->transform(), x0, y0, x1, y1, flipX, flipY, color);
+    SpriteBox(*this, *sp, x0, y0, x1, y1);
+    const Transform& t = gameObject()->transform();
+    if (drawMode != SpriteDrawMode::Sliced || border <= 0) {
+        ctx.Image(*sp->texture, sp->rect, t, x0, y0, x1, y1, flipX, flipY, color);
+        return;
+    }
+    // Nine pieces: the border in whole texture pixels, at most half of
+    // the picture and of the box, so that the pieces meet exactly.
+    const Rect& src = sp->rect;
+    float edge = std::round(border * sp->pixelsPerUnit / 100);
+    edge = std::min({edge, std::floor(src.width / 2), std::floor(src.height / 2)});
+    float world = std::min({edge / sp->pixelsPerUnit, (x1 - x0) / 2, (y1 - y0) / 2});
+    const float wx[4] = {x0, x0 + world, x1 - world, x1};
+    const float wy[4] = {y0, y0 + world, y1 - world, y1};  // up
+    const float tx[4] = {src.x, src.x + edge, src.x + src.width - edge, src.x + src.width};
+    const float ty[4] = {src.y + src.height, src.y + src.height - edge, src.y + edge, src.y};  // down from the top
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (wx[col + 1] <= wx[col] || wy[row + 1] <= wy[row]) continue;
+            Rect piece(tx[col], ty[row + 1], tx[col + 1] - tx[col], ty[row] - ty[row + 1]);
+            ctx.Image(*sp->texture, piece, t, wx[col], wy[row], wx[col + 1], wy[row + 1], flipX, flipY, color);
+        }
 }
 
 // ---- placing images -------------------------------------------------------

@@ -295,3 +295,38 @@ TEST_F(SpriteFiles, HugePicturesAreRefusedBeforeTheyAreDecoded) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sliced sprite made three times as tall keeps its edge band as drawn:
+// only the middle stretches.
+TEST_F(SpriteFiles, ASlicedSpriteStretchesItsMiddleAndKeepsItsBorder) {
+    assets.Write("art/framed.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
+  <rect x="0" y="0" width="100" height="100" fill="#ff0000"/>
+  <rect x="10" y="10" width="80" height="80" fill="#00ff00"/>
+</svg>)");
+    AddScene("s", R"(objects:
+  - name: Main Camera
+    position: [0, 0, -10]
+    components:
+      - Camera: { orthographicSize: 5, backgroundColor: [0, 0, 0, 1] }
+  - name: framed
+    components:
+      - SpriteRenderer: { sprite: art/framed.svg, drawMode: Sliced, size: [1, 3], border: 10 }
+)");
+    ASSERT_TRUE(Scenes::LoadNow("s"));
+    auto* r = GameObject::Find("framed")->GetComponent<SpriteRenderer>();
+    EXPECT_NEAR(r->bounds().height, 3, 1e-4);
+    camera = Camera::main();
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    EXPECT_TRUE(Near(At({0, 1.46f}), red, 0.04f)) << "the top band";
+    EXPECT_TRUE(Near(At({0, 1.3f}), green, 0.04f)) << "a stretched band would reach here";
+    EXPECT_TRUE(Near(At({0, 0}), green, 0.04f));
+    EXPECT_TRUE(Near(At({0.46f, 0}), red, 0.04f)) << "the side band, stretched along";
+    EXPECT_TRUE(Near(At({0, -1.46f}), red, 0.04f));
+    EXPECT_TRUE(Near(At({0, 1.6f}), {0, 0, 0, 1}));
+    r->drawMode = SpriteDrawMode::Simple;  // its own size again
+    EXPECT_NEAR(r->bounds().height, 1, 1e-4);
+}
+
+}  // namespace
