@@ -18,6 +18,14 @@ const char* kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height
   <rect x="100" y="0" width="100" height="100" fill="#008080"/>
 </svg>)";
 
+// A scene's camera over a black background, the objects to follow.
+const std::string kCamera = R"(objects:
+  - name: Main Camera
+    position: [0, 0, -10]
+    components:
+      - Camera: { orthographicSize: 5, backgroundColor: [0, 0, 0, 1] }
+)";
+
 class SpriteFiles : public render_test::RenderTest {
 protected:
     void SetUp() override {
@@ -29,12 +37,7 @@ protected:
 
 TEST_F(SpriteFiles, SceneFileSetsTheRendererAndTheSvgDrawsAtItsSize) {
     assets.Write("settings/sorting_layers.yaml", "layers: [Default, scene]\n");
-    AddScene("s", R"(objects:
-  - name: Main Camera
-    position: [0, 0, -10]
-    components:
-      - Camera: { orthographicSize: 5, backgroundColor: [0, 0, 0, 1] }
-  - name: halves
+    AddScene("s", kCamera + R"(  - name: halves
     components:
       - SpriteRenderer: { sprite: art/halves.svg, sortingLayerName: scene, sortingOrder: 3, color: [1, 1, 1, 0.5], flipY: true }
 )");
@@ -305,12 +308,7 @@ TEST_F(SpriteFiles, ASlicedSpriteStretchesItsMiddleAndKeepsItsBorder) {
   <rect x="0" y="0" width="100" height="100" fill="#ff0000"/>
   <rect x="10" y="10" width="80" height="80" fill="#00ff00"/>
 </svg>)");
-    AddScene("s", R"(objects:
-  - name: Main Camera
-    position: [0, 0, -10]
-    components:
-      - Camera: { orthographicSize: 5, backgroundColor: [0, 0, 0, 1] }
-  - name: framed
+    AddScene("s", kCamera + R"(  - name: framed
     components:
       - SpriteRenderer: { sprite: art/framed.svg, drawMode: Sliced, size: [1, 3], border: 10 }
 )");
