@@ -92,6 +92,7 @@ bool popUpWindow::IsShown() { return ins && ins->gameObject()->activeInHierarchy
 
 void popUpWindow::Awake() {
     if (!ins) ins = this;
+    if (auto* r = Rect(confirm.get())) confirmX_ = r->anchoredPosition->x;
 }
 
 void popUpWindow::OnDestroy() {
@@ -109,13 +110,7 @@ void popUpWindow::OnEnable() {
     // A notice has nothing to cancel: confirm alone, in the middle.
     const bool offersCancel = static_cast<bool>(cancelAct);
     if (cancel && cancel->activeSelf() != offersCancel) cancel->SetActive(offersCancel);
-    if (auto* r = Rect(confirm.get())) {
-        if (offersCancel && confirmX_ != 0) r->anchoredPosition.Set(&eng::Vec2::x, confirmX_);
-        if (!offersCancel) {
-            if (confirmX_ == 0) confirmX_ = r->anchoredPosition->x;
-            r->anchoredPosition.Set(&eng::Vec2::x, 0.0f);
-        }
-    }
+    if (auto* r = Rect(confirm.get())) r->anchoredPosition.Set(&eng::Vec2::x, offersCancel ? confirmX_ : 0.0f);
     Select(confirm.get());
     if (gameManager* gm = gameManager::Ins()) gm->OnClickBack += BindResult(this, &popUpWindow::HoldsBack);
 }

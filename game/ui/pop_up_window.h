@@ -78,5 +78,5 @@ protected:
 private:
     bool HoldsBack() { return false; }  // Escape does nothing while the question is open
     eng::Handle<eng::GameObject> crrButton_;
-    float confirmX_ = 0;  // the confirm button's place beside cancel
+    float confirmX_ = 0;  // the confirm button's authored place, beside cancel
 };
