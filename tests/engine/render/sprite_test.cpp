@@ -323,6 +323,12 @@ TEST_F(SpriteFiles, ASlicedSpriteStretchesItsMiddleAndKeepsItsBorder) {
     EXPECT_TRUE(Near(At({0.46f, 0}), red, 0.04f)) << "the side band, stretched along";
     EXPECT_TRUE(Near(At({0, -1.46f}), red, 0.04f));
     EXPECT_TRUE(Near(At({0, 1.6f}), {0, 0, 0, 1}));
+    // Turned to face the other way (a bubble flipped), the same.
+    r->gameObject()->transform().SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(Near(At({0, 1.46f}), red, 0.04f));
+    EXPECT_TRUE(Near(At({0, 1.3f}), green, 0.04f));
+    EXPECT_TRUE(Near(At({-0.46f, 0}), red, 0.04f));
+    EXPECT_TRUE(Near(At({0.3f, -1.3f}), green, 0.04f));
     r->drawMode = SpriteDrawMode::Simple;  // its own size again
     EXPECT_NEAR(r->bounds().height, 1, 1e-4);
 }
