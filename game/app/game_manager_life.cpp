@@ -12,6 +12,7 @@
 #include "game/save/saving.h"
 #include "game/text/ng_text_mesh_mgr.h"
 #include "game/ui/save_error_prompts.h"
+#include "game/ui/scene_error_prompt.h"
 
 void gameManager::Start() {
     _gameManager = gameObject();
@@ -34,6 +35,7 @@ void gameManager::Start() {
     // again would only log it twice.
     Changelanguage(NgTextMeshMgr::LanguageType >= 0 ? NgTextMeshMgr::LanguageType : StartLanguage());
     save_error_prompts::Install(SaveDataManager::Default());
+    scene_error_prompt::Install();
 
     StartRoutine("_SaveData");
     StartRoutine("_IE");
