@@ -51,18 +51,20 @@ void comicPage::Show(int index) {
     components::SetActive(_next.get(), false);
     shown_ = index + 1;
     since_ = 0;
+    readyAt_ = _fadeTime + _holdTime;
 }
 
 // The panel being shown at full strength at once.
 void comicPage::Settle() {
     since_ = std::max(since_, _fadeTime);
+    readyAt_ = since_ + _holdTime;
     components::SetAlpha(components::SpritesBelow(_panels->GetChild(shown_ - 1), 0, -1), 1);
 }
 
 void comicPage::Next() {
     if (done_ || shown_ == 0) return;
     if (since_ < _fadeTime) Settle();
-    else if (since_ >= _holdTime) Show(shown_);
+    else if (since_ >= readyAt_) Show(shown_);
 }
 
 void comicPage::Update() {
@@ -73,7 +75,7 @@ void comicPage::Update() {
         const float a = _fadeTime > 0 ? std::min(1.f, since_ / _fadeTime) : 1.f;
         components::SetAlpha(components::SpritesBelow(_panels->GetChild(shown_ - 1), 0, -1), a);
     }
-    components::SetActive(_next.get(), since_ >= std::max(_fadeTime, _holdTime));
+    components::SetActive(_next.get(), since_ >= readyAt_);
     gameManager* gm = gameManager::Ins();
     if (gm && (gm->WindowOpen() || gm->WindowHasKeys())) return;  // a menu has the input
     if (InputManager::GetMouseButtonDown(0) || InputManager::IsConfirmDown() || InputManager::IsKeyboardConfirmDown())

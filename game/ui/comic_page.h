@@ -24,7 +24,7 @@ public:
     eng::Handle<eng::GameObject> _end;     // shown after the last panel
     DialogIndex _dialogIndex = DialogIndex::None;
     float _fadeTime = 0.5f;  // seconds a panel takes to fade in
-    float _holdTime = 0.4f;  // seconds a shown panel ignores input, so one tap moves one panel
+    float _holdTime = 0.4f;  // seconds a fully shown panel ignores input, so one tap moves one panel
 
     int shown() const { return shown_; }  // panels on the page so far
     // Moves on as a tap does.
@@ -41,6 +41,7 @@ private:
     void Settle();
     int Count() const;
     int shown_ = 0;
-    float since_ = 0;  // seconds since the last panel began to show
+    float since_ = 0;    // seconds since the last panel began to show
+    float readyAt_ = 0;  // when it takes the tap that moves on
     bool done_ = false;
 };

@@ -11,7 +11,7 @@
 #include "engine/objects/transform.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/render/camera.h"
+#include "engine/input/pointer.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text_mesh.h"
 #include "game/components/component_helpers.h"
@@ -259,19 +259,22 @@ void PlaneControl_011::FixedUpdate() {
 // plane by as much as it moves, and keeps it firing: one finger cannot
 // also hold the fire button.
 void PlaneControl_011::Update() {
-    eng::Camera* cam = eng::Camera::main();
-    if (!cam) return;
+    if (!eng::Pointer::screenToWorld) return;  // no camera
+    auto pointer = [] {
+        const Vec3 m = InputManager::mousePosition();
+        return eng::Pointer::screenToWorld({m.x, m.y});
+    };
     const bool onButton = ButtonHeld(_A) || ButtonHeld(_left) || ButtonHeld(_right);
     if (InputManager::GetMouseButtonDown(0) && !onButton) {
         dragging_ = true;
-        dragFrom_ = cam->ScreenToWorldPoint(InputManager::mousePosition());
+        dragFrom_ = pointer();
     }
     if (!InputManager::GetMouseButton(0) || onButton) {
         dragging_ = false;
         return;
     }
     if (!dragging_) return;
-    const Vec3 now = cam->ScreenToWorldPoint(InputManager::mousePosition());
+    const Vec3 now = pointer();
     MoveBy({now.x - dragFrom_.x, now.y - dragFrom_.y});
     dragFrom_ = now;
 }

@@ -59,7 +59,7 @@ TEST_F(ComicTest, PanelsComeOneATapAfterTheirFadeAndTheEndFollowsTheLast) {
     EXPECT_FALSE(Shown("panels/b"));
     EXPECT_LT(Alpha("panels/a"), 0.2f);
     EXPECT_FALSE(Shown("next"));
-    Wait(0.6f);
+    Wait(1.0f);
     EXPECT_NEAR(Alpha("panels/a"), 1, 1e-4);
     EXPECT_TRUE(Shown("next"));
     Tap();
@@ -75,7 +75,7 @@ TEST_F(ComicTest, PanelsComeOneATapAfterTheirFadeAndTheEndFollowsTheLast) {
     Tap();
     EXPECT_EQ(P()->shown(), 3);
     EXPECT_FALSE(Shown("end"));
-    Wait(0.6f);
+    Wait(1.0f);
     Tap();
     EXPECT_TRUE(Shown("end"));
     EXPECT_FALSE(Shown("next"));
@@ -87,20 +87,20 @@ TEST_F(ComicTest, CaptionsAreTheDialoguesOfEachPanelInTheCurrentLanguage) {
     NgTextMeshMgr::Init(1);
     Page();
     EXPECT_EQ(Caption("panels/a/caption"), "The first panel");
-    Wait(0.6f);
+    Wait(1.0f);
     Tap();
     EXPECT_EQ(Caption("panels/b/caption"), "The second panel");
 }
 
 TEST_F(ComicTest, KeysAndThePadMoveOnAndAnOpenMenuHoldsThem) {
     Page();
-    Wait(0.6f);
+    Wait(1.0f);
     eng::InputFeed::Key(13, true);  // Enter
     Frames(1);
     eng::InputFeed::Key(13, false);
     Frames(1);
     EXPECT_EQ(P()->shown(), 2);
-    Wait(0.6f);
+    Wait(1.0f);
     gm()->_pauseOn = true;
     Tap();
     EXPECT_EQ(P()->shown(), 2);

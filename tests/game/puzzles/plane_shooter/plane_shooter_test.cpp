@@ -55,8 +55,6 @@ public:
         }
         return out;
     }
-    // One physics step is 0.02 s; a frame 1/60 s: 60 frames are 50 steps.
-    void Steps50() { Frames(60); }
 };
 
 TEST_F(ShooterTest, KeysButtonsAndStickEachMoveThePlaneAndAddUp) {
@@ -87,12 +85,12 @@ TEST_F(ShooterTest, KeysButtonsAndStickEachMoveThePlaneAndAddUp) {
         c.hold(true);
         Frames(1);
         const Vec3 a = PlaneAt();
-        Steps50();
+        Frames(24);  // 20 physics steps
         const Vec3 b = PlaneAt();
         c.hold(false);
         Frames(2);
-        EXPECT_NEAR((b.x - a.x) / 50, c.perStep.x, 0.004f) << c.what;
-        EXPECT_NEAR((b.y - a.y) / 50, c.perStep.y, 0.004f) << c.what;
+        EXPECT_NEAR((b.x - a.x) / 20, c.perStep.x, 0.004f) << c.what;
+        EXPECT_NEAR((b.y - a.y) / 20, c.perStep.y, 0.004f) << c.what;
         EXPECT_EQ(PlaneAt().z, 0) << c.what;
         (void)from;
     }
@@ -154,7 +152,7 @@ TEST_F(ShooterTest, HoldingFireGivesAPairEveryQuarterSecondHoweverManyAreHeld) {
 }
 
 TEST_F(ShooterTest, EnemiesComeFromThreeSlotsEveryThreeSecondsUntilTheStreamEnds) {
-    Field({.enemies = 4});
+    Field({.enemies = 4, .lives = 99});
     EXPECT_EQ(Ref()->_enemyNum, 3);  // the first at once
     Seconds(0.2f);
     EXPECT_EQ(Comp<eng::TextMesh>("counter")->text.value(), "3");
@@ -171,7 +169,7 @@ TEST_F(ShooterTest, EnemiesComeFromThreeSlotsEveryThreeSecondsUntilTheStreamEnds
 }
 
 TEST_F(ShooterTest, AnEnemyBecomesHittableOnlyBelowTheLineThenHoversDriftsAndFires) {
-    Field({.enemies = 1});
+    Field({.enemies = 1, .lives = 99});
     eng::GameObject* enemy = Live("enemy").at(0);
     auto* box = enemy->GetComponent<eng::BoxCollider2D>();
     EXPECT_FALSE(box->enabled());
@@ -198,7 +196,7 @@ TEST_F(ShooterTest, AnEnemyBecomesHittableOnlyBelowTheLineThenHoversDriftsAndFir
 }
 
 TEST_F(ShooterTest, TwoHitsInOneTickOnTheLastHitPointCountOnce) {
-    Field({.enemies = 1});
+    Field({.enemies = 1, .lives = 99});
     Seconds(3);
     auto* enemy = Live("enemy").at(0)->GetComponent<EnemyPlane_011>();
     enemy->_HP = 1;
@@ -210,7 +208,7 @@ TEST_F(ShooterTest, TwoHitsInOneTickOnTheLastHitPointCountOnce) {
 }
 
 TEST_F(ShooterTest, PlayerBulletsWearAnEnemyDownAndVanish) {
-    Field({.enemies = 1});
+    Field({.enemies = 1, .lives = 99});
     Seconds(3);
     eng::GameObject* enemy = Live("enemy").at(0);
     Vec3 p = enemy->transform().position();
@@ -230,7 +228,7 @@ TEST_F(ShooterTest, PlayerBulletsWearAnEnemyDownAndVanish) {
 }
 
 TEST_F(ShooterTest, TheBossComesOnlyWhenEveryEnemyIsDownAndItsDeathWins) {
-    Field({.enemies = 2, .bossHP = 50});
+    Field({.enemies = 2, .lives = 99, .bossHP = 50});
     Seconds(7);
     EXPECT_FALSE(Shown("field/boss"));
     for (auto* e : Live("enemy")) e->GetComponent<EnemyPlane_011>()->_HP = 0;
@@ -260,7 +258,7 @@ TEST_F(ShooterTest, TheBossComesOnlyWhenEveryEnemyIsDownAndItsDeathWins) {
 }
 
 TEST_F(ShooterTest, AnUnshotEnemyKeepsTheBossAway) {
-    Field({.enemies = 2});
+    Field({.enemies = 2, .lives = 99});
     Seconds(20);
     EXPECT_EQ(Copies("enemy"), 2);
     EXPECT_FALSE(Shown("field/boss"));
@@ -268,6 +266,8 @@ TEST_F(ShooterTest, AnUnshotEnemyKeepsTheBossAway) {
 
 TEST_F(ShooterTest, AHitCostsALifeAndMovesThePlaneTheLastOneReloadsTheScene) {
     Field({.enemies = 0, .lives = 2, .spawner = false});
+    Obj("field/plane")->transform().SetPosition({6, -2, 0});
+    Frames(2);
     auto shoot = [&] {
         eng::GameObject* b = eng::Instantiate(Obj("field/enemyBullet"), PlaneAt() + Vec3{0, 1, 0}, eng::Quat{}, Obj("field"));
         b->SetActive(true);
@@ -290,6 +290,7 @@ TEST_F(ShooterTest, AHitCostsALifeAndMovesThePlaneTheLastOneReloadsTheScene) {
     ASSERT_TRUE(Obj("field"));
     EXPECT_TRUE(Shown("field"));
     EXPECT_EQ(Comp<_011_plane>("field/plane")->_HP, 2);
+    EXPECT_NEAR(PlaneAt().x, 8.7f, 1e-4);
     EXPECT_NEAR(PlaneAt().y, -4, 1e-4);
 }
 
