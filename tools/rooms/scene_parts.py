@@ -60,7 +60,7 @@ def prop(name, sprite, at, order=2, size=None, act=None, item=None, active=True,
     return s
 
 
-def act(name, say=None, sets=(), sound=None, wait=1.2, shows=(), hides=(), next_scene=None):
+def act(name, say=None, sets=(), sound=None, wait=1.2, shows=(), hides=(), next_scene=None, extra=(), after=None):
     s = f"      - name: {name}\n        active: false\n        components:\n"
     if next_scene is None:
         s += f"          - OnEn_watingActiveFalse: {{ _watingTime: {wait} }}\n"
@@ -74,6 +74,10 @@ def act(name, say=None, sets=(), sound=None, wait=1.2, shows=(), hides=(), next_
         s += f"          - OnEn_hideObject: {{ _gameObject: {target} }}\n"
     if next_scene:
         s += f"          - OnEn_toNextScene: {{ _scene: \"{next_scene[0]}\", _doorNum: {next_scene[1]} }}\n"
+    if after:  # a scene change once the act is over
+        s += f"          - OnDis_toNextScene: {{ _sceneName: \"{after[0]}\", _doorNum: {after[1]} }}\n"
+    for line in extra:
+        s += f"          - {line}\n"
     if sound:
         s += f"        children:\n          - name: sfx\n            components:\n              - AudioSource: {{ clip: audio/sfx/{sound}, playOnAwake: true }}\n"
     return s
@@ -94,8 +98,8 @@ def tip(name, at, kind, act_name, active=False):
             "        children:\n          - name: ABXY\n            children:\n" + PAD)
 
 
-def near(name, at, size=(2.4, 1.4)):
-    return (f"      - name: {name}\n        position: [{at[0]}, {at[1]}, 1]\n        components:\n"
+def near(name, at, size=(2.4, 1.4), active=True):
+    return (f"      - name: {name}\n" + ("" if active else "        active: false\n") + f"        position: [{at[0]}, {at[1]}, 1]\n        components:\n"
             f"          - BoxCollider2D: {{ size: [{size[0]}, {size[1]}], isTrigger: true }}\n"
             f"          - collTagShowObject: {{ _tag: Player, _gameObject: tips/{name} }}\n")
 
