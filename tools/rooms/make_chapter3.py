@@ -413,31 +413,35 @@ def island():
            cond=(132, 1, 0), order=3)
     r.act("takeShovel", say=("shovel", 3102), sets=[(132, 2, 0)], sound="pickup")
     cross = art("35_2", "cross", A.small_item("cross"))
-    r.spot("cross", cross, (-1.6, -2.4), (1.2, 0.8), "look_cross", cond=(118, 0, 0), order=3)
+    r.spot("cross", cross, (-1.6, -2.4), (1.2, 0.8), "look_cross", cond=(132, 2, -1), order=3)
     r.act("look_cross", say=("cross", 3103))
     r.spot("crossDig", cross, (-1.6, -2.4), (1.2, 0.8), "dig", kind="Use", cond=(132, 2, 0), item="035_shovel", order=3)
     r.act("dig", say=("dig", 3104), sets=[(132, 3, 0), (118, 1, 0), (143, 1, 0), (148, 1, 0)], sound="pickup")
     r.decor("hole", art("35_2", "hole", A.small_item("hole")), (-1.6, -2.4), order=3, cond=(118, 1, 0))
     r.decor("chest", art("35_2", "chest", A.small_item("chest")), (-0.6, -2.0), order=4, cond=(118, 1, 0))
     jetty, jetty_done = art("35_2", "jetty", A.jetty()), art("35_2", "jetty_bridged", A.jetty(False))
-    r.spot("gap", jetty, (3.6, -0.7), (3.4, 1.4), "look_gap", cond=(128, 2, -1), order=2, near_at=(2.6, -1.6))
+    r.spot("gap", jetty, (3.6, -0.7), (3.4, 1.4), "look_gap", cond=(128, 1, -1), order=2, near_at=(2.6, -1.6))
     r.act("look_gap", say=("gap", 3100))
     r.spot("gapPlank", jetty, (3.6, -0.7), (3.4, 1.4), "layPlank", kind="Put", cond=(128, 1, 0), item="035_board", order=2,
            near_at=(2.6, -1.6))
     r.act("layPlank", say=("laid", 3105), sets=[(128, 2, 0)], sound="door")
     r.decor("jettyBridged", jetty_done, (3.6, -0.7), order=2, cond=(128, 2, 0))
     ferry = art("35_2", "ferry", A.ferry())
-    r.spot("ferryFar", ferry, (7.6, 0.2), (3.4, 1.4), "adrift", cond=(148, 1, -1), order=1, near_at=(6.6, -1.6))
+    # Left of where the item bar's icons lie at the screen's right edge,
+    # which would otherwise hand the hook over the moment it is found.
+    r.spot("ferryFar", ferry, (6.3, 0.2), (2.0, 1.2), "adrift", cond=(148, 1, -1), order=1, near_at=(6.6, -1.6))
     r.act("adrift", say=("adrift", 3106))
-    r.spot("ferryHook", ferry, (7.6, 0.2), (3.4, 1.4), "hookFerry", kind="Use", cond=(148, 1, 0), item="035_hook", order=1,
+    r.spot("ferryHook", ferry, (6.3, 0.2), (2.0, 1.2), "hookFerry", kind="Use", cond=(148, 1, 0), item="035_hook", order=1,
            near_at=(6.6, -1.6))
     r.act("hookFerry", say=("hooked", 3107), sets=[(148, 2, 0)], sound="switch")
     r.decor("ferryIn", ferry, (6.6, -0.5), order=3, cond=(148, 2, 0))
     man = art("35_2", "ferryman", A.ferryman())
-    r.spot("ferryman", man, (6.4, 0.6), (1.4, 1.8), "giveDrink", kind="Use", cond=(143, 1, 0), item="035_drink", order=4,
+    # The ferryman, once his ferry is in: the drink, then he is ready to sail.
+    r.spot("ferryman", man, (6.4, 0.6), (1.4, 1.8), "askFerryman", kind="Talk", cond=(148, 2, 0), item="035_drink", order=4,
            near_at=(5.8, -1.6))
+    r.act("askFerryman", extra=["OnEn_GMShowObject: { _gameObject: acts/giveDrink, _i: 143, _iNum: 1 }",
+                                "OnEn_GMShowObject: { _gameObject: player/say_sail, _i: 143, _iNum: 2 }"], wait=0.3)
     r.act("giveDrink", say=("sail", 3109), sets=[(143, 2, 0)], sound="pickup")
-    r.decor("ferrymanAboard", man, (7.2, 0.4), order=4, cond=(143, 2, 0))
     # Aboard the ferry, over the plank: on to the city of towers.
     r.exit("toCity", "right", "41", 1, cond=(143, 2, 0))
     # The gap in the jetty stops the cat until the plank lies over it.

@@ -327,6 +327,10 @@ ENG_COMPONENT(monsterBullet_011)
 void monsterBullet_011::OnTriggerEnter2D(eng::Collider2D& other) {
     GameObject* go = other.gameObject();
     if (go->tag == "Player") {
+        // It flies on, but hits once: below the plane it would otherwise hit
+        // it again where it comes back.
+        if (hitPlayer_) return;
+        hitPlayer_ = true;
         Explode(_boom, go->transform().position());
         if (auto* lives = go->GetComponent<_011_plane>()) --lives->_HP;
         go->transform().SetPosition(kRespawn);

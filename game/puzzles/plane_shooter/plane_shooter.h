@@ -138,6 +138,9 @@ public:
 
 protected:
     void OnTriggerEnter2D(eng::Collider2D& other) override;
+
+private:
+    bool hitPlayer_ = false;
 };
 
 // An on-screen button: held from the press on it until the release.

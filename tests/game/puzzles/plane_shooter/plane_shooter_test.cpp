@@ -264,6 +264,20 @@ TEST_F(ShooterTest, AnUnshotEnemyKeepsTheBossAway) {
     EXPECT_FALSE(Shown("field/boss"));
 }
 
+// A bullet that hit flies on; the plane comes back right below it, and it
+// must not cost a second life there.
+TEST_F(ShooterTest, ABulletThatHitFliesOnButHitsOnlyOnce) {
+    Field({.enemies = 0, .lives = 3, .spawner = false});
+    Obj("field/plane")->transform().SetPosition({8.7f, -3, 0});
+    Frames(2);
+    eng::GameObject* b = eng::Instantiate(Obj("field/enemyBullet"), Vec3{8.7f, -2, 0}, eng::Quat{}, Obj("field"));
+    b->SetActive(true);
+    b->GetComponent<eng::Rigidbody2D>()->SetVelocity({0, -2});
+    Seconds(2);
+    EXPECT_EQ(Comp<_011_plane>("field/plane")->_HP, 2);
+    EXPECT_EQ(Copies("enemyBullet"), 1);  // still flying, or taken by the bottom wall later
+}
+
 TEST_F(ShooterTest, AHitCostsALifeAndMovesThePlaneTheLastOneReloadsTheScene) {
     Field({.enemies = 0, .lives = 2, .spawner = false});
     Obj("field/plane")->transform().SetPosition({6, -2, 0});

@@ -1,0 +1,265 @@
+// Chapter three, the harbour, played in the real game from its first room
+// (the docks, 27) with the table the first two chapters leave: by taps
+// through every room and both puzzles (quitting on the quay and continuing),
+// and the air patrol flown by a scripted pilot that wins and by one that
+// loses every life and has the scene start over.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/input/input_feed.h"
+#include "engine/physics/rigidbody2d.h"
+#include "game/core/config.h"
+#include "game/puzzles/plane_shooter/plane_shooter.h"
+#include "game/puzzles/poison_experiment/poison_experiment.h"
+#include "support/chapter_fixture.h"
+
+namespace {
+
+using eng::App;
+using eng::GameObject;
+using eng::InputFeed;
+
+// What the demo chapter leaves in the table at its end.
+constexpr std::pair<int, int> kEarlierChapters[] = {
+    {1, 1}, {2, 2}, {3, 1}, {4, 3}, {6, 3}, {7, 2}, {10, 2}, {11, 3}, {12, 3},
+    {14, 2}, {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2}, {245, 1},
+};
+
+class Harbour : public e2e_test::ChapterRun {
+protected:
+    // The catalogue with the full edition's rooms, as the game builds it.
+    static void FullEdition() {
+        eng::Scenes::SetCatalogueParts(Config::CatalogueParts());
+        eng::Scenes::LoadCatalogue();
+    }
+    // From the title into `scene` at door 1, the earlier chapters done.
+    void StartIn(const std::string& scene) {
+        Launch();
+        FullEdition();
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+        For(0.5);
+        gameManager* gm = gameManager::Ins();
+        for (auto [entry, value] : kEarlierChapters) gm->table()[entry] = value;
+        gm->_doorNum = 1;
+        gm->ChangScene(scene);
+    }
+    static GameObject* Field(const std::string& name) {
+        GameObject* field = GameObject::Find("field");
+        return field ? field->FindChild(name) : nullptr;
+    }
+    static std::vector<GameObject*> Live(std::initializer_list<const char*> names) {
+        std::vector<GameObject*> out;
+        GameObject* field = GameObject::Find("field");
+        if (!field) return out;
+        for (const auto& c : field->children())
+            for (const char* n : names)
+                if (c->name == n && c->activeSelf() && !c->destroyed()) out.push_back(c.get());
+        return out;
+    }
+
+    // A pilot on the keys: fire held, under the nearest drone, and out of
+    // the way of any drone bullet coming down close above.
+    void Pilot(bool toWin, double seconds) {
+        bool left = false, right = false;
+        auto hold = [](int code, bool& held, bool on) {
+            if (held != on) InputFeed::Key(code, on);
+            held = on;
+        };
+        if (toWin) InputFeed::Key(32, true);
+        Until([&] {
+            GameObject* plane = Field("plane");
+            if (Scene() != "34" || !plane) return true;
+            const eng::Vec3 p = plane->transform().position();
+            float target = 8.7f, best = 1e9f;
+            for (GameObject* e : Live({"enemy", "boss"})) {
+                const eng::Vec3 q = e->transform().position();
+                if (q.y < 8.5f && std::fabs(q.x - p.x) < best) best = std::fabs(q.x - p.x), target = q.x;
+            }
+            if (toWin) {
+                // Where each drone bullet crosses the plane's line, and how soon.
+                std::vector<std::pair<float, float>> crossings;
+                for (GameObject* b : Live({"enemyBullet"})) {
+                    const eng::Vec3 q = b->transform().position();
+                    const eng::Vec2 v = b->GetComponent<eng::Rigidbody2D>()->velocity();
+                    if (v.y >= 0 || q.y < p.y - 0.4f) continue;
+                    const float t = (q.y - p.y) / -v.y;
+                    if (t < 3) crossings.push_back({q.x + v.x * t, t});
+                }
+                // The safest place near the drone, reachable in time.
+                float bestCost = 1e9f, bestX = p.x;
+                for (float x = 4.2f; x <= 13.2f; x += 0.3f) {
+                    float cost = std::fabs(x - target);
+                    for (auto [at, t] : crossings) {
+                        // There when it comes down, or passing under it on the way.
+                        if (std::fabs(at - x) < 1.0f && std::fabs(x - p.x) / 2.5f <= t + 0.6f) cost += 100;
+                        const bool onTheWay = at > std::min(p.x, x) - 1.0f && at < std::max(p.x, x) + 1.0f;
+                        if (onTheWay && std::fabs(std::fabs(at - p.x) / 2.5f - t) < 0.6f) cost += 100;
+                    }
+                    cost += std::fabs(x - p.x) * 0.2f;
+                    if (cost < bestCost) bestCost = cost, bestX = x;
+                }
+                target = bestX;
+            } else {
+                for (GameObject* b : Live({"enemyBullet"})) {  // into the nearest one coming down
+                    const eng::Vec3 q = b->transform().position();
+                    if (q.y > p.y && q.y < p.y + 4) target = q.x;
+                }
+            }
+            target = std::clamp(target, 4.2f, 13.2f);
+            hold(97, left, target < p.x - 0.15f);
+            hold(100, right, target > p.x + 0.15f);
+            return false;
+        }, seconds);
+        hold(97, left, false);
+        hold(100, right, false);
+        if (toWin) InputFeed::Key(32, false);
+    }
+
+    void DocksToWarehouse() {
+        Arrive("27", "room_27");
+        Look(-5.6f, -0.6f);  // the harbour board
+        for (int n = 1; n <= 3; ++n) Use(std::array{-4.4f, 0.9f, 3.4f}[n - 1], -0.45f, 232, n);  // shoo!
+        Look(-7.7f, -0.9f);  // the boat has gone
+        TapOut(5.9f, 0.45f, "28");
+
+        Arrive("28", "room_28");
+        Look(-1.2f, 0.2f);         // the logbook
+        Look(6.2f, 0.45f);         // the bolt is too high
+        Use(1.8f, -1.6f, 108, 1);  // the stool under the door
+        Use(6.6f, 2.3f, 108, 2);   // the bolt
+        TapOut(6.2f, 0.45f, "29");
+
+        Arrive("29", "room_29");
+        Look(1.3f, 2.8f);           // the key up high
+        Use(1.2f, -0.1f, 109, 1);   // bump the loose crate
+        Use(0.4f, -1.9f, 127, 1);   // the key
+        Use(6.2f, 0.45f, 127, 2);   // unlock the laboratory
+        TapOut(6.2f, 0.45f, "30");
+    }
+    // A window bottle by its number (1 to 6), in world units.
+    static void Bottle(Harbour& t, int n) {
+        t.TapWorld(-5.0f + ((n - 1) % 3) * 1.9f, 1.9f - ((n - 1) / 3) * 2.7f);
+        t.For(0.3);
+    }
+    void Laboratory() {
+        Arrive("30", "room_30");
+        Look(1.5f, 2.7f);          // the note: every second bottle
+        Use(-4.9f, 1.72f, 122, 2); // bottle 2 down from the shelf, its label read
+        Use(3.9f, 0.15f, 114, 1);  // the lemonade
+        Use(-7.0f, -0.1f, 116, 1); // the oil can
+        Use(3.4f, 1.7f, 117, 1);   // the sleeping pills
+        TapWorld(2.6f, -1.2f);     // the mixing bench
+        ASSERT_TRUE(Until([] { return Active("window30"); }, 3));
+        Listen();
+        auto* window = GameObject::Find("window30")->GetComponent<sc30_experiment>();
+        for (int n : {1, 3, 5}) Bottle(*this, n);
+        EXPECT_EQ(window->_injectionCount, 1);
+        For(9.5);
+        Screenshot("room_30_window");
+        EXPECT_EQ(GameObject::Find("window30/mouse/1/030_mouseBig")->GetComponent<eng::Animator>()->currentState(), "die");
+        For(4.5);
+        for (int n : {2, 4, 6}) Bottle(*this, n);
+        For(13.5);
+        ASSERT_TRUE(Active("window30/getSyringe/reward"));
+        EXPECT_EQ(GameObject::Find("window30/mouse/2/030_mouseBig")->GetComponent<eng::Animator>()->currentState(), "fury");
+        TapWorld(3.2f, -2.6f);     // the syringe of tonic
+        EXPECT_TRUE(Until([] { return Entry(124) == 1; }, 3));
+        EXPECT_EQ(Entry(111), 1);
+        ASSERT_TRUE(Until([] { return Scene() == "30_comic"; }, 8));
+    }
+    void ComicAndRuins() {
+        For(1.2);
+        Screenshot("room_30_comic");
+        for (int i = 0; i < 5 && Scene() == "30_comic"; ++i) {
+            TapScreen(640, 360);
+            For(1.2);
+        }
+        Arrive("30_broken", "room_30_broken");
+        Use(-3.6f, -1.4f, 234, 1);  // the rat set free
+        Look(6.4f, 1.2f);           // the hole in the wall
+        WalkOut(8.8f, -3.2f, "31");
+    }
+    void QuayToSea() {
+        Arrive("31", "room_31");
+        Look(3.2f, -1.0f);          // the dog growls
+        Use(1.2f, -1.9f, 117, 2);   // pills in its bowl
+        TapOut(5.8f, 0.2f, "32");
+
+        Arrive("32", "room_32");
+        Use(3.6f, -0.7f, 114, 2);   // the lemonade for the thirsty sailor
+        TapOut(3.6f, -1.9f, "33");
+
+        Arrive("33", "room_33");
+        Look(-5.8f, 1.5f);          // shut from above
+        Use(4.2f, 0.2f, 116, 2);    // the rusted wheel oiled
+        TapOut(4.2f, 0.2f, "32_2");
+
+        Arrive("32_2", "room_32_2");
+        Use(-4.4f, -1.0f, 124, 2);  // the tonic in the empty tank
+        TapOut(-4.4f, -1.0f, "34");
+    }
+    void Island() {
+        Arrive("35_2", "room_35_2");
+        EXPECT_EQ(Entry(120), 1);
+        Use(-5.4f, -1.8f, 128, 1);  // the plank, and the shovel under it
+        Use(-5.2f, -1.9f, 132, 2);
+        Use(-1.6f, -2.4f, 118, 1);  // the cross dug up: the drink and the hook
+        EXPECT_EQ(Entry(143), 1);
+        EXPECT_EQ(Entry(148), 1);
+        Use(3.6f, -0.7f, 128, 2);   // the plank over the gap
+        Use(6.2f, 0.2f, 148, 2);    // the ferry hooked in
+        Use(6.4f, 0.6f, 143, 2);    // the drink for the ferryman
+        // Over the jetty onto the ferry: the way on asks for the city of towers.
+        TapWorld(8.8f, -3.2f);
+        EXPECT_TRUE(Until([] { return gameManager::Ins()->_nexteName == "41"; }, 15));
+        EXPECT_EQ(gameManager::Ins()->_doorNum, 1);
+    }
+};
+
+TEST_F(Harbour, TheWholeChapterByTapsWithAQuitOnTheQuay) {
+    StartIn("27");
+    DocksToWarehouse();
+    Laboratory();
+    ComicAndRuins();
+    Arrive("31");
+    For(6);  // an autosave pass and the container's write
+    EXPECT_EQ(SaveFile().value("sceneNum", ""), "31");
+    Play("0.02s key down escape\n0.07s key up escape\n");
+    For(0.5);
+    TapScreen(510, 260);  // "Yes": to the title
+    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
+    Quit();
+    Launch();
+    FullEdition();
+    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+    For(0.8);
+    TapScreen(640, 210);  // "Continue"
+    for (auto [entry, value] : {std::pair{111, 1}, {124, 1}, {234, 1}, {117, 1}, {114, 1}, {116, 1}, {232, 3}})
+        EXPECT_EQ(Entry(entry), value) << entry;
+    QuayToSea();
+    ASSERT_TRUE(Until([] { return Scene() == "34"; }, 5));
+    For(1);
+    Screenshot("room_34");
+    Pilot(true, 400);
+    Island();
+}
+
+// The air patrol flown into every bullet (the chapter's run wins it): the
+// field goes, and the scene starts over with three lives and the whole stream.
+TEST_F(Harbour, TheAirPatrolLostStartsOver) {
+    StartIn("34");
+    ASSERT_TRUE(Until([] { return Scene() == "34" && Field("plane"); }, 10)) << "in " << Scene();
+    auto* lives = Field("plane")->GetComponent<_011_plane>();
+    ASSERT_EQ(lives->_HP, 3);
+    Pilot(false, 120);  // ends when the field is hidden
+    ASSERT_TRUE(Until([] { return !Active("field"); }, 60));
+    EXPECT_EQ(Scene(), "34");
+    ASSERT_TRUE(Until([] { return Field("plane") && Active("field"); }, 4)) << "the scene starts over";
+    EXPECT_EQ(Field("plane")->GetComponent<_011_plane>()->_HP, 3);
+    EXPECT_EQ(GameObject::Find("planeGameManager")->GetComponent<planeGameManager_011>()->_enemyNum2, 30);
+    EXPECT_EQ(Entry(120), 0);
+}
+
+}  // namespace
