@@ -463,8 +463,8 @@ def comic():
     s += camera() + background("30_comic") + COVER
     s += ("  - name: page\n    components:\n      - comicPage: { _panels: panels, _next: next, _end: end, _dialogIndex: 3200 }\n"
           "  - name: panels\n    children:\n")
-    for n, (x, y) in enumerate(((-4.0, 2.15), (4.0, 2.15), (-4.0, -2.55), (4.0, -2.55)), 1):
-        s += (f"      - name: panel{n}\n        position: [{x}, {y}, 0]\n        components:\n"
+    for n, (x, y) in enumerate(((-2.9, 2.3), (2.9, 2.3), (-2.9, -2.3), (2.9, -2.3)), 1):
+        s += (f"      - name: panel{n}\n        position: [{x}, {y}, 0]\n        scale: [0.74, 0.74, 1]\n        components:\n"
               f"          - SpriteRenderer: {{ sprite: art/room30_comic/panel{n}.svg, sortingLayerName: scene, sortingOrder: {n} }}\n"
               "        children:\n          - name: caption\n            position: [-3.6, -2.05, -0.1]\n            components:\n"
               "              - TextMesh: { fontSize: 30, anchor: MiddleLeft, color: [0.29, 0.2, 0.16, 1], sortingLayerName: scene, sortingOrder: 20 }\n")
