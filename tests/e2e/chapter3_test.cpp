@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "engine/anim/animator.h"
 #include "engine/input/input_feed.h"
@@ -59,15 +61,31 @@ protected:
         return out;
     }
 
-    // A pilot on the keys: fire held, under the nearest drone, and out of
-    // the way of any drone bullet coming down close above.
-    void Pilot(bool toWin, double seconds) {
-        bool left = false, right = false;
-        auto hold = [](int code, bool& held, bool on) {
-            if (held != on) InputFeed::Key(code, on);
-            held = on;
-        };
-        if (toWin) InputFeed::Key(32, true);
+    // How a pilot flies: steering left or right (or neither), and the trigger.
+    struct Controls {
+        std::function<void(int)> steer;  // -1, 0, 1
+        std::function<void(bool)> fire;
+    };
+    static Controls KeyPilot(int left, int right) {
+        auto held = std::make_shared<int>(0);
+        return {[=](int dir) {
+                    if (dir == *held) return;
+                    if (*held) InputFeed::Key(*held < 0 ? left : right, false);
+                    if (dir) InputFeed::Key(dir < 0 ? left : right, true);
+                    *held = dir;
+                },
+                [](bool on) { InputFeed::Key(32, on); }};
+    }
+    static Controls Stick() {
+        return {[](int dir) { InputFeed::PadAxisEvent(1, eng::PadAxis::LeftX, static_cast<float>(dir)); },
+                [](bool on) { InputFeed::PadButtonEvent(1, eng::PadButton::South, on); }};
+    }
+
+    // A pilot: fire held, under the nearest drone, and out of the way of the
+    // drone bullets coming down; or, to lose, into them.
+    void Pilot(bool toWin, double seconds, Controls c = KeyPilot(97, 100)) {
+        int steering = 0;
+        if (toWin) c.fire(true);
         Until([&] {
             GameObject* plane = Field("plane");
             if (Scene() != "34" || !plane) return true;
@@ -108,13 +126,38 @@ protected:
                 }
             }
             target = std::clamp(target, 4.2f, 13.2f);
-            hold(97, left, target < p.x - 0.15f);
-            hold(100, right, target > p.x + 0.15f);
+            const int dir = target < p.x - 0.15f ? -1 : target > p.x + 0.15f ? 1 : 0;
+            if (dir != steering) c.steer(dir);
+            steering = dir;
             return false;
         }, seconds);
-        hold(97, left, false);
-        hold(100, right, false);
-        if (toWin) InputFeed::Key(32, false);
+        c.steer(0);
+        if (toWin) c.fire(false);
+    }
+
+    // What earlier rooms of this chapter leave, for runs that start later.
+    void StartLater(const std::string& scene) {
+        StartIn(scene);
+        ASSERT_TRUE(Until([&] { return Scene() == scene && Player(); }, 15));
+        for (auto [entry, value] : {std::pair{108, 2}, {109, 2}, {127, 2}, {232, 1}}) gameManager::Ins()->table()[entry] = value;
+    }
+    static sc30_experiment* Window() { return GameObject::Find("window30")->GetComponent<sc30_experiment>(); }
+    // Moves the window's frame to bottle `n` with `push` (a direction:
+    // "right", "left", "up", "down"), then picks it with `pick`.
+    void PickBottles(std::initializer_list<int> bottles, const std::function<void(const char*)>& push,
+                     const std::function<void()>& pick) {
+        for (int n : bottles) {
+            while (Window()->_chooseNum / 3 != (n - 1) / 3) push(Window()->_chooseNum / 3 < (n - 1) / 3 ? "down" : "up");
+            while (Window()->_chooseNum != n - 1) push(Window()->_chooseNum < n - 1 ? "right" : "left");
+            pick();
+            EXPECT_TRUE(Window()->_bottleBool[n - 1]) << n;
+        }
+    }
+    // The tonic mixed, its rat in a fury, the reward shown.
+    void AwaitTheTonic() {
+        EXPECT_EQ(Window()->_injectionCount, 1);
+        ASSERT_TRUE(Until([] { return Active("window30/getSyringe/reward"); }, 16));
+        EXPECT_EQ(GameObject::Find("window30/mouse/1/030_mouseBig")->GetComponent<eng::Animator>()->currentState(), "fury");
     }
 
     void DocksToWarehouse() {
@@ -152,7 +195,6 @@ protected:
         Use(3.4f, 1.7f, 117, 1);   // the sleeping pills
         TapWorld(2.6f, -1.2f);     // the mixing bench
         ASSERT_TRUE(Until([] { return Active("window30"); }, 3));
-        Listen();
         auto* window = GameObject::Find("window30")->GetComponent<sc30_experiment>();
         for (int n : {1, 3, 5}) Bottle(*this, n);
         EXPECT_EQ(window->_injectionCount, 1);
@@ -260,6 +302,104 @@ TEST_F(Harbour, TheAirPatrolLostStartsOver) {
     EXPECT_EQ(Field("plane")->GetComponent<_011_plane>()->_HP, 3);
     EXPECT_EQ(GameObject::Find("planeGameManager")->GetComponent<planeGameManager_011>()->_enemyNum2, 30);
     EXPECT_EQ(Entry(120), 0);
+}
+
+// The laboratory's shelf and mixing window, the comic page and the air
+// patrol with the keyboard alone: the arrows select and steer, the keycaps
+// on the tips and Enter or Space use them, Space fires.
+TEST_F(Harbour, TheExperimentTheComicAndThePatrolByKeyboard) {
+    StartLater("30");
+    gameManager* gm = gameManager::Ins();
+    ArrowsTo(-4.5f);  // under the shelf: the arrows light its bottles too
+    EXPECT_TRUE(gm->_keyboardInUse);
+    auto* shelf = GameObject::Find("shelfPad")->GetComponent<sc30_handle>();
+    For(2);
+    Type("3");  // the X key's stand-in reads the lit bottle's label
+    EXPECT_TRUE(Until([&] { return Entry(122) == shelf->_count + 1; }, 2)) << Entry(122);
+    ListenKeys();
+    ArrowsTo(2.6f);
+    UseTipByKey("bench", "", "keys_room_30");
+    ASSERT_TRUE(Until([] { return Active("window30"); }, 3));
+    EXPECT_FALSE(gm->_playerCanMove);
+    PickBottles({2, 4, 6}, [&](const char* arrow) { Type(arrow); }, [&] { Type("return"); });
+    AwaitTheTonic();
+    Screenshot("keys_room_30_reward");
+    Type("return");  // the syringe of tonic
+    EXPECT_TRUE(Until([] { return Entry(124) == 1; }, 3));
+    ASSERT_TRUE(Until([] { return Scene() == "30_comic"; }, 8));
+    For(1.2);
+    for (int i = 0; i < 6 && Scene() == "30_comic"; ++i) {
+        Type(i % 2 ? "space" : "return");
+        For(1);
+    }
+    Arrive("30_broken", "keys_room_30_broken");
+
+    gm->_doorNum = 1;
+    gm->ChangScene("34");
+    ASSERT_TRUE(Until([] { return Scene() == "34" && Field("plane"); }, 10));
+    For(0.5);
+    EXPECT_TRUE(Active("hints/keys"));  // how to play, in the keyboard's words
+    Pilot(true, 400, KeyPilot(276, 275));  // the arrows
+    ASSERT_TRUE(Until([] { return Scene() == "35_2"; }, 5)) << "still in " << Scene();
+    EXPECT_EQ(Entry(120), 1);
+}
+
+// The same with a PlayStation pad alone: the direction pad lights the shelf's
+// bottles and square reads one, the stick moves the window's frame and cross
+// picks, the comic and the patrol on cross and the stick.
+TEST_F(Harbour, TheExperimentTheComicAndThePatrolByPlayStationPad) {
+    Launch();
+    Pad("0.02s pad 1 connect \"PS4 Controller\"\n");
+    FullEdition();
+    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+    For(0.5);
+    gameManager* gm = gameManager::Ins();
+    for (auto [entry, value] : kEarlierChapters) gm->table()[entry] = value;
+    gm->_doorNum = 1;
+    gm->ChangScene("30");
+    Arrive("30");
+    StickTo(-4.5f);
+    EXPECT_EQ(gm->_ControlType, 1);
+    auto* shelf = GameObject::Find("shelfPad")->GetComponent<sc30_handle>();
+    For(2.2);  // the stick's walk is over: the shelf takes the pad again
+    const int before = shelf->_count;
+    Press("dpadright");
+    For(0.3);
+    EXPECT_EQ(shelf->_count, (before + 1) % 6);
+    EXPECT_TRUE(Active("bottle" + std::to_string(shelf->_count + 1) + "/light"));
+    Press("west");  // square: read the lit bottle's label
+    EXPECT_TRUE(Until([&] { return Entry(122) == shelf->_count + 1; }, 2)) << Entry(122);
+    ListenPad();
+    StickTo(2.6f);
+    Screenshot("pad_room_30");
+    UseTip("bench");
+    ASSERT_TRUE(Until([] { return Active("window30"); }, 3));
+    EXPECT_TRUE(Active("window30/prompt_A/icon"));  // the pad's buttons are shown
+    auto axis = [&](const char* dir) {
+        const bool x = dir[0] == 'l' || dir[0] == 'r';
+        const char* v = dir[0] == 'l' || dir[0] == 'd' ? "-1" : "1";
+        Pad(std::string("0.02s pad 1 axis ") + (x ? "leftx " : "lefty ") + v + "\n0.1s pad 1 axis " + (x ? "leftx" : "lefty") + " 0\n");
+        For(0.25);
+    };
+    PickBottles({6, 4, 2}, axis, [&] { Press("south"); });
+    AwaitTheTonic();
+    Screenshot("pad_room_30_reward");
+    Press("south");  // the syringe of tonic
+    EXPECT_TRUE(Until([] { return Entry(124) == 1; }, 3));
+    ASSERT_TRUE(Until([] { return Scene() == "30_comic"; }, 8));
+    For(1.2);
+    for (int i = 0; i < 6 && Scene() == "30_comic"; ++i) {
+        Press("south");
+        For(1);
+    }
+    Arrive("30_broken", "pad_room_30_broken");
+
+    gm->_doorNum = 1;
+    gm->ChangScene("34");
+    ASSERT_TRUE(Until([] { return Scene() == "34" && Field("plane"); }, 10));
+    Pilot(true, 400, Stick());
+    ASSERT_TRUE(Until([] { return Scene() == "35_2"; }, 5)) << "still in " << Scene();
+    EXPECT_EQ(Entry(120), 1);
 }
 
 }  // namespace

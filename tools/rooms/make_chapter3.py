@@ -173,7 +173,7 @@ def lab():
             (3.4, 2.6), order=1)
     r.spot("bench", art("30", "bench", A.bench()), (2.6, -1.2), (3.4, 1.6), "openWindow", kind="Use", order=3, tip_dy=1.2,
            near_at=(2.6, -2.2))
-    r.act("openWindow", say=("bench", 3040), shows=["window30"])
+    r.act("openWindow", shows=["window30"])
     r.decor("flask", art("30", "flask", A.flask()), (2.0, 0.35), order=4)
     r.spot("cages", art("30", "cages", A.cages()), (6.6, -0.3), (3.6, 1.2), "look_rats", order=3, near_at=(6.2, -1.6))
     r.act("look_rats", say=("rats", 3042))
@@ -217,6 +217,14 @@ def lab():
     return r
 
 
+def prompt(name, at, indent=6):
+    """A pad button's picture, by the letter after the name's "_"."""
+    pad = " " * indent
+    return (f"{pad}- name: {name}\n{pad}  position: [{at[0]}, {at[1]}, -0.2]\n{pad}  components:\n"
+            f"{pad}    - OnEn_handleTypeShow: {{}}\n{pad}  children:\n{pad}    - name: icon\n{pad}      components:\n"
+            f"{pad}        - SpriteRenderer: {{ sortingLayerName: foreground, sortingOrder: 47 }}\n")
+
+
 def lab_window():
     """The mixing window over the room: six bottles in two rows, four rats,
     the syringe, the reward and the close button."""
@@ -231,7 +239,10 @@ def lab_window():
          "  # to the rats one after the other; the rat shows how many were right.\n"
          "  - name: window30\n    active: false\n    position: [0, 0.3, -5]\n    components:\n"
          "      - SpriteRenderer: { sprite: art/room30/window_panel.svg, sortingLayerName: foreground, sortingOrder: 40 }\n"
-         "      - BoxCollider2D: { size: [14, 8], isTrigger: true }\n      - sc30_experiment: {}\n    children:\n"
+         "      - BoxCollider2D: { size: [14, 8], isTrigger: true }\n      - sc30_experiment: {}\n"
+         "      - OnEn_playerCantMove: {}\n      - OnDis_playerCanMove: {}\n    children:\n"
+         "      # The pad's buttons for picking and closing, while the pad is in use.\n"
+         + prompt("prompt_A", (-6.0, -3.3)) + prompt("prompt_B", (5.5, 3.3)) +
          "      - name: bottle\n        children:\n")
     for i in range(6):
         x, y = -5.0 + (i % 3) * 1.9, 1.6 - (i // 3) * 2.7
@@ -265,6 +276,7 @@ def lab_window():
           "              - SpriteRenderer: { sprite: art/room30/syringe.svg, sortingLayerName: foreground, sortingOrder: 46 }\n"
           "              - BoxCollider2D: { size: [2.4, 0.8], isTrigger: true }\n"
           "              - HandleButtonShowObject: { _object: acts/takeSyringe, _button: a }\n"
+          "            children:\n" + prompt("take_A", (1.1, 0), indent=14) +
           "      - name: close\n        position: [6.3, 3.3, -0.2]\n        components:\n"
           "          - SpriteRenderer: { sprite: art/room30/close.svg, sortingLayerName: foreground, sortingOrder: 46 }\n"
           "          - BoxCollider2D: { size: [0.9, 0.9], isTrigger: true }\n"

@@ -30,7 +30,6 @@ T = {
     3037: ("柠檬水！总会有人口渴的。", "Lemonade! Someone will be thirsty.", "レモネードだ！誰かがのどを渇かせてるはず。", "De la limonade ! Quelqu'un aura soif.", "¡Limonada! Alguien tendrá sed.", "Limonade! Irgendwer hat bestimmt Durst.", "레모네이드! 누군가 목마를 거야."),
     3038: ("一罐油。吱吱响的东西，小心了。", "An oil can. Squeaky things, beware.", "油さしだ。きしむものは覚悟しろ。", "Une burette d'huile. Gare à ce qui grince.", "Una aceitera. Cuidado, cosas que chirrían.", "Eine Ölkanne. Quietschende Dinge, nehmt euch in Acht.", "기름통이다. 삐걱대는 것들, 각오해."),
     3039: ("安眠药。要小心用。", "Sleeping pills. Handle with care.", "眠り薬だ。取り扱い注意。", "Des somnifères. À manier avec soin.", "Pastillas para dormir. Con cuidado.", "Schlaftabletten. Vorsichtig damit.", "수면제다. 조심해서 다뤄야 해."),
-    3040: ("调配台。一次三瓶。", "The mixing bench. Three bottles at a time.", "調合台だ。一度に三本。", "La paillasse. Trois flacons à la fois.", "La mesa de mezclas. Tres botellas cada vez.", "Der Mischtisch. Drei Flaschen auf einmal.", "조제대다. 한 번에 세 병씩."),
     3041: ("补药！那只老鼠活蹦乱跳！", "The tonic! That rat is bouncing off the walls!", "元気の薬だ！ネズミが跳ね回ってる！", "Le tonique ! Ce rat rebondit partout !", "¡El tónico! ¡La rata está dando botes!", "Das Stärkungsmittel! Die Ratte springt wie wild!", "보약이다! 쥐가 펄쩍펄쩍 뛰어!"),
     3042: ("四只困倦的老鼠。真可怜。", "Four sleepy rats. Poor things.", "眠そうなネズミが四匹。かわいそう。", "Quatre rats endormis. Les pauvres.", "Cuatro ratas dormilonas. Pobrecitas.", "Vier müde Ratten. Die Armen.", "졸린 쥐 네 마리. 불쌍해."),
     # 30_broken

@@ -31,9 +31,11 @@ bool PadButtonDown(int code) {
     return gm && gm->KeyboardInUse() && InputManager::IsKeyboardFaceDown(code - kButton0 + 1);
 }
 
+// The pad's selection, which the keyboard alone drives too (its confirm
+// keys make the style the keyboard's own between two arrow presses).
 bool PadInUse(const eng::Handle<GameObject>& manager) {
     gameManager* gm = Manager(manager);
-    return gm && gm->_ControlType == 1;
+    return gm && (gm->_ControlType == 1 || gm->KeyboardInUse());
 }
 
 }  // namespace
