@@ -101,13 +101,8 @@ std::string LabText() {
 
 void BM_LaboratoryFrame(benchmark::State& state) {
     BenchFolder folder;
-    folder.Write("scenes/gameManager.yaml", "objects:\n  - name: gameManager\n    components: [ gameManager ]\n");
-    folder.Write("scenes/30.yaml", LabText());
-    folder.StartEngine("[gameManager, \"30\"]");
     Log::SetConsoleEcho(false);
-    if (!Scenes::LoadNow("gameManager")) state.SkipWithError("load failed");
-    App::RunFrames(1);
-    if (!Scenes::LoadNow("30")) state.SkipWithError("load failed");
+    if (!folder.StartRoomWithManager("30", LabText())) state.SkipWithError("load failed");
     App::RunFrames(5);
     if (gameManager* gm = gameManager::Ins()) gm->_ControlType = 1;
     for (auto _ : state) App::RunFrames(1);

@@ -175,11 +175,22 @@ protected:
             EXPECT_TRUE(Window()->_bottleBool[n - 1]) << n;
         }
     }
-    // The tonic mixed, its rat in a fury, the reward shown.
-    void AwaitTheTonic() {
+    // The tonic mixed, its rat in a fury, the reward taken with `use`, and
+    // the comic page read with it to the laboratory's ruins.
+    void TakeTheTonicAndReadTheComic(const std::string& shots, const std::function<void(int)>& use) {
         EXPECT_EQ(Window()->_injectionCount, 1);
         ASSERT_TRUE(Until([] { return Active("window30/getSyringe/reward"); }, 16));
         EXPECT_EQ(GameObject::Find("window30/mouse/1/030_mouseBig")->GetComponent<eng::Animator>()->currentState(), "fury");
+        Screenshot(shots + "_room_30_reward");
+        use(0);  // the syringe of tonic
+        EXPECT_TRUE(Until([] { return Entry(124) == 1; }, 3));
+        ASSERT_TRUE(Until([] { return Scene() == "30_comic"; }, 8));
+        For(1.2);
+        for (int i = 0; i < 6 && Scene() == "30_comic"; ++i) {
+            use(i);
+            For(1);
+        }
+        Arrive("30_broken", shots + "_room_30_broken");
     }
 
     void DocksToWarehouse() {
@@ -291,10 +302,7 @@ TEST_F(Harbour, TheWholeChapterByTapsWithAQuitOnTheQuay) {
     Arrive("31");
     For(6);  // an autosave pass and the container's write
     EXPECT_EQ(SaveFile().value("sceneNum", ""), "31");
-    Play("0.02s key down escape\n0.07s key up escape\n");
-    For(0.5);
-    TapScreen(510, 260);  // "Yes": to the title
-    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
+    QuitToTheTitle();
     Quit();
     Launch();
     FullEdition();
@@ -345,17 +353,7 @@ TEST_F(Harbour, TheExperimentTheComicAndThePatrolByKeyboard) {
     ASSERT_TRUE(Until([] { return Active("window30"); }, 3));
     EXPECT_FALSE(gm->_playerCanMove);
     PickBottles({2, 4, 6}, [&](const char* arrow) { Type(arrow); }, [&] { Type("return"); });
-    AwaitTheTonic();
-    Screenshot("keys_room_30_reward");
-    Type("return");  // the syringe of tonic
-    EXPECT_TRUE(Until([] { return Entry(124) == 1; }, 3));
-    ASSERT_TRUE(Until([] { return Scene() == "30_comic"; }, 8));
-    For(1.2);
-    for (int i = 0; i < 6 && Scene() == "30_comic"; ++i) {
-        Type(i % 2 ? "space" : "return");
-        For(1);
-    }
-    Arrive("30_broken", "keys_room_30_broken");
+    TakeTheTonicAndReadTheComic("keys", [&](int i) { Type(i % 2 ? "space" : "return"); });
 
     gm->_doorNum = 1;
     gm->ChangScene("34");
@@ -405,17 +403,7 @@ TEST_F(Harbour, TheExperimentTheComicAndThePatrolByPlayStationPad) {
         For(0.25);
     };
     PickBottles({6, 4, 2}, axis, [&] { Press("south"); });
-    AwaitTheTonic();
-    Screenshot("pad_room_30_reward");
-    Press("south");  // the syringe of tonic
-    EXPECT_TRUE(Until([] { return Entry(124) == 1; }, 3));
-    ASSERT_TRUE(Until([] { return Scene() == "30_comic"; }, 8));
-    For(1.2);
-    for (int i = 0; i < 6 && Scene() == "30_comic"; ++i) {
-        Press("south");
-        For(1);
-    }
-    Arrive("30_broken", "pad_room_30_broken");
+    TakeTheTonicAndReadTheComic("pad", [&](int) { Press("south"); });
 
     gm->_doorNum = 1;
     gm->ChangScene("34");

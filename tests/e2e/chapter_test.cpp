@@ -287,10 +287,7 @@ TEST_F(Chapter, QuitInTheParkThenContinueAndFinish) {
     Arrive("6");
     For(6);  // an autosave pass and the container's write
     EXPECT_EQ(SaveFile().value("sceneNum", ""), "6");
-    Play("0.02s key down escape\n0.07s key up escape\n");
-    For(0.5);
-    TapScreen(510, 260);  // "Yes": to the title
-    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
+    QuitToTheTitle();
     For(0.5);
     Play("0.02s key down escape\n0.07s key up escape\n");
     For(0.5);

@@ -259,6 +259,13 @@ protected:
         EXPECT_GT(colours.size(), 20u) << name << " looks blank";
         EXPECT_TRUE(eng::Files::WriteAllAtomic(shotDir + "/" + name + ".png", shot.EncodePNG()));
     }
+    // Escape and "Yes": from a room back to the title.
+    void QuitToTheTitle() {
+        Play("0.02s key down escape\n0.07s key up escape\n");
+        For(0.5);
+        TapScreen(510, 260);  // "Yes"
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
+    }
     nlohmann::json SaveFile() const {
         auto text = eng::Files::ReadAll(data.path() + "/savedatas/savedata.sav");
         return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
