@@ -417,6 +417,9 @@ def island():
              "follows this room's own size rule. Music: player 8.",
              [(-6.4, -3.2, False)])
     art("35_2", "background", A.svg(2400, 1400, A.island()))
+    # The manager's camera sees more of this room (up to 27.2 units wide on
+    # the widest phones): the picture is stretched to reach every edge.
+    r.background_scale = (1.15, 1.0)
     r.decor("wreck", art("35_2", "wreck", A.wreck()), (-6.2, -0.9), order=2)
     r.spot("plank", art("35_2", "plank", A.small_item("plank")), (-5.4, -1.8), (2.8, 0.6), "takePlank", kind="Take",
            cond=(128, 0, 0), order=4)

@@ -19,6 +19,7 @@ class Room:
         self.cat_at = cat_at or (doors[0][0], doors[0][1])
         self.objects, self.acts, self.tips, self.nears, self.toggles, self.lines = [], [], [], [], [], []
         self.extra_walls = []
+        self.background_scale = None  # for a room whose camera sees more
         self.tail = []  # objects written after the player (windows over everything)
 
     def line(self, key, text_id):
@@ -62,7 +63,7 @@ class Room:
 
     def text(self):
         s = "".join(f"# {l}\n" for l in self.comment.strip().splitlines()) + "objects:\n"
-        s += P.camera() + P.background(self.name) + P.COVER + P.floor(self.doors)
+        s += P.camera() + P.background(self.name, self.background_scale) + P.COVER + P.floor(self.doors)
         s += "".join(self.objects)
         s += P.walls(self.extra_walls)
         s += "  # What taps and tips do: each shows one of these, which acts and hides again.\n  - name: acts\n    children:\n"

@@ -10,8 +10,9 @@ def camera(size=5, at=(0, 0)):
             f"      - Camera: {{ orthographicSize: {size}, backgroundColor: [0, 0, 0, 1] }}\n")
 
 
-def background(room):
-    return (f"  - name: background\n    components:\n"
+def background(room, scale=None):
+    sized = f"    scale: [{scale[0]}, {scale[1]}, 1]\n" if scale else ""
+    return (f"  - name: background\n{sized}    components:\n"
             f"      - SpriteRenderer: {{ sprite: art/room{room}/background.svg, sortingLayerName: background }}\n")
 
 
