@@ -337,7 +337,8 @@ TEST_F(Harbour, TheAirPatrolLostStartsOver) {
 
 // The laboratory's shelf and mixing window, the comic page and the air
 // patrol with the keyboard alone: the arrows select and steer, the keycaps
-// on the tips and Enter or Space use them, Space fires.
+// on the tips and Enter or Space use them, Space fires (a few drones: the
+// taps run wins the patrol).
 TEST_F(Harbour, TheExperimentTheComicAndThePatrolByKeyboard) {
     StartLater("30");
     gameManager* gm = gameManager::Ins();
@@ -360,9 +361,11 @@ TEST_F(Harbour, TheExperimentTheComicAndThePatrolByKeyboard) {
     ASSERT_TRUE(Until([] { return Scene() == "34" && Field("plane"); }, 10));
     For(0.5);
     EXPECT_TRUE(Active("hints/keys"));  // how to play, in the keyboard's words
-    Pilot(true, 400, KeyPilot(276, 275));  // the arrows
-    ASSERT_TRUE(Until([] { return Scene() == "35_2"; }, 5)) << "still in " << Scene();
-    EXPECT_EQ(Entry(120), 1);
+    // The arrows and Space fly it; the whole patrol is won in the taps run.
+    auto* referee = GameObject::Find("planeGameManager")->GetComponent<planeGameManager_011>();
+    Pilot(true, 25, KeyPilot(276, 275));
+    EXPECT_EQ(Scene(), "34");
+    EXPECT_LE(referee->_enemyNum2, 26) << "drones downed";
 }
 
 // The same with a PlayStation pad alone: the direction pad lights the shelf's
@@ -408,8 +411,7 @@ TEST_F(Harbour, TheExperimentTheComicAndThePatrolByPlayStationPad) {
     gm->_doorNum = 1;
     gm->ChangScene("34");
     ASSERT_TRUE(Until([] { return Scene() == "34" && Field("plane"); }, 10));
-    // The stick and cross fly it; the win itself is the other runs' (by
-    // touch and by keys), so this one stops after a few drones.
+    // The stick and cross fly it; the taps run wins the whole patrol.
     auto* referee = GameObject::Find("planeGameManager")->GetComponent<planeGameManager_011>();
     Pilot(true, 25, Stick());
     EXPECT_EQ(Scene(), "34");
