@@ -37,9 +37,11 @@ protected:
         eng::Scenes::SetCatalogueParts(Config::CatalogueParts());
         eng::Scenes::LoadCatalogue();
     }
-    // From the title into `scene` at door 1, the earlier chapters done.
-    void StartIn(const std::string& scene) {
+    // From the title into `scene` at door 1, the earlier chapters done; with
+    // a pad of that name in hand when one is named.
+    void StartIn(const std::string& scene, const std::string& pad = "") {
         Launch();
+        if (!pad.empty()) Pad("0.02s pad 1 connect \"" + pad + "\"\n");
         FullEdition();
         ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
         For(0.5);
@@ -372,16 +374,9 @@ TEST_F(Harbour, TheExperimentTheComicAndThePatrolByKeyboard) {
 // bottles and square reads one, the stick moves the window's frame and cross
 // picks, the comic moves on with cross, the patrol flies on the stick and cross.
 TEST_F(Harbour, TheExperimentTheComicAndThePatrolByPlayStationPad) {
-    Launch();
-    Pad("0.02s pad 1 connect \"PS4 Controller\"\n");
-    FullEdition();
-    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
-    For(0.5);
-    gameManager* gm = gameManager::Ins();
-    for (auto [entry, value] : kEarlierChapters) gm->table()[entry] = value;
-    gm->_doorNum = 1;
-    gm->ChangScene("30");
+    StartIn("30", "PS4 Controller");
     Arrive("30");
+    gameManager* gm = gameManager::Ins();
     StickTo(-4.5f);
     EXPECT_EQ(gm->_ControlType, 1);
     auto* shelf = GameObject::Find("shelfPad")->GetComponent<sc30_handle>();
