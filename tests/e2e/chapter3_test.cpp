@@ -13,6 +13,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/camera.h"
 #include "game/core/config.h"
 #include "game/puzzles/plane_shooter/plane_shooter.h"
 #include "game/puzzles/poison_experiment/poison_experiment.h"
@@ -281,6 +282,9 @@ protected:
     void Island() {
         Arrive("35_2", "room_35_2");
         EXPECT_EQ(Entry(120), 1);
+        // The island's own camera rule: h / (w - h) + 5 on a wide screen.
+        auto* camera = GameObject::Find("Main Camera")->GetComponent<eng::Camera>();
+        EXPECT_NEAR(camera->orthographicSize.value(), 720.0f / (1280 - 720) + 5, 1e-3);
         Use(-5.4f, -1.8f, 128, 1);  // the plank, and the shovel under it
         Use(-5.2f, -1.9f, 132, 2);
         Use(-1.6f, -2.4f, 118, 1);  // the cross dug up: the drink and the hook

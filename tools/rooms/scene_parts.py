@@ -126,13 +126,13 @@ def bubble(name, text_id):
             f"              - NgTextMesh: {{ autoDir: true, dialogIndex: {text_id}, width: 2.2, topOffsetY: 0.3, "
             f"textMesh: player/say_{name}/ng/text, animObj2: player/say_{name}/ng/bg, bgRoot: player/say_{name}/ng/bg }}\n"
             "            children:\n              - name: pointer\n                position: [0.45, -0.2, 0]\n"
-            "                components:\n                  - SpriteRenderer: { sprite: art/bubble/tail.svg, sortingLayerName: foreground, sortingOrder: 20 }\n"
+            "                components:\n                  - SpriteRenderer: { sprite: art/bubble/tail.svg, sortingLayerName: foreground, sortingOrder: 41 }\n"
             "              - name: bg\n                position: [2.45, 0.85, 0]\n                children:\n"
-            "                  - name: shadow\n                    components:\n                      - SpriteRenderer: { sprite: art/bubble/shadow.svg, sortingLayerName: foreground, sortingOrder: 19 }\n"
-            "                  - name: body\n                    components:\n                      - SpriteRenderer: { sprite: art/bubble/body.svg, sortingLayerName: foreground, sortingOrder: 21 }\n"
-            "                  - name: paws\n                    components:\n                      - SpriteRenderer: { sprite: art/bubble/paws.svg, sortingLayerName: foreground, sortingOrder: 23 }\n"
+            "                  - name: shadow\n                    components:\n                      - SpriteRenderer: { sprite: art/bubble/shadow.svg, drawMode: Sliced, border: 60, sortingLayerName: foreground, sortingOrder: 40 }\n"
+            "                  - name: body\n                    components:\n                      - SpriteRenderer: { sprite: art/bubble/body.svg, drawMode: Sliced, border: 56, sortingLayerName: foreground, sortingOrder: 42 }\n"
+            "                  - name: paws\n                    components:\n                      - SpriteRenderer: { sprite: art/bubble/paws.svg, sortingLayerName: foreground, sortingOrder: 44 }\n"
             "              - name: text\n                components:\n"
-            "                  - TextMesh: { fontSize: 30, color: [0.29, 0.2, 0.16, 1], sortingLayerName: foreground, sortingOrder: 24 }\n")
+            "                  - TextMesh: { fontSize: 30, color: [0.29, 0.2, 0.16, 1], sortingLayerName: foreground, sortingOrder: 45 }\n")
 
 
 def player(at, lines):
