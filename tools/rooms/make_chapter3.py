@@ -483,11 +483,10 @@ def comic():
               f"          - SpriteRenderer: {{ sprite: art/room30_comic/panel{n}.svg, sortingLayerName: scene, sortingOrder: {n} }}\n"
               "        children:\n          - name: caption\n            position: [-3.6, -2.05, -0.1]\n            components:\n"
               "              - TextMesh: { fontSize: 30, anchor: MiddleLeft, color: [0.29, 0.2, 0.16, 1], sortingLayerName: scene, sortingOrder: 20 }\n")
-    s += ("  # The \"go on\" prompt: the tap circle for touch and mouse, A for the pad.\n"
+    s += ("  # The \"go on\" prompt: the tap circle, and A while the pad is in use.\n"
           "  - name: next\n    active: false\n    position: [8.3, -4.5, -0.2]\n    components:\n"
           "      - SpriteRenderer: { sprite: art/ui/click_circle.svg, sortingLayerName: foreground, sortingOrder: 30 }\n"
-          "    children:\n      - name: pad\n        position: [-0.6, 0, 0]\n        components:\n"
-          "          - SpriteRenderer: { sprite: art/ui/pad_a.svg, sortingLayerName: foreground, sortingOrder: 31 }\n"
+          "    children:\n" + prompt("pad_A", (-0.6, 0)).replace("sortingOrder: 47", "sortingOrder: 31") +
           "  - name: end\n    active: false\n    components:\n      - OnEn_toNextScene: { _scene: \"30_broken\", _doorNum: 1 }\n")
     return s
 
