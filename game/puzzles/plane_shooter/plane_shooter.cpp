@@ -301,8 +301,13 @@ Routine PlaneControl_011::_IE2() {
     }
 }
 
-template <class B> void _011_plane::Describe(B& b) { b.field("_HP", &_011_plane::_HP); }
+template <class B> void _011_plane::Describe(B& b) { b.field("_HP", &_011_plane::_HP).field("_lives", &_011_plane::_lives); }
 ENG_COMPONENT(_011_plane)
+
+void _011_plane::LateUpdate() {
+    if (!_lives) return;
+    for (int i = 0; i < _lives->childCount(); ++i) _lives->GetChild(i)->SetActive(i < _HP);
+}
 
 // ---- bullets ------------------------------------------------------------------------
 

@@ -115,7 +115,13 @@ private:
 class _011_plane : public eng::Component {
 public:
     int _HP = 1;  // lives
+    // Optional: the first `_HP` children of this object are shown, so the
+    // player sees the lives left.
+    eng::Handle<eng::GameObject> _lives;
     template <class B> static void Describe(B& b);
+
+protected:
+    void LateUpdate() override;
 };
 
 class bullet_011 : public eng::Component {

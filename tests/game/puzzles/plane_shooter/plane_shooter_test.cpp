@@ -288,8 +288,12 @@ TEST_F(ShooterTest, AHitCostsALifeAndMovesThePlaneTheLastOneReloadsTheScene) {
         b->GetComponent<eng::Rigidbody2D>()->SetVelocity({0, -2});
         Seconds(1);
     };
+    EXPECT_TRUE(Shown("lives/b"));
+    EXPECT_FALSE(Shown("lives/c"));  // two lives, two shown
     shoot();
     EXPECT_EQ(Comp<_011_plane>("field/plane")->_HP, 1);
+    EXPECT_TRUE(Shown("lives/a"));
+    EXPECT_FALSE(Shown("lives/b"));
     EXPECT_NEAR(PlaneAt().x, 8.7f, 1e-4);
     EXPECT_NEAR(PlaneAt().y, -5, 1e-4);
     EXPECT_TRUE(Shown("field"));

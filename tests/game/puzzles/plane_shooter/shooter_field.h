@@ -36,6 +36,8 @@ inline std::string FieldText(const FieldOptions& o = {}) {
   - name: counter
     components:
       - TextMesh: {}
+  - name: lives
+    children: [ { name: a }, { name: b }, { name: c } ]
   - { name: bossHP, active: false }
   - { name: youWin, active: false }
   - { name: backToScene, active: false }
@@ -67,7 +69,7 @@ inline std::string FieldText(const FieldOptions& o = {}) {
         components:
           - Rigidbody2D: { bodyType: Kinematic }
           - BoxCollider2D: { size: [0.8, 0.8], isTrigger: true }
-          - _011_plane: { _HP: )" + std::to_string(o.lives) + R"( }
+          - _011_plane: { _HP: )" + std::to_string(o.lives) + R"(, _lives: lives }
         children:
           - { name: fire, active: false }
       - name: bullet
