@@ -253,3 +253,31 @@ TEST_F(DrumGameTest, AStrikeIsJudgedOnTheFrameItIsMade) {
 }
 
 }  // namespace
+
+// The drum-off's music: each drum's voice hits exactly when that drum's
+// circles arrive, so what is heard is what is struck.
+#include "engine/platform/files.h"
+#include "tools/synth/score.h"
+
+namespace {
+
+TEST(DrumOffMusic, EachDrumsVoiceHitsOnItsNotesBeats) {
+    auto text = eng::Files::ReadAll(std::string(PAWPRINTS_ASSETS) + "/audio/music/drumoff.score");
+    ASSERT_TRUE(text);
+    const synth::Score score = synth::Parse(*text);
+    const double beat = 60.0 / score.tempo;
+    EXPECT_GE(score.Seconds(), drum::ResultTime() - 1e-6) << "the music lasts the whole chart";
+    for (int lane = 1; lane <= 4; ++lane) {
+        std::vector<double> heard, due;
+        for (const auto& v : score.voices)
+            if (v.name == "lane" + std::to_string(lane))
+                for (const auto& n : v.notes)
+                    if (!n.frequencies.empty()) heard.push_back(n.start * beat);
+        for (const auto& n : drum::Chart())
+            if (n.lane == lane) due.push_back(n.spawn + kFall);
+        ASSERT_EQ(heard.size(), due.size()) << lane;
+        for (size_t i = 0; i < due.size(); ++i) EXPECT_NEAR(heard[i], due[i], 1e-6) << lane << " " << i;
+    }
+}
+
+}  // namespace
