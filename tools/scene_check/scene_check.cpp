@@ -137,14 +137,23 @@ std::map<int, std::set<std::string>> ReadOwners(const std::string& file, std::ve
 std::vector<Finding> CheckCatalogue(const std::string& assets) {
     std::vector<Finding> out;
     std::vector<std::string> paths;
+    std::set<std::string> unbuilt;  // full-edition rooms whose files do not exist yet
     try {
-        for (Yaml s : Yaml::ParseFile(assets + "/settings/scenes.yaml")["scenes"]) paths.push_back(s.Scalar());
+        Yaml list = Yaml::ParseFile(assets + "/settings/scenes.yaml");
+        for (Yaml s : list["scenes"]) paths.push_back(s.Scalar());
+        // The full edition's rooms are checked as they are built; a room
+        // still to come is only a name that exits may lead to.
+        for (Yaml s : list["full"]) {
+            paths.push_back(s.Scalar());
+            if (!std::filesystem::exists(assets + "/scenes/" + s.Scalar() + ".yaml")) unbuilt.insert(s.Scalar());
+        }
     } catch (const std::exception& e) {
         return {{"settings/scenes.yaml", e.what()}};
     }
     std::map<std::string, Room> rooms;
     std::vector<std::string> order;
     for (const std::string& path : paths) {
+        if (unbuilt.count(path)) continue;
         Room room;
         room.name = path.substr(path.rfind('/') + 1);
         try {

@@ -88,7 +88,9 @@ void music_011::Start() { StartRoutine("_IE", _IE()); }
 void music_011::SpawnNote(int lane, double spawn) {
     if (!_light || lane < 1 || lane > 4 || gameObject()->childCount() < lane) return;
     GameObject* point = gameObject()->GetChild(lane - 1);
-    GameObject* circle = eng::Instantiate(_light.get(), point->transform().position(), _light->transform().rotation());
+    // Beside the template, so that closing the game takes its circles along.
+    GameObject* circle = eng::Instantiate(_light.get(), point->transform().position(), _light->transform().rotation(),
+                                          _light->parent());
     if (!circle) return;
     circle->SetActive(true);
     if (auto* light = circle->GetComponent<lightCircle_011>()) {
