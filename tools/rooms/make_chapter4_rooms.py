@@ -176,34 +176,34 @@ def room41():
     L = Lines(r, 4000)
     detail = (A.bricks(0, 330, 2400, 460, "#C98A6A", "#8A5A3C") + A.rect(1380, 250, 520, 540, "#A86E52") +
               A.path("M1420,790 V420 Q1640,240 1860,420 V790 Z", "#5A3A30") +
-              A.rect(160, 380, 520, 410, "#E8D2B0") + A.path("M130,390 L420,250 L710,390 Z", "#C94C5E") +
-              A.window(250, 470, 170, 150) + A.rect(480, 540, 150, 250, "#8A5A3C") +
+              A.rect(400, 380, 520, 410, "#E8D2B0") + A.path("M370,390 L660,250 L950,390 Z", "#C94C5E") +
+              A.window(470, 470, 170, 150) + A.rect(720, 540, 150, 250, "#8A5A3C") + A.rect(300, 700, 100, 90, "#6FA8C8", line=False) +
               A.lamp(1100, 790) + A.lamp(2150, 790) + A.text_plate(1520, 300, 240, 80))
     r.layer("background", city_background("41", 330, "#C98A6A", detail))
-    r.layer("quay", prop("41", "quay", 700, 300, A.rect(0, 140, 700, 160, "#6FA8C8", line=False) +
-                          A.path("M0,150 Q90,120 180,150 T360,150 T540,150 T720,150", sw=4) +
-                          A.path("M60,140 H520 L470,200 H110 Z", "#B0744E") + A.rect(240, 60, 140, 80, "#E8D2B0")), (-8.5, -5.3), 8, "scene", front=True)
+    r.layer("quay", prop("41", "quay", 500, 260, A.rect(0, 150, 500, 110, "#6FA8C8", line=False) +
+                          A.path("M0,160 Q60,135 125,160 T250,160 T375,160 T500,160", sw=4) +
+                          A.path("M40,150 H420 L380,215 H80 Z", "#B0744E") + A.rect(170, 80, 130, 70, "#E8D2B0") +
+                          A.rect(440, 60, 30, 160, "#8A5A3C")), (-7.4, -1.2), 1, "scene")
     r.layer("bollards", prop("41", "bollards", 400, 160, A.rect(40, 40, 60, 110, "#5B6770", rx=20) + A.rect(300, 40, 60, 110, "#5B6770", rx=20) +
                              A.shadow(70, 150, 60) + A.shadow(330, 150, 60)), (3.2, -4.8), 8, "scene", front=True)
     r.door(1, -6.2)
     r.door(2, 4.8, left=True)
     r.start = (-6.2, -3.2)
     key = item_picture("041_key")
-    r.thing("hook", (-4.5, 0.2), (1.4, 1.4), [
+    r.thing("hook", (-6.45, 1.2), (1.4, 1.4), [
         Variant("key", take(r, L, "take_key", "key_found", 152, 1).name, when=(152, 0), art=key, tip="Take"),
         Variant("empty", look(r, L, "look_window", "gatehouse").name, when=(152, 0, 1))])
     gate_open = prop("41", "gate_open", 460, 520, A.path("M20,520 V200 Q230,20 440,200 V520 Z", "#3E2A24") +
                      A.rect(20, 200, 60, 320, "#7A8A94") + A.rect(380, 200, 60, 320, "#7A8A94"))
     gate_shut = prop("41", "gate_shut", 460, 520, A.path("M20,520 V200 Q230,20 440,200 V520 Z", "#7A8A94") +
                      "".join(A.path("M%d,90 V520" % x, sw=8) for x in range(70, 420, 60)) + A.rect(200, 300, 60, 70, "#D9A441", rx=8))
-    r.thing("gate", (4.4, -1.1), (3.6, 4), [
+    r.thing("gate", (4.4, 1.6), (3.6, 4.2), [
         Variant("locked", look(r, L, "locked", "gate_locked").name, when=(152, 0), art=gate_shut, tip="Check"),
         Variant("key", r.act(Act("unlock", say=L("gate_unlock"), sets=[(152, 2)], sfx="door")).name, when=(152, 1),
                 art=gate_shut, tip="Use", drag="041_key"),
         Variant("open", go(r, "go_avenue", "42", 1).name, when=(152, 2), art=gate_open, tip="Door")])
-    r.thing("barge", (-7.6, -2.6), (2.4, 1.6), [Variant("", look(r, L, "look_barge", "barge").name, tip="Check",
-                                                     near=(1.2, -0.6, 2.6, 1.6), tip_at=(0.4, 1.2))])
-    r.wall("quay", (-8.6, -4.4), (2.8, 2.2))
+    r.thing("barge", (-7.6, -0.9), (2.6, 1.4), [Variant("", look(r, L, "look_barge", "barge").name, tip="Check",
+                                                     near=(1.2, -2.3, 2.6, 1.6), tip_at=(0.4, 1.2))])
     r.wall("bollards", (3.2, -4.7), (3.6, 0.6))
     return r
 
@@ -253,8 +253,7 @@ def room43():
         A.path("M%d,%d H%d" % (120 + i * 300, 240 + j * 110, 380 + i * 300), sw=6) for j in range(1, 4)) +
         "".join(A.circle(170 + i * 300 + k * 60, 330 + (k % 2) * 110, 22, ["#E86F7E", "#7BAF6A", "#6FA8C8", "#FFD23F"][(i + k) % 4]) for k in range(4))
         for i in range(3))
-    detail = shelves + A.window(1500, 160, 300, 220) + A.rect(1950, 180, 340, 560, "#BFE3EC", opacity=0.6) + \
-        A.rect(1950, 180, 340, 560, "none") + A.path("M1950,460 H2290", sw=6)
+    detail = shelves + A.window(1500, 160, 300, 220) + A.plant(1450, 720, 0.8)
     r.layer("background", interior_background("43", "#F6D7B0", "#D9A441", detail))
     counter = prop("43", "counter", 700, 300, A.rect(10, 60, 680, 240, "#B0744E") + A.rect(0, 40, 700, 40, "#8A5A3C") +
                    A.rect(440, -10, 160, 70, "#5B6770") + "".join(A.rect(80 + i * 90, -30, 70, 70, c) for i, c in enumerate(["#E86F7E", "#7BAF6A", "#6FA8C8"])) +
@@ -314,7 +313,7 @@ def room43():
                 art=prop("43", "mannequin", 160, 340, A.circle(80, 40, 34, "#E8D2B0") + A.rect(50, 80, 60, 150, "#E8D2B0", rx=14) +
                          A.rect(74, 230, 12, 90, "#8A5A3C") + A.rect(40, 320, 80, 14, "#8A5A3C")), tip=None)])
     board = item_picture("043_boardIcon")
-    r.thing("plank", (-2.6, -0.6), (1.2, 2.2), [Variant("", take(r, L, "take_plank", "plank", 172, 1).name, when=(172, 0),
+    r.thing("plank", (3.6, -0.2), (1.2, 2.2), [Variant("", take(r, L, "take_plank", "plank", 172, 1).name, when=(172, 0),
                                                       art=prop("43", "plank", 90, 260, A.rect(10, 10, 70, 240, "#C89B6A", rx=6)), tip="Take",
                                                       near=(0, -2.6, 2.2, 1.4))], order=1)
     r.extra.append(wheel_lock_view())
@@ -477,25 +476,25 @@ def room46():
     L = Lines(r, 4240)
     tower = (A.rect(1350, 0, 620, 790, "#6B5A78") + "".join(A.window(1400 + i * 180, 60 + j * 170, 120, 120, lit=(i + j) % 2 == 0) for i in range(3) for j in range(3)) +
              A.rect(1540, 560, 240, 230, "#3E2A24"))
-    hall = A.rect(250, 330, 620, 460, "#9C8A7A") + A.rect(250, 330, 620, 60, "#5B4A40") + A.rect(460, 560, 200, 230, "#5B4A40")
-    detail = hall + tower + A.lamp(1150, 790) + A.lamp(2250, 790) + A.plant(1080, 790, 0.8)
+    hall = A.rect(420, 330, 660, 460, "#9C8A7A") + A.rect(420, 330, 660, 60, "#5B4A40") + A.rect(760, 560, 200, 230, "#5B4A40") + A.window(500, 450, 180, 150)
+    detail = hall + tower + A.lamp(1250, 790) + A.lamp(2050, 790) + A.plant(1180, 790, 0.8)
     r.layer("background", city_background("46", 300, "#9C8A7A", detail, sky=("#F2C6A0", "#F6E6C8")))
     r.layer("stall", prop("46", "stall", 420, 380, A.awning(10, 20, 400) + A.rect(30, 200, 360, 170, "#B0744E") +
-                          "".join(A.circle(80 + i * 55, 190, 26, ["#E86F7E", "#7BAF6A", "#FFD23F"][i % 3]) for i in range(6))), (-0.8, -1.4), 3, "scene")
+                          "".join(A.circle(80 + i * 55, 190, 26, ["#E86F7E", "#7BAF6A", "#FFD23F"][i % 3]) for i in range(6))), (0.9, -1.4), 3, "scene")
     r.door(1, -6.8)
     r.door(2, -3.6)
     r.door(3, 6.8, left=True)
-    r.door(4, 3.4, left=True)
+    r.door(4, 4.6, left=True)
     r.edge("left", "42", 4)
     r.edge("right", "47", 1)
     apple = item_picture("046_appleIcon")
-    r.thing("fruit", (-0.8, -1.0), (3.6, 2.0), [
+    r.thing("fruit", (0.9, -1.0), (3.6, 2.0), [
         Variant("apple", take(r, L, "take_apple", "apple", 187, 1).name, when=(187, 0), tip="Take", near=(0, -2.2, 3, 1.4)),
         Variant("look", look(r, L, "look_fruit", "fruit").name, when=(187, 0, 1), tip="Check", near=(0, -2.2, 3, 1.4))])
     trench = prop("46", "trench", 520, 160, A.rect(10, 40, 500, 90, "#3E2A24") + A.path("M10,40 H510", sw=4) +
                   "".join(A.rect(30 + i * 120, 10, 60, 40, "#E86F7E" if i % 2 else "#FBEBD2") for i in range(4)))
     bridged = prop("46", "bridged", 520, 160, A.rect(10, 40, 500, 90, "#3E2A24") + A.rect(160, 30, 200, 110, "#C89B6A", rx=8))
-    r.thing("hallDoor", (-3.4, -0.6), (2.2, 3.4), [
+    r.thing("hallDoor", (-3.4, 0.2), (2.2, 2.6), [
         Variant("gap", look(r, L, "too_wide", "trench").name, when=(172, 0), tip="Check"),
         Variant("plank", r.act(Act("bridge", say=L("bridged"), sets=[(172, 2)], sfx="pickup")).name, when=(172, 1), tip="Put", drag="043_boardIcon"),
         Variant("hall", go(r, "go_hall", "45", 1).name, when=[(172, 2), (158, 0)], tip="Door"),
@@ -505,17 +504,17 @@ def room46():
     r.watch("trench", (172, 2, -1))
     r.watch("bridged", (172, 2))
     lasers = prop("46", "lasers", 260, 260, "".join('<path d="M10,%d H250" stroke="#FF3B3B" stroke-width="6" opacity="0.85"/>' % y for y in range(30, 250, 45)))
-    r.layer("lasers", lasers, (3.6, -0.4), 4, "scene")
+    r.layer("lasers", lasers, (4.6, 0.7), 4, "scene")
     r.watch("lasers", (158, 0))
     open_door = prop("46", "lift_open", 260, 240, A.rect(10, 10, 240, 220, "#FFE9A8") + A.rect(10, 10, 30, 220, "#7A8A94") + A.rect(220, 10, 30, 220, "#7A8A94"))
     shut = prop("46", "lift_shut", 260, 240, A.rect(10, 10, 120, 220, "#7A8A94") + A.rect(130, 10, 120, 220, "#7A8A94") + A.circle(270 - 30, 120, 0.1, "#000", line=False))
     call = r.act(Act("call", say=L("lift_coming"), sets=[(181, 0)], sfx="bell"))
-    r.thing("tower", (3.6, -0.4), (2.4, 2.4), [
-        Variant("alarm", look(r, L, "alarm", "alarm").name, when=(158, 0), tip="Check", near=(0, -2.6, 2.6, 1.4)),
-        Variant("open", go(r, "go_lift", "48", 1).name, when=[(158, 1), (181, 0)], art=open_door, tip="Door", near=(0, -2.6, 2.6, 1.4)),
-        Variant("call1", call.name, when=[(158, 1), (181, 1)], art=shut, tip="Use", near=(0, -2.6, 2.6, 1.4)),
-        Variant("call2", call.name, when=[(158, 1), (181, 2)], art=shut, tip="Use", near=(0, -2.6, 2.6, 1.4))])
-    r.wall("stall", (-0.8, -1.6), (3.8, 0.6))
+    r.thing("tower", (4.6, 0.7), (2.4, 2.4), [
+        Variant("alarm", look(r, L, "alarm", "alarm").name, when=(158, 0), tip="Check", near=(0, -3.9, 2.6, 1.4)),
+        Variant("open", go(r, "go_lift", "48", 1).name, when=[(158, 1), (181, 0)], art=open_door, tip="Door", near=(0, -3.9, 2.6, 1.4)),
+        Variant("call1", call.name, when=[(158, 1), (181, 1)], art=shut, tip="Use", near=(0, -3.9, 2.6, 1.4)),
+        Variant("call2", call.name, when=[(158, 1), (181, 2)], art=shut, tip="Use", near=(0, -3.9, 2.6, 1.4))])
+    r.wall("stall", (0.9, -1.6), (3.8, 0.6))
     return r
 
 
@@ -574,10 +573,8 @@ def room47():
     r.layer("background", city_background("47", 300, "#7C4F6B", detail, sky=("#F2C6A0", "#F6E6C8")))
     r.door(1, -6.8)
     r.edge("left", "46", 3)
-    busker = prop("47", "busker", 420, 420, A.ellipse(120, 330, 90, 50, "#E86F7E", line=True) + A.ellipse(120, 300, 90, 40, "#FBEBD2", line=True) +
-                  A.rect(200, 120, 130, 190, "#3E5A78", rx=30) + A.circle(265, 80, 58, "#F2C27A") + A.path("M215,50 Q265,0 315,50", "#4A2F27") +
-                  A.ellipse(330, 320, 70, 40, "#D9A441", line=True) + A.path("M300,190 L360,300 M220,190 L150,290", sw=8) + A.shadow(230, 410, 200))
-    r.thing("busker", (1.0, -1.0), (3.6, 3.6), [
+    busker = "art/room11/drummer.svg"
+    r.thing("busker", (1.0, -0.6), (2.6, 2.8), [
         Variant("hungry", look(r, L, "hungry", "hungry").name, when=(187, 0), art=busker, tip="Talk"),
         Variant("apple", r.act(Act("feed", say=L("fed"), sets=[(187, 2)], sfx="pickup")).name, when=(187, 1), art=busker, tip="Use", drag="046_appleIcon"),
         Variant("challenge", r.act(Act("challenge", say=L("challenge"), sets=[(161, 1)], wait=1.0)).name, when=[(187, 2), (160, 0)], art=busker, tip="Talk"),
