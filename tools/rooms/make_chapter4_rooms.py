@@ -241,6 +241,7 @@ def room42():
     r.layer("barrierUp", up, (7.3, -2.6), 2, "scene")
     r.watch("barrierUp", (153, 1))
     r.wall("barrier", (7.9, -2.8), (1.0, 3.6))
+    r.state.append(("walls/barrier", (153, 0)))
     r.wall("bench", (-1.6, -4.7), (4.2, 0.5))
     return r
 
@@ -270,14 +271,14 @@ def room43():
     cab_open = prop("43", "cabinet_open", 340, 560, A.rect(10, 10, 320, 540, "#F6D7B0") + A.rect(10, 10, 320, 540, "none") +
                     A.path("M10,280 H330", sw=4) + A.rect(-60, 10, 70, 540, "#BFE3EC", opacity=0.5))
     opened = r.act(Act("open_lock", show=["lockView"], wait=0.1))
-    r.thing("cabinet", (9.0 - 1.8, 0.4), (2.6, 4.2), [
+    r.thing("cabinet", (6.5, 0.4), (2.6, 4.2), [
         Variant("shut", opened.name, when=(156, 0), art=cab_shut, tip="Use", near=(0, -3.6, 2.6, 1.6)),
         Variant("open", look(r, L, "look_cabinet", "cabinet_open").name, when=(156, 1), art=cab_open, tip=None)], order=2)
     handle, switch = item_picture("043_toyCarHandle"), item_picture("043_switch")
-    r.thing("remote", (6.7, 1.2), (0.9, 0.9), [Variant("", take(r, L, "take_remote", "remote", 164, 1).name,
-                                                      when=[(156, 1), (164, 0)], art=handle, tip="Take", near=(0, -4.4, 2.4, 1.6))], order=3)
-    r.thing("switch", (7.7, -0.7), (0.9, 0.9), [Variant("", take(r, L, "take_switch", "switch", 155, 1).name,
-                                                       when=[(156, 1), (155, 0)], art=switch, tip="Take", near=(0, -2.5, 2.4, 1.6))], order=3)
+    r.thing("remote", (6.0, 1.2), (0.9, 0.9), [Variant("", take(r, L, "take_remote", "remote", 164, 1).name,
+                                                      when=[(156, 1), (164, 0)], art=handle, tip="Take", near=(0, -4.4, 2.4, 1.6))], order=3, z=-0.7)
+    r.thing("switch", (7.0, -0.7), (0.9, 0.9), [Variant("", take(r, L, "take_switch", "switch", 155, 1).name,
+                                                       when=[(156, 1), (155, 0)], art=switch, tip="Take", near=(0, -2.5, 2.4, 1.6))], order=3, z=-0.7)
     car = item_picture("043_toyCar")
     r.thing("car", (-6.2, -0.5), (0.9, 0.8), [Variant("", take(r, L, "take_car", "car", 154, 1).name, when=(154, 0), art=car, tip="Take",
                                                     near=(0, -2.7, 2.4, 1.6))], order=3)
@@ -318,7 +319,7 @@ def room43():
                                                       near=(0, -2.6, 2.2, 1.4))], order=1)
     r.extra.append(wheel_lock_view())
     r.wall("counter", (-0.6, -1.6), (6.4, 0.8))
-    r.wall("cabinet", (7.2, -1.6), (2.8, 0.8))
+    r.wall("cabinet", (6.5, -1.6), (2.8, 0.8))
     return r
 
 
@@ -404,7 +405,7 @@ def room44():
                 A.rect(70, 20, 20, 330, "#8A5A3C") + A.rect(30, 340, 100, 16, "#8A5A3C")), tip=None)])
     r.thing("screens", (-1.2 + 3.5, 2.3), (4.4, 2.2), [Variant("", look(r, L, "look_screens", "screens").name, tip="Check", near=(0, -5.3, 3, 1.4))])
     r.wall("desk", (0.6, -1.7), (7.2, 0.8))
-    r.wall("guard", (-1.8, -2.8), (1.2, 0.5))
+    r.wall("guard", (-1.8, -2.2), (1.2, 0.4))
     return r
 
 
@@ -521,6 +522,16 @@ def room46():
 def drum_game_view():
     """The drum-off: four lanes falling to four drums, the score, the prompts."""
     V = "drumGame"
+    write("art/effect/drum_burst.svg", A.svg(160, 160, "".join(
+        '<path d="M80,80 L%d,%d" stroke="#FFD23F" stroke-width="10" stroke-linecap="round"/>' % (80 + 70 * c, 80 + 70 * s)
+        for c, s in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7))) +
+        A.circle(80, 80, 26, "#FFF3B0", line=False)))
+    write("effect/011_drumEffect.yaml", "# A struck note bursts: it swells and fades, then removes itself.\nobjects:\n"
+          "  - name: drumEffect\n    components:\n"
+          "      - SpriteRenderer: { sprite: art/effect/drum_burst.svg, sortingLayerName: foreground, sortingOrder: 66 }\n"
+          "      - OnEn_scalingObject: { _x: 0.04, _y: 0.04, _count: 10, _active: false }\n"
+          "      - OnEn_alphaHideObject: { _gameObject: drumEffect, _num: 0.1, _hideGameObject: false }\n"
+          "      - watingToDestroySelf: { _watingTime: 0.35 }\n")
     write("art/room47/note.svg", A.svg(80, 80, A.circle(40, 40, 34, "#FFF3B0", line=False, opacity=0.5) + A.circle(40, 40, 24, "#FFD23F")))
     write("art/room47/drum.svg", A.svg(160, 120, A.ellipse(80, 80, 72, 34, "#B0744E", line=True) + A.ellipse(80, 50, 72, 34, "#FBEBD2", line=True)))
     write("art/room47/strike.svg", A.svg(180, 140, A.ellipse(90, 60, 86, 50, "#FFD23F", line=False, opacity=0.7)))
@@ -531,7 +542,8 @@ def drum_game_view():
     spawn_y, drum_y = 3.0, -2.2   # 2.6 s of fall at 2 units a second: the music's beat
     keys = ["a", "s", "d", "f"]
     pads = ["art/ui/pad_lb.svg", "art/ui/pad_down.svg", "art/ui/pad_a.svg", "art/ui/pad_rb.svg"]
-    lanes = [Obj("lane%d" % (i + 1), pos=(x, spawn_y, 0)) for i, x in enumerate(xs)]
+    # The circles fall a little behind the drums, so a touch on a drum reaches it.
+    lanes = [Obj("lane%d" % (i + 1), pos=(x, spawn_y, 0.1)) for i, x in enumerate(xs)]
     drums = []
     for i, x in enumerate(xs):
         p = "%s/drums/d%d" % (V, i + 1)
@@ -615,7 +627,7 @@ def room48():
         r.watch("floor%d" % k, (181, k))
     r.layer("lampBox", prop("48", "lamp_box", 340, 90, A.rect(6, 6, 328, 78, "#2F3A40", rx=20)), (0, 4.4), 2, "scene")
     r.thing("panel", (8.0, 0.3), (1.8, 3.0), [Variant("", r.act(Act("open_panel", show=["panelView"], wait=0.1)).name, tip="Use",
-                                                   near=(-2.0, -3.6, 3.4, 2.0), tip_at=(0, 1.9))])
+                                                   near=(-4.6, -3.6, 2.0, 2.0), tip_at=(0, 1.9))])
     r.thing("cabinDoors", (0.0, 0.6), (9, 8.0), [Variant("", look(r, L, "look_doors", "choose_floor").name, tip=None)], order=1)
     r.wall("cabinLeft", (-4.3, -3), (0.6, 6))
     r.wall("cabinRight", (4.3, -3), (0.6, 6))
@@ -766,7 +778,7 @@ def room52():
     sweeper = prop("52", "sweeper", 260, 160, A.ellipse(130, 100, 120, 50, "#7A8A94", line=True) + A.ellipse(130, 80, 100, 36, "#C3CDD4", line=True) +
                    A.circle(130, 70, 14, "#E86F7E") + A.shadow(130, 150, 120))
     r.thing("sweeper", (6.2, -2.6), (2.2, 1.4), [
-        Variant("asleep", look(r, L, "sweeper", "sweeper").name, when=(188, 3, -1), art=sweeper, tip="Check", near=(-1.2, -0.4, 2.4, 1.8), tip_at=(0, 1.2)),
+        Variant("asleep", look(r, L, "sweeper", "sweeper").name, when=(188, 2, -1), art=sweeper, tip="Check", near=(-1.2, -0.4, 2.4, 1.8), tip_at=(0, 1.2)),
         Variant("key", r.act(Act("start", say=L("sweeper_off"), sets=[(188, 3)], sfx="switch")).name, when=(188, 2), art=sweeper, tip="Use",
                 drag="051_pupuStartIcon", near=(-1.2, -0.4, 2.4, 1.8), tip_at=(0, 1.2))], order=6)
     r.thing("door", (7.0, -0.2), (2.2, 3.8), [Variant("", go(r, "go_control", "53", 1).name, when=(188, 3), tip="Door")])

@@ -161,8 +161,9 @@ class Room:
     def edge(self, side, scene, door, when=None):
         self.edge_exits.append((side, scene, door, when))
 
-    def thing(self, name, pos, size, variants, order=2):
-        self.things.append((name, pos, size, variants, order))
+    def thing(self, name, pos, size, variants, order=2, z=-0.5):
+        """`z` nearer the camera (more negative) takes a tap before things behind it."""
+        self.things.append((name, pos, size, variants, order, z))
 
     def wall(self, name, pos, size):
         self.walls.append((name, pos, size))
@@ -243,7 +244,7 @@ class Room:
                               comps=[sprite("art/common/arrow.svg", 1)])]))
             if when is not None:
                 state.append((name, when))
-        for name, pos, size, variants, order in self.things:
+        for name, pos, size, variants, order, z in self.things:
             for v in variants:
                 vname = name + ("_" + v.suffix if v.suffix else "")
                 comps = []
@@ -262,7 +263,7 @@ class Room:
                     kids.append(Obj("tip", active=False, pos=(tip_at[0], tip_at[1], -0.1), comps=[
                         sprite("art/ui/tip.svg", 30, "foreground"), "CircleCollider2D: { radius: 0.4, isTrigger: true }",
                         comp("tipsShowObject", tipsType=v.tip, _gameObject="acts/" + v.act)], children=[abxy()]))
-                objs.append(Obj(vname, active=v.when is None, pos=(pos[0], pos[1], -0.5), comps=comps, children=kids))
+                objs.append(Obj(vname, active=v.when is None, pos=(pos[0], pos[1], z), comps=comps, children=kids))
                 if v.when is not None:
                     state.append((vname, v.when))
         objs += self.extra
