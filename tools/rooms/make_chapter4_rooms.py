@@ -800,7 +800,7 @@ def keypad_view():
         x, y = -2.25 + 1.5 * ((k - 1) % 4), 1.2 - 1.3 * ((k - 1) // 4)
         dots = "".join('<circle cx="%d" cy="%d" r="7" fill="#4A2F27"/>' % (40 + 20 * (j % 4), 50 + 22 * (j // 4)) for j in range(k))
         write("art/room53/label_%d.svg" % k, A.svg(140, 140, dots))
-        buttons.append(Obj(str(k), pos=(x, y, 0), comps=[box((1.2, 1.2)), comp("sc53_button", _controler=V)], children=[
+        buttons.append(Obj(str(k), pos=(x, y, 0), comps=[box((1.2, 1.2)), comp("sc53_button", _controler=V + "/keypad")], children=[
             Obj("down", active=False, comps=[sprite("art/room53/key_down.svg", 52, "foreground")]),
             Obj("up", comps=[sprite("art/room53/key_up.svg", 52, "foreground")]),
             Obj("label", comps=[sprite("art/room53/label_%d.svg" % k, 53, "foreground")])]))
