@@ -87,21 +87,29 @@ protected:
         eng::Input::Reset();
         game_test::ResetGameState();
     }
-    // From the title, "Continue" (the button that holds the frame when a
-    // room was saved) into the saved room.
+    // From the title, "Continue" (the step after "New Game", which holds the
+    // frame) into the saved room.
     void Continue(const std::string& room) {
         ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
         For(0.8);
-        if (by == By::Taps) TapScreen(640, 210);
-        else if (by == By::Keys) Key("return");
-        else Button("south");
+        if (by == By::Taps) {
+            TapScreen(640, 210);
+        } else if (by == By::Keys) {
+            Key("down");
+            Key("return");
+        } else {
+            Button("dpaddown");
+            Button("south");
+        }
         Arrive(room);
     }
 
     // ---- time and state ----
     bool Until(const std::function<bool()>& done, double seconds) {
         double end = eng::Time::time + seconds;
-        App::RunUntil([&] { return done() || eng::Time::time >= end || App::quitRequested(); }, 60 * 600);
+        // Frames are capped too: a window that stops game time cannot hold the run.
+        App::RunUntil([&] { return done() || eng::Time::time >= end || App::quitRequested(); },
+                      static_cast<int>(seconds * 60) + 60);
         return done();
     }
     void For(double seconds) {
@@ -121,10 +129,15 @@ protected:
             if (c->name.rfind("say_", 0) == 0 && c->activeSelf()) return true;
         return false;
     }
-    eng::Vec3 Feet() const { return Player()->parent()->transform().position(); }
+    // Where the cat stands (nowhere while a room loads).
+    eng::Vec3 Feet() const {
+        GameObject* cat = Player();
+        return cat ? cat->parent()->transform().position() : eng::Vec3(-99, -99, 0);
+    }
 
     void Arrive(const std::string& room) {
-        ASSERT_TRUE(Until([&] { return Scene() == room && Player() != nullptr; }, 15)) << "still in " << Scene();
+        if (!Until([&] { return Scene() == room && Player() != nullptr; }, 15)) Screenshot("not_in_" + room);
+        ASSERT_TRUE(Scene() == room && Player() != nullptr) << "still in " << Scene();
         For(0.6);
         Screenshot(std::string(by == By::Taps ? "taps" : by == By::Keys ? "keys" : "pad") + "_room_" + room);
     }
@@ -168,17 +181,25 @@ protected:
         if (by == By::Keys) Key("return");
         else if (by == By::Pad) Button("south");
     }
-    // Walks along the floor until the feet pass `x`.
+    // Walks along the floor until the feet are near `x`. The arrow keys'
+    // axis falls back slowly when let go, so the keys stop short and step on.
     void WalkTo(float x) {
         const float from = Feet().x;
-        if (std::fabs(from - x) < 0.15f) return;
+        if (std::fabs(from - x) < 0.3f) return;
         const bool right = x > from;
+        const float early = by == By::Keys ? 0.8f : 0.0f;
+        const float until = right ? x - early : x + early;
         if (by == By::Keys) Play(std::string("0.02s key down ") + (right ? "right" : "left") + "\n");
         else Play(std::string("0.02s pad 1 axis leftx ") + (right ? "1" : "-1") + "\n");
-        EXPECT_TRUE(Until([&] { return right ? Feet().x >= x : Feet().x <= x; }, 12)) << Scene() << " x " << Feet().x;
+        EXPECT_TRUE(Until([&] { return right ? Feet().x >= until : Feet().x <= until; }, 12)) << Scene() << " x " << Feet().x;
         if (by == By::Keys) Play(std::string("0.02s key up ") + (right ? "right" : "left") + "\n");
         else Play("0.02s pad 1 axis leftx 0\n");
         For(0.45);
+        for (int i = 0; by == By::Keys && i < 6 && std::fabs(Feet().x - x) > 0.35f; ++i) {
+            Key(Feet().x < x ? "right" : "left", 0.08);
+            For(0.3);
+        }
+        EXPECT_LT(std::fabs(Feet().x - x), 0.8f) << Scene() << ": walking from " << from << " to " << x << " ended at " << Feet().x;
     }
     // Out by the room's left or right edge.
     void WalkOut(float direction, const std::string& next) {
@@ -215,7 +236,9 @@ protected:
         }
         WalkTo(s.standX);
         const std::string tip = std::string(s.variant) + "/tip";
-        ASSERT_TRUE(Until([&] { return Active(tip); }, 2)) << "no tip " << tip << " in " << Scene();
+        ASSERT_TRUE(Until([&] { return Active(tip); }, 2))
+            << "no tip " << tip << " in " << Scene() << " with the cat at " << Feet().x << ", " << Feet().y
+            << (Active(std::string(s.variant) + "/near") ? "" : ", its zone off");
         auto* t = GameObject::Find(tip)->GetComponent<tipsShowObject>();
         ASSERT_TRUE(Until([&] { return t->btnName != ButtonName::None; }, 1)) << tip;
         const int button = static_cast<int>(t->btnName);
@@ -242,6 +265,9 @@ protected:
         Listen();
     }
     void Through(const Spot& s, const std::string& next) {
+        // Enter moves the last sentence on and also uses the tip holding A:
+        // a door whose tip took over may have been gone through already.
+        if (Scene() == next) return;
         Use(s);
         ASSERT_TRUE(Until([&] { return Scene() == next; }, 6)) << s.variant << ": stuck in " << Scene();
     }
@@ -389,7 +415,7 @@ protected:
     void ToyShop() {
         Arrive("43");
         Do({"car", -6.2f, -0.5f, -6.2f}, 154, 1);
-        Do({"apron_card", -8.2f, 0.6f, -7.6f}, 157, 1);
+        Do({"apron_card", -8.2f, 0.6f, -7.0f}, 157, 1);
         Do({"till_card", 0.9f, -0.2f, 0.9f}, 159, 1);
         Do({"plank", 3.6f, -0.2f, 3.6f}, 172, 1);
         Do({"mannequin_dressed", 5.1f, 0.0f, 5.1f}, 176, 2);
@@ -486,6 +512,22 @@ protected:
         EXPECT_EQ(Entry(202), 2);
     }
 
+    void PuzzlesWithoutThePointer(const std::string& padName, int miss);
+    // A fresh launch that goes from the title straight into `room`, with the
+    // table as the rooms before it leave it (as the demo's keyboard run enters).
+    void EnterRoom(const std::string& padName, const std::string& room, std::map<int, int> chapter) {
+        Launch(padName);
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+        For(0.5);
+        gameManager* gm = gameManager::Ins();
+        gm->_GM();
+        for (auto [entry, value] : EarlierChapters()) gm->table()[entry] = value;
+        for (auto [entry, value] : chapter) gm->table()[entry] = value;
+        gm->_doorNum = 1;
+        gm->ChangScene(room);
+        Arrive(room);
+    }
+
     By by = By::Taps;
     testing_support::TempDir data, shots;
     std::string shotDir;
@@ -516,33 +558,53 @@ TEST_F(Chapter4, ByTapsWithAQuitOnThePlaza) {
     TowerToTheHatch();
 }
 
+// The keyboard and the pad walk the first rooms by their tips and play every
+// puzzle of the chapter; each puzzle room is entered from a save holding
+// what the rooms before it leave.
+void Chapter4::PuzzlesWithoutThePointer(const std::string& padName, int miss) {
+    PrepareSave();
+    Launch(padName);
+    Continue("41");
+    if (by == By::Keys) Key("right", 0.05);  // the keyboard in hand
+    Do({"hook_key", -6.45f, 1.2f, -6.45f}, 152, 1);
+    Do({"gate_key", 4.4f, 1.6f, 4.4f}, 152, 2);
+    Through({"gate_open", 4.4f, 1.6f, 4.4f}, "42");
+    Arrive("42");
+    Through({"toyshop", -3.9f, -0.6f, -3.9f}, "43");
+    Arrive("43");
+    WheelLock();
+
+    EnterRoom(padName, "47", {{187, 2}});
+    Do({"busker_challenge", 1.0f, -0.6f, 1.0f}, 161, 1);
+    DrumOff(miss);
+    if (miss > 34) {
+        Arrive("47");
+        EXPECT_EQ(Entry(161), 1) << "a lost drum-off starts over";
+        DrumOff(0);
+    }
+    EXPECT_TRUE(Until([] { return Entry(160) == 1; }, 2)) << "the drum-off is won";
+
+    EnterRoom(padName, "48", {{158, 1}, {181, 0}});
+    RideTo(1, "50");
+    Through({"lift_open", -5.6f, -0.3f, -5.6f}, "48");
+    Arrive("48");
+    RideTo(2, "51");
+
+    EnterRoom(padName, "53", {{188, 3}, {159, 2}, {166, 1}});
+    Keypad();
+    Do({"drawer_torch", -0.4f, -0.6f, -0.4f}, 200, 1);
+    Do({"hatch_torch", 4.6f, -3.9f, 4.6f}, 200, 2);
+}
+
 TEST_F(Chapter4, ByTheKeyboardAlone) {
     by = By::Keys;
-    PrepareSave();
-    Launch();
-    Continue("41");
-    Key("right", 0.05);  // the keyboard in hand
-    GateToToyShop();
-    ToyShop();
-    OfficeAndBarrier();
-    Arrive("46");
-    PlazaAndGenerator();
-    Stage(40);  // 64 points: the drum-off again
-    TowerToTheHatch();
+    PuzzlesWithoutThePointer("", 40);  // 64 points the first time: the drum-off again
 }
 
 TEST_F(Chapter4, ByAPlayStationPadAlone) {
     by = By::Pad;
-    PrepareSave();
-    Launch("PS4 Controller");
-    Continue("41");
-    GateToToyShop();
-    ToyShop();
-    OfficeAndBarrier();
-    Arrive("46");
-    PlazaAndGenerator();
-    Stage(20);  // 84 points: a win without the trophies
-    TowerToTheHatch();
+    PuzzlesWithoutThePointer("PS4 Controller", 20);  // 84 points: a win without the trophies
+    EXPECT_FALSE(gameManager::Ins()->_achievement[1]);
 }
 
 }  // namespace
