@@ -236,6 +236,11 @@ protected:
         }
         WalkTo(s.standX);
         const std::string tip = std::string(s.variant) + "/tip";
+        if (!Until([&] { return Active(tip); }, 1)) {
+            // A thing that changed while the cat stood by it: step off and back, as a player would.
+            WalkTo(s.standX + (s.standX > 0 ? -1.6f : 1.6f));
+            WalkTo(s.standX);
+        }
         ASSERT_TRUE(Until([&] { return Active(tip); }, 2))
             << "no tip " << tip << " in " << Scene() << " with the cat at " << Feet().x << ", " << Feet().y
             << (Active(std::string(s.variant) + "/near") ? "" : ", its zone off");
@@ -562,10 +567,16 @@ TEST_F(Chapter4, ByTapsWithAQuitOnThePlaza) {
 // puzzle of the chapter; each puzzle room is entered from a save holding
 // what the rooms before it leave.
 void Chapter4::PuzzlesWithoutThePointer(const std::string& padName, int miss) {
-    PrepareSave();
-    Launch(padName);
-    Continue("41");
-    if (by == By::Keys) Key("right", 0.05);  // the keyboard in hand
+    if (by == By::Keys) {
+        PrepareSave();
+        Launch(padName);
+        Continue("41");  // "Continue" by the menu keys
+        Key("right", 0.05);  // the keyboard in hand
+    } else {
+        EnterRoom(padName, "41", {});
+        Stick("leftx 1");  // the pad in hand
+        For(0.5);
+    }
     Do({"hook_key", -6.45f, 1.2f, -6.45f}, 152, 1);
     Do({"gate_key", 4.4f, 1.6f, 4.4f}, 152, 2);
     Through({"gate_open", 4.4f, 1.6f, 4.4f}, "42");
