@@ -751,11 +751,12 @@ def room51_comic():
     kids = []
     for i in range(3):
         nxt = ("panels/p%d" % (i + 2)) if i < 2 else "next"
-        kids.append(Obj("p%d" % (i + 1), active=i == 0, pos=(-7.6 + 7.6 * i, 0.2, 0), comps=[
-            sprite("art/room51_comic/panel%d.svg" % (i + 1), 2 + i), comp("OnEn_watingShowObject", _watingTime=1.6, _gameObject=nxt)]))
+        kids.append(Obj("p%d" % (i + 1), active=i == 0, pos=(-5.7 + 5.7 * i, 0.3, 0), scale=(0.75, 0.75, 1), comps=[
+            sprite("art/room51_comic/panel%d.svg" % (i + 1), 2 + i),
+            comp("OnEn_watingShowObject", _watingTime=1.6, _gameObject=nxt, _hideSelf=False)]))
     objs.append(Obj("panels", children=kids))
     write("art/room51_comic/next.svg", A.svg(200, 120, A.rect(6, 6, 188, 108, "#FFD23F", rx=40) + A.path("M70,30 L130,60 L70,90 Z", "#4A2F27")))
-    objs.append(Obj("next", active=False, pos=(10.4, -4.3, -0.5), note="Shown after the last panel: a tap, Enter or the pad's A goes on.",
+    objs.append(Obj("next", active=False, pos=(7.4, -4.3, -0.5), note="Shown after the last panel: a tap, Enter or the pad's A goes on.",
                     comps=[sprite("art/room51_comic/next.svg", 10), box((30, 20)), comp("clickShowObject", _gameObject="go"),
                            comp("HandleButtonShowObject", _object="go", _button="a")],
                     children=[styled("next", "keys", (-1.4, 0, 0), pc="art/ui/key_enter.svg", pad="art/ui/pad_a.svg", order=11)]))
