@@ -8,8 +8,10 @@
 // after one round and after 40; last, for each room of the demo chapter,
 // the change into it from a saved game ("Continue") with every puzzle of
 // the chapter solved, so that each room shows all it has.
-// Usage: launch_bench [runs]; PAWPRINTS_BIN=<game binary> measures another
-// build (an older one, for a before/after in one sitting).
+// Usage: launch_bench [runs] [room ...]; PAWPRINTS_BIN=<game binary> measures
+// another build (an older one, for a before/after in one sitting). Rooms
+// named after the runs are the only ones timed (the rest is skipped), any
+// room of the full edition's chapters with their puzzles solved too.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,7 +54,12 @@ void WriteChapterSave(const std::string& data, const std::string& room) {
                                       {32, 1300}, {33, 500}, {35, 1300}, {36, 500}, {38, 1300}, {39, 500},
                                       {41, 1300}, {42, 500}, {71, 410}, {72, 436}, {245, 1}, {1, 1}, {2, 2},
                                       {3, 1}, {4, 3}, {6, 3}, {7, 2}, {10, 2}, {11, 3}, {12, 3}, {14, 2},
-                                      {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2}};
+                                      {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2},
+                                      // chapter four, the city of towers
+                                      {152, 2}, {153, 1}, {154, 2}, {155, 2}, {156, 1}, {157, 2}, {158, 1},
+                                      {159, 2}, {160, 1}, {162, 1}, {164, 2}, {165, 1}, {166, 1}, {172, 2},
+                                      {173, 2}, {175, 2}, {176, 3}, {177, 3}, {187, 2}, {188, 3}, {200, 2},
+                                      {201, 1}, {202, 1}, {236, 1}};
     std::ofstream save(data + "/savedatas/savedata.sav");
     save << "{\"sceneNum\":\"" << room << "\",\"doorNum\":\"1\"";
     for (auto [i, v] : table) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
@@ -191,8 +198,33 @@ double Median(std::vector<double> v) {
 
 }  // namespace
 
+// The change into each room, a median of `runs`; false when one is 8 ms or more.
+bool TimeRooms(const std::vector<std::string>& rooms, int runs) {
+    std::printf("scene change, loading scene to each room (continue, its puzzles solved), median of %d:\n", runs);
+    bool slow = false;
+    for (const std::string& room : rooms) {
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i) {
+            testing_support::TempDir folder("pawprints-bench-");
+            Run r;
+            if (!Launch(folder.path(), Kind::Continue, 0, r, room)) {
+                std::fprintf(stderr, "continue into %s failed\n", room.c_str());
+                return false;
+            }
+            times.push_back(r.chapterChangeMs);
+        }
+        double m = Median(times);
+        slow = slow || m >= 8;
+        std::printf("  %-12s %8.1f ms  (min %.1f, max %.1f)\n", room.c_str(), m,
+                    *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()));
+    }
+    std::printf("every room under 8 ms: %s\n", slow ? "no" : "yes");
+    return true;
+}
+
 int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    if (argc > 2) return TimeRooms(std::vector<std::string>(argv + 2, argv + argc), runs) ? 0 : 1;
     std::vector<double> logo, door, newGame, title, peak;
     for (int i = 0; i < runs; ++i) {
         testing_support::TempDir folder("pawprints-bench-");  // a fresh data folder: a first launch each time
@@ -246,24 +278,6 @@ int main(int argc, char** argv) {
     std::printf("                        peak after 40 rounds    %8.1f MiB  (+%.1f MiB)\n", walkPeak[1],
                 walkPeak[1] - walkPeak[0]);
 
-    std::printf("scene change, loading scene to each room of the chapter (continue), median of %d:\n", runs);
-    bool slow = false;
-    for (const char* room : kChapter) {
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i) {
-            testing_support::TempDir folder("pawprints-bench-");
-            Run r;
-            if (!Launch(folder.path(), Kind::Continue, 0, r, room)) {
-                std::fprintf(stderr, "continue into %s failed\n", room);
-                return 1;
-            }
-            times.push_back(r.chapterChangeMs);
-        }
-        double m = Median(times);
-        slow = slow || m >= 8;
-        std::printf("  %-12s %8.1f ms  (min %.1f, max %.1f)\n", room, m, *std::min_element(times.begin(), times.end()),
-                    *std::max_element(times.begin(), times.end()));
-    }
-    std::printf("every room under 8 ms: %s\n", slow ? "no" : "yes");
-    return 0;
+    return TimeRooms(std::vector<std::string>(std::begin(kChapter), std::end(kChapter)), runs) ? 0 : 1;
 }
+
