@@ -128,7 +128,8 @@ def close_button(view_path, pos):
 
 def backdrop():
     # Takes the taps that would otherwise walk the cat under the view.
-    return Obj("backdrop", pos=(0, 0, 0.2), comps=[sprite("art/puzzles/dim.svg", 40, "foreground"), box((40, 20))])
+    return Obj("backdrop", pos=(0, 0, 0.2), scale=(17, 15, 1),
+               comps=[sprite("art/puzzles/dim.svg", 40, "foreground"), box((2.4, 1.4))])
 
 
 def common_art():
