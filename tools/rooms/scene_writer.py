@@ -95,13 +95,16 @@ def bubble(name, text_id):
         Obj("ng", comps=["NgTextMesh: { autoDir: true, dialogIndex: %d, width: 2.2, topOffsetY: 0.3, textMesh: %s/text, "
                          "animObj2: %s/bg, bgRoot: %s/bg }" % (text_id, base, base, base)],
             children=[
-                Obj("pointer", pos=(0.45, -0.2, 0), comps=[sprite("art/bubble/tail.svg", 20, "foreground")]),
+                # In front of the tips and the puzzles' prompts, whose markers would cover the first letters.
+                Obj("pointer", pos=(0.45, -0.2, 0), comps=[sprite("art/bubble/tail.svg", 71, "foreground")]),
                 Obj("bg", pos=(2.45, 0.85, 0), children=[
-                    Obj("shadow", comps=[sprite("art/bubble/shadow.svg", 19, "foreground")]),
-                    Obj("body", comps=[sprite("art/bubble/body.svg", 21, "foreground")]),
-                    Obj("paws", comps=[sprite("art/bubble/paws.svg", 23, "foreground")])]),
+                    Obj("shadow", comps=["SpriteRenderer: { sprite: art/bubble/shadow.svg, drawMode: Sliced, border: 60, "
+                                         "sortingLayerName: foreground, sortingOrder: 70 }"]),
+                    Obj("body", comps=["SpriteRenderer: { sprite: art/bubble/body.svg, drawMode: Sliced, border: 56, "
+                                       "sortingLayerName: foreground, sortingOrder: 72 }"]),
+                    Obj("paws", comps=[sprite("art/bubble/paws.svg", 74, "foreground")])]),
                 Obj("text", comps=["TextMesh: { fontSize: 30, color: [0.29, 0.2, 0.16, 1], sortingLayerName: foreground, "
-                                   "sortingOrder: 24 }"])])])
+                                   "sortingOrder: 75 }"])])])
 
 
 def player(start, bubbles):
