@@ -8,10 +8,8 @@
 // after one round and after 40; last, for each room of the demo chapter,
 // the change into it from a saved game ("Continue") with every puzzle of
 // the chapter solved, so that each room shows all it has.
-// Usage: launch_bench [runs] [room ...]; PAWPRINTS_BIN=<game binary> measures
-// another build (an older one, for a before/after in one sitting). Rooms
-// named after the runs are the only ones timed (the rest is skipped), any
-// room of the full edition's chapters with their puzzles solved too.
+// Usage: launch_bench [runs]; PAWPRINTS_BIN=<game binary> measures another
+// build (an older one, for a before/after in one sitting).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +44,9 @@ long long NowNs() {
 enum class Kind { Headless, Windowed, Walk, Continue };
 
 const char* const kChapter[] = {"3", "4", "5", "6", "7", "8", "9", "10", "11", "11_1", "11_2", "12", "69", "DemoVersion"};
+// Chapter four, the city of towers (`launch_bench RUNS towers` times only these).
+const std::vector<const char*> kTowers = {"41", "42", "43", "44", "45", "45_broken", "46",
+                                          "47", "48", "50", "51", "51_comic", "52", "53"};
 
 // A saved game in `room`, door 1, with the whole chapter solved.
 void WriteChapterSave(const std::string& data, const std::string& room) {
@@ -198,33 +199,37 @@ double Median(std::vector<double> v) {
 
 }  // namespace
 
-// The change into each room, a median of `runs`; false when one is 8 ms or more.
-bool TimeRooms(const std::vector<std::string>& rooms, int runs) {
-    std::printf("scene change, loading scene to each room (continue, its puzzles solved), median of %d:\n", runs);
+// The change into each room of `rooms` from the loading scene, continuing a
+// game saved there; false when one could not be timed. Prints whether each
+// is under 8 ms.
+bool ChangesInto(const std::vector<const char*>& rooms, const char* which, int runs) {
+    std::printf("scene change, loading scene to each room of %s (continue), median of %d:\n", which, runs);
     bool slow = false;
-    for (const std::string& room : rooms) {
+    for (const char* room : rooms) {
         std::vector<double> times;
         for (int i = 0; i < runs; ++i) {
             testing_support::TempDir folder("pawprints-bench-");
             Run r;
             if (!Launch(folder.path(), Kind::Continue, 0, r, room)) {
-                std::fprintf(stderr, "continue into %s failed\n", room.c_str());
+                std::fprintf(stderr, "continue into %s failed\n", room);
                 return false;
             }
             times.push_back(r.chapterChangeMs);
         }
         double m = Median(times);
         slow = slow || m >= 8;
-        std::printf("  %-12s %8.1f ms  (min %.1f, max %.1f)\n", room.c_str(), m,
-                    *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()));
+        std::printf("  %-12s %8.1f ms  (min %.1f, max %.1f)\n", room, m, *std::min_element(times.begin(), times.end()),
+                    *std::max_element(times.begin(), times.end()));
     }
     std::printf("every room under 8 ms: %s\n", slow ? "no" : "yes");
     return true;
 }
 
+std::vector<const char*> ChapterList() { return {std::begin(kChapter), std::end(kChapter)}; }
+
 int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    if (argc > 2) return TimeRooms(std::vector<std::string>(argv + 2, argv + argc), runs) ? 0 : 1;
+    if (argc > 2 && std::string(argv[2]) == "towers") return ChangesInto(kTowers, "the city of towers", runs) ? 0 : 1;
     std::vector<double> logo, door, newGame, title, peak;
     for (int i = 0; i < runs; ++i) {
         testing_support::TempDir folder("pawprints-bench-");  // a fresh data folder: a first launch each time
@@ -278,6 +283,5 @@ int main(int argc, char** argv) {
     std::printf("                        peak after 40 rounds    %8.1f MiB  (+%.1f MiB)\n", walkPeak[1],
                 walkPeak[1] - walkPeak[0]);
 
-    return TimeRooms(std::vector<std::string>(std::begin(kChapter), std::end(kChapter)), runs) ? 0 : 1;
+    return ChangesInto(ChapterList(), "the chapter", runs) ? 0 : 1;
 }
-
