@@ -73,7 +73,13 @@ def prompt(name, pos, pc=None, pad=None, order=62):
     if pc:
         kids.append(Obj("pc", active=False, comps=[sprite(pc, order, "foreground")]))
         fields["_Pc"] = "%s/pc"
-    if pad:
+    if pad in ("art/ui/pad_a.svg", "art/ui/pad_b.svg"):
+        # The face buttons follow the pad in hand (a PlayStation pad's cross and circle).
+        button = "pad_" + pad[-5].upper()
+        kids.append(Obj(button, active=False, comps=[comp("OnEn_handleTypeShow")],
+                        children=[Obj("icon", comps=[sprite(pad, order, "foreground")])]))
+        fields["_XboxPsSwitch"] = "%s/" + button
+    elif pad:
         kids.append(Obj("pad", active=False, comps=[sprite(pad, order, "foreground")]))
         fields["_XboxPsSwitch"] = "%s/pad"
     return Obj(name, pos=pos, children=kids), fields
