@@ -47,6 +47,9 @@ const char* const kChapter[] = {"3", "4", "5", "6", "7", "8", "9", "10", "11", "
 // Chapter three, the harbour (`launch_bench RUNS harbour` times only these).
 const std::vector<const char*> kHarbour = {"27", "28", "29", "30", "30_comic", "30_broken",
                                            "31", "32", "33", "32_2", "34", "35_2"};
+// Chapter four, the city of towers (`launch_bench RUNS towers` times only these).
+const std::vector<const char*> kTowers = {"41", "42", "43", "44", "45", "45_broken", "46",
+                                          "47", "48", "50", "51", "51_comic", "52", "53"};
 
 // A saved game in `room`, door 1, with the whole chapter solved.
 void WriteChapterSave(const std::string& data, const std::string& room) {
@@ -55,7 +58,12 @@ void WriteChapterSave(const std::string& data, const std::string& room) {
                                       {32, 1300}, {33, 500}, {35, 1300}, {36, 500}, {38, 1300}, {39, 500},
                                       {41, 1300}, {42, 500}, {71, 410}, {72, 436}, {245, 1}, {1, 1}, {2, 2},
                                       {3, 1}, {4, 3}, {6, 3}, {7, 2}, {10, 2}, {11, 3}, {12, 3}, {14, 2},
-                                      {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2}};
+                                      {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2},
+                                      // chapter four, the city of towers
+                                      {152, 2}, {153, 1}, {154, 2}, {155, 2}, {156, 1}, {157, 2}, {158, 1},
+                                      {159, 2}, {160, 1}, {162, 1}, {164, 2}, {165, 1}, {166, 1}, {172, 2},
+                                      {173, 2}, {175, 2}, {176, 3}, {177, 3}, {187, 2}, {188, 3}, {200, 2},
+                                      {201, 1}, {202, 1}, {236, 1}};
     std::ofstream save(data + "/savedatas/savedata.sav");
     save << "{\"sceneNum\":\"" << room << "\",\"doorNum\":\"1\"";
     for (auto [i, v] : table) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
@@ -225,6 +233,7 @@ std::vector<const char*> ChapterList() { return {std::begin(kChapter), std::end(
 int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     if (argc > 2 && std::string(argv[2]) == "harbour") return ChangesInto(kHarbour, "the harbour", runs) ? 0 : 1;
+    if (argc > 2 && std::string(argv[2]) == "towers") return ChangesInto(kTowers, "the city of towers", runs) ? 0 : 1;
     std::vector<double> logo, door, newGame, title, peak;
     for (int i = 0; i < runs; ++i) {
         testing_support::TempDir folder("pawprints-bench-");  // a fresh data folder: a first launch each time
