@@ -146,7 +146,9 @@ TEST_F(PoisonTest, FourWrongMixturesCloseTheWindowAndReopeningGivesFourMore) {
         ToReaction();
         EXPECT_EQ(Rat(round), "die");
         ToNextRound();
-        if (round < 4) EXPECT_EQ(W()->PickedNow(), 0);
+        if (round < 4) {
+            EXPECT_EQ(W()->PickedNow(), 0);
+        }
     }
     EXPECT_FALSE(Shown("window"));
     SetShown("window", true);
