@@ -244,6 +244,17 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
                                       std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds)));
     };
     auto last = Steady::now();
+    // Frames begin on a fixed beat, not a frame's time after the last one
+    // began: oversleeping then no longer adds up (59.6 frames a second
+    // where 60 were asked for). A frame late by more than a beat (a load)
+    // starts the beat afresh rather than rushing the next ones.
+    auto beat = last;
+    auto keepBeat = [&beat](double seconds) {
+        auto period = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
+        beat += period;
+        if (Steady::now() > beat + period) beat = Steady::now();
+        std::this_thread::sleep_until(beat);
+    };
     // Headless frames are fixed and run as fast as they can, unless asked to
     // keep to the frame rate (to time what a player would wait for).
     const bool realtime = opt.Has("realtime");
@@ -251,17 +262,18 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
         auto now = Steady::now();
         if (A().headless) {
             World::Get().Frame(kHeadlessFrame);
-            if (realtime) paceFrom(now, kHeadlessFrame);
+            if (realtime) keepBeat(kHeadlessFrame);
             continue;
         }
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         uint64_t marks = Redraw::marks();
         World::Get().Frame(dt);
-        if (Time::targetFrameRate > 0) paceFrom(now, 1.0 / Time::targetFrameRate);
+        if (Time::targetFrameRate > 0) keepBeat(1.0 / Time::targetFrameRate);
         // Uncapped, a frame that changed nothing on screen still waits a
         // usual frame's time rather than spin.
         else if (Redraw::marks() == marks) paceFrom(now, kHeadlessFrame);
+        else beat = Steady::now();
     }
     World::Get().SendApplicationQuit();
     Prefs::Save();

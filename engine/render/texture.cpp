@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
 #include <utility>
 
 #include "engine/platform/log.h"
@@ -10,7 +11,14 @@
 
 namespace eng {
 
-Texture::Texture() = default;
+namespace {
+uint64_t NextRevision() {
+    static std::atomic<uint64_t> next{0};
+    return ++next;
+}
+}  // namespace
+
+Texture::Texture() : revision_(NextRevision()) {}
 
 Texture::Texture(Image image, float rasterScale) : Texture(std::move(image), rasterScale, false) {
     opaque_ = image_.AllOpaque();
@@ -21,7 +29,8 @@ Texture::Texture(Image image, float rasterScale, bool opaque)
       width_(image_.width),
       height_(image_.height),
       rasterScale_(rasterScale),
-      opaque_(opaque && !image_.empty()) {}
+      opaque_(opaque && !image_.empty()),
+      revision_(NextRevision()) {}
 
 Texture::~Texture() { DropNative(); }
 
@@ -39,6 +48,7 @@ void Texture::Replace(Image image, float rasterScale) {
     height_ = image_.height;
     rasterScale_ = rasterScale;
     opaque_ = image_.AllOpaque();
+    revision_ = NextRevision();
 }
 
 bool Texture::fromSvg() const { return !sourceFile_.empty() && render::IsSvg(sourceFile_); }

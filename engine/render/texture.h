@@ -39,6 +39,9 @@ public:
 
     // The device texture, created on first use; nullptr without a renderer.
     void* Native() const;
+    // Different for every texture and for each new set of pixels it takes:
+    // two frames drawing the same revision drew the same picture.
+    uint64_t revision() const { return revision_; }
 
     // The picture file it was read from ("" for pixels made in memory).
     const std::string& sourceFile() const { return sourceFile_; }
@@ -59,6 +62,7 @@ private:
     mutable void* native_ = nullptr;
     mutable uint64_t nativeGeneration_ = 0;  // of the renderer it was made on
     mutable bool warnedReread_ = false;
+    uint64_t revision_;
 };
 
 class Sprite : public Asset {
