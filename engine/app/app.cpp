@@ -213,6 +213,9 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     RemoveKilledWrites();
     A().headless = opt.Has("headless");
     A().playing = true;
+    // A scene waits for no picture it does not show yet (the manager's
+    // menus and item icons, the logos before their fade-in).
+    Resources::decodeInBackground = true;
     if (opt.Has("seed")) Random::InitState(static_cast<uint64_t>(opt.GetInt("seed", 0)));
     else if (!A().headless)
         Random::InitState(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));

@@ -32,6 +32,10 @@ Texture::Texture(Image image, float rasterScale, bool opaque)
       opaque_(opaque && !image_.empty()),
       revision_(NextRevision()) {}
 
+Texture::Texture(int width, int height, float rasterScale, std::shared_ptr<PendingPicture> pending)
+    : width_(width), height_(height), rasterScale_(rasterScale), pending_(std::move(pending)),
+      revision_(NextRevision()) {}
+
 Texture::~Texture() { DropNative(); }
 
 void Texture::DropNative() {
@@ -43,6 +47,7 @@ void Texture::DropNative() {
 
 void Texture::Replace(Image image, float rasterScale) {
     DropNative();
+    pending_.reset();
     image_ = std::move(image);
     width_ = image_.width;
     height_ = image_.height;
@@ -61,11 +66,14 @@ void* Texture::Native() const {
     // only copy of a file's pixels with it: they are read again).
     if (image_.empty()) {
         std::string error;
-        std::optional<Image> again = ReadPictureFile(sourceFile_, rasterScale_, error);
+        std::optional<Image> again;
+        const bool first = pending_ != nullptr;
+        if (auto pending = std::move(pending_)) again = TakePendingPicture(*pending, opaque_, error);
+        else again = ReadPictureFile(sourceFile_, rasterScale_, error);
         if (again && (again->width != width_ || again->height != height_))
             error = "it changed size since it was loaded";
         if (!error.empty() || !again) {
-            if (!warnedReread_) Log::Warning("cannot read " + sourceFile_ + " again: " + error);
+            if (!warnedReread_) Log::Warning("cannot read " + sourceFile_ + (first ? ": " : " again: ") + error);
             warnedReread_ = true;
             return nullptr;
         }
