@@ -1,5 +1,6 @@
 // The game's entry point: the engine's application loop over our assets.
 #include "engine/app/app.h"
+#include "game/core/config.h"
 #include "game/devtools/kiv_log_output.h"
 
 int main(int argc, char** argv) {
@@ -7,6 +8,7 @@ int main(int argc, char** argv) {
     config.gameName = "pawprints";
     config.defaultAssets = PAWPRINTS_ASSETS;
     config.builtAssets = PAWPRINTS_BUILT_ASSETS;
+    config.catalogueParts = [] { return Config::CatalogueParts(); };
     KivLogOutput::CreateAtStartWhenWanted();
     return eng::App::Main(argc, argv, config);
 }

@@ -225,6 +225,7 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
         return A().exitCode;
     }
 
+    if (config.catalogueParts) Scenes::SetCatalogueParts(config.catalogueParts());
     Scenes::LoadCatalogue();
     if (Scenes::Catalogue().empty()) {
         Log::Error("the scene catalogue is empty; nothing to play");

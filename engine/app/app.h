@@ -8,6 +8,7 @@
 // sequence; headless runs otherwise use a fixed one, windowed play the clock).
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -15,6 +16,9 @@ struct AppConfig {
     std::string gameName = "pawprints";
     std::string defaultAssets;  // used when neither --assets nor the environment name one
     std::string builtAssets;    // assets made at build time (may be empty)
+    // Named lists of the scene catalogue to add after its `scenes:`, chosen
+    // once the command line is read (the game's edition).
+    std::function<std::vector<std::string>()> catalogueParts;
 };
 
 // A back end (video, sound, input, physics) that the application opens at

@@ -42,6 +42,9 @@ public:
     // scene paths under scenes/, whose last part is the scene's name
     // ("gameManager/gameManager" is the scene "gameManager").
     static void LoadCatalogue();
+    // Further named lists of settings/scenes.yaml that LoadCatalogue appends
+    // to `scenes:`, in this order (an edition's own scenes, say).
+    static void SetCatalogueParts(std::vector<std::string> parts);
     static void SetCatalogue(std::vector<std::string> paths);
     static const std::vector<std::string>& Catalogue();  // the names
     static int BuildIndexOf(const std::string& name);  // -1 when absent

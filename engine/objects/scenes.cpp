@@ -21,6 +21,19 @@ CatalogState& Catalog() {
     static CatalogState c;
     return c;
 }
+std::vector<std::string>& Parts() {
+    static std::vector<std::string> parts;
+    return parts;
+}
+void AppendList(const Yaml& n, const std::string& key, std::vector<std::string>& names) {
+    Yaml list = n[key];
+    if (!list.IsSequence()) throw std::runtime_error("expected '" + key + ":' with a list of scene names");
+    for (Yaml s : list) {
+        if (!s.IsScalar())
+            throw std::runtime_error("line " + std::to_string(s.line()) + ": a scene name must be text");
+        names.push_back(s.Scalar());
+    }
+}
 // An entry that would lead outside the scenes folder is refused and left
 // out, with an error naming it.
 void SetEntries(std::vector<std::string> paths, const std::string& origin) {
@@ -49,20 +62,17 @@ void Scenes::LoadCatalogue() {
     std::string path = Resources::FullPath("settings/scenes.yaml");
     try {
         Yaml n = Yaml::ParseFile(path);
-        Yaml list = n["scenes"];
-        if (!list.IsSequence()) throw std::runtime_error("expected 'scenes:' with a list of scene names");
         std::vector<std::string> names;
-        for (Yaml s : list) {
-            if (!s.IsScalar())
-                throw std::runtime_error("line " + std::to_string(s.line()) + ": a scene name must be text");
-            names.push_back(s.Scalar());
-        }
+        AppendList(n, "scenes", names);
+        for (const std::string& part : Parts()) AppendList(n, part, names);
         SetEntries(std::move(names), path);
     } catch (const std::exception& e) {
         Log::Error("scene catalogue " + path + " could not be read: " + e.what());
         SetEntries({}, path);
     }
 }
+
+void Scenes::SetCatalogueParts(std::vector<std::string> parts) { Parts() = std::move(parts); }
 
 void Scenes::SetCatalogue(std::vector<std::string> paths) { SetEntries(std::move(paths), "(set in code)"); }
 const std::vector<std::string>& Scenes::Catalogue() { return Catalog().names; }

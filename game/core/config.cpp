@@ -1,5 +1,20 @@
 #include "game/core/config.h"
 
+#include "engine/platform/options.h"
+
+#ifndef PAWPRINTS_EDITION
+#define PAWPRINTS_EDITION "full"
+#endif
+
+ENG_OPTION({"edition", "NAME", "the edition to play: full or demo (default: the build's)", false, "full demo"});
+
+std::string Config::Edition() { return eng::Options::Global().Get("edition", PAWPRINTS_EDITION); }
+
+std::vector<std::string> Config::CatalogueParts() {
+    if (FullEdition()) return {"full"};
+    return {};
+}
+
 std::vector<std::string> Config::DemoVersionSceneExtend() {
     return {"LoadingDataScene", "gameManager/gameManager", "Logo", "0", "load", "1", "2", "3", "4", "5", "6",
             "7", "8", "9", "10", "11", "11_1", "11_2", "12", "69", "DemoVersion"};

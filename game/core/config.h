@@ -14,4 +14,12 @@ struct Config {
     // fresh on every call; the running game addresses scenes by name.
     static std::vector<std::string> DemoVersionSceneExtend();
     static std::vector<std::string> AllSceneName();
+
+    // The edition being played: "full" goes on past the demo's flight, "demo"
+    // ends at its end screen. The build chooses the default (PAWPRINTS_EDITION),
+    // `--edition` the one of a run.
+    static std::string Edition();
+    static bool FullEdition() { return Edition() == "full"; }
+    // The lists of settings/scenes.yaml the edition plays, after `scenes:`.
+    static std::vector<std::string> CatalogueParts();
 };
