@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/launch/launch_support.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -36,10 +37,7 @@ struct Run {
     int roomLoads = 0;  // loads of room 1 and room 2
 };
 
-long long NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+using launch_support::NowNs;
 
 enum class Kind { Headless, Windowed, Walk, Continue };
 
@@ -59,13 +57,7 @@ void WriteChapterSave(const std::string& data, const std::string& room) {
     save << "}";
 }
 
-// A sound output this machine has; without one SDL's dummy driver stands in.
-bool HaveSoundOutput() {
-    if (std::getenv("SDL_AUDIODRIVER")) return true;  // as the caller chose
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string pulse = runtime ? std::string(runtime) + "/pulse/native" : std::string();
-    return access("/dev/snd", F_OK) == 0 || (!pulse.empty() && access(pulse.c_str(), F_OK) == 0);
-}
+using launch_support::HaveSoundOutput;
 
 // The walk: a new game, then `rounds` times the kitchen door and back in
 // over the garden's mat, ten seconds a round.

@@ -347,8 +347,13 @@ std::shared_ptr<Texture> PendingTexture(const std::string& fullPath, float scale
         error = Image::SizeProblem(std::max(w, 1) * static_cast<double>(std::max(scale, 1.0f)),
                                    std::max(h, 1) * static_cast<double>(std::max(scale, 1.0f)));
     if (!error.empty()) return nullptr;
-    auto texture = std::make_shared<Texture>(std::max(1, static_cast<int>(std::lround(w * scale))),
-                                             std::max(1, static_cast<int>(std::lround(h * scale))), scale,
+    // The size the rasteriser will make of the size DecodePicture asks for:
+    // the picture scaled to fit it, each side rounded up.
+    const int askW = std::max(1, static_cast<int>(std::lround(w * scale)));
+    const int askH = std::max(1, static_cast<int>(std::lround(h * scale)));
+    const float fit = std::min(static_cast<float>(askW) / std::max(w, 1), static_cast<float>(askH) / std::max(h, 1));
+    auto texture = std::make_shared<Texture>(std::max(1, static_cast<int>(std::ceil(std::max(w, 1) * fit))),
+                                             std::max(1, static_cast<int>(std::ceil(std::max(h, 1) * fit))), scale,
                                              Prefetcher::Get().Pending(fullPath, scale));
     texture->SetSourceFile(fullPath);
     return texture;

@@ -200,6 +200,14 @@ void Renderer::DrawContext::Image(const Texture& texture, const Rect& source, co
     Vec2 o = ToDevice(t.position());
     SDL_FRect dst{o.x + x0 * ppu, o.y - y1 * ppu, (x1 - x0) * ppu, (y1 - y0) * ppu};
     if (dst.w <= 0 || dst.h <= 0) return;
+    // A picture rasterised for this zoom comes out a hair off its own size
+    // in floats (2591.9998 for 2592), which the device truncates to a pixel
+    // less and then stretches: slower, and drawn differently when clipped.
+    auto snap = [](float& v, float size) {
+        if (std::abs(v - size) < 0.01f) v = size;
+    };
+    snap(dst.w, source.width);
+    snap(dst.h, source.height);
     float angle = t.rotation().EulerAngles().z;
     if (angle > 180) angle -= 360;
     // Out of view? With a turn, any corner lies within the box's reach of the origin.

@@ -70,6 +70,9 @@ void* Texture::Native() const {
         const bool first = pending_ != nullptr;
         if (auto pending = std::move(pending_)) again = TakePendingPicture(*pending, opaque_, error);
         else again = ReadPictureFile(sourceFile_, rasterScale_, error);
+        // A first decode that came out otherwise than foreseen is taken as
+        // it is (sprites cut from it keep their rectangles).
+        if (again && first) width_ = again->width, height_ = again->height;
         if (again && (again->width != width_ || again->height != height_))
             error = "it changed size since it was loaded";
         if (!error.empty() || !again) {

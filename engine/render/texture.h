@@ -63,7 +63,7 @@ private:
     void DropNative();
     mutable Image image_;
     std::string sourceFile_;
-    int width_ = 0, height_ = 0;
+    mutable int width_ = 0, height_ = 0;  // a pending picture may settle them at its decode
     float rasterScale_ = 1;
     mutable bool opaque_ = false;  // known once the pixels are
     mutable void* native_ = nullptr;

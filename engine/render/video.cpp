@@ -474,6 +474,11 @@ bool OpenDevice(bool headless, int width, int height, bool fullscreen) {
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
     ApplyCursor();
     if (fullscreen) Screen::SetFullScreen(true);
+    if (!headless) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(d.window)), &mode) == 0 && mode.refresh_rate > 0)
+            Log::Message("video: the display refreshes at " + std::to_string(mode.refresh_rate) + " Hz");
+    }
     return true;
 }
 

@@ -48,6 +48,31 @@ TEST_F(PendingPictures, TheFirstDrawShowsAPictureTheLoadDidNotWaitFor) {
     HoldPrefetchWorkers(false);
 }
 
+// The size foreseen at the load is the one the decode makes, at the
+// zooms of the screen shapes the game runs at (odd sides and ratios too).
+TEST_F(PendingPictures, TheLoadForeseesTheDecodedSize) {
+    const char* sizes[] = {R"(width="2400" height="1400")", R"(width="333" height="77")", R"(viewBox="0 0 101 59")"};
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768}, std::pair{2560, 1080}}) {
+        Screen::SetResolution(w, h, false);
+        Frames(2);
+        for (const char* size : sizes) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " " + size);
+            Resources::ClearCache();
+            assets.Write("art/odd.svg", std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" )") + size +
+                                            R"(><circle cx="30" cy="30" r="20" fill="#ff0000"/></svg>)");
+            auto pending = Resources::Load<Texture>("art/odd.svg");
+            ASSERT_TRUE(pending);
+            const int foreseenW = pending->width(), foreseenH = pending->height();
+            std::string error;
+            auto decoded = ReadPictureFile(pending->sourceFile(), pending->rasterScale(), error);
+            ASSERT_TRUE(decoded) << error;
+            EXPECT_EQ(foreseenW, decoded->width);
+            EXPECT_EQ(foreseenH, decoded->height);
+        }
+    }
+    Screen::SetResolution(1280, 720, false);
+}
+
 TEST_F(PendingPictures, ALoadStillRefusesWhatADecodeWould) {
     testing_support::LogCapture log;
     assets.Write("art/sizeless.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="9" height="9"/></svg>)");
