@@ -9,9 +9,10 @@
 //     three seconds each way, never at a wall): presents per second against
 //     the display's rate, the longest gap between two presents, the gaps
 //     over 1.5 frames, and the CPU share of one core (every thread); at
-//     1280 x 720 with --renderer auto and at 2340 x 1080 with the software
-//     renderer.
-// Usage: window_bench [runs, default 3]; PAWPRINTS_BIN=<game binary>
+//     1280 x 720 with each renderer asked for, and at 2340 x 1080 with the
+//     software one.
+// Usage: window_bench [runs, default 3] [renderers, default auto software];
+// PAWPRINTS_BIN=<game binary>
 // measures another build (an older one, for a before/after in one sitting).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -267,6 +268,11 @@ Walk MeasureWalk(const VirtualDisplay& x, const std::vector<std::string>& args, 
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    // The title and the walk with each renderer named (auto, gpu,
+    // software).
+    std::vector<const char*> renderers;
+    for (int i = 2; i < argc; ++i) renderers.push_back(argv[i]);
+    if (renderers.empty()) renderers = {"auto", "software"};
     VirtualDisplay x;
     if (x.name().empty()) {
         std::fprintf(stderr, "no virtual display (is Xvfb installed?)\n");
@@ -280,45 +286,49 @@ int main(int argc, char** argv) {
     std::printf("process start to the first non-black pixel      %8.1f ms  (min %.1f, max %.1f)\n", Median(lit),
                 *std::min_element(lit.begin(), lit.end()), *std::max_element(lit.begin(), lit.end()));
 
-    std::vector<double> peak, threads, still;
-    bool gl = false;
-    for (int i = 0; i < runs; ++i) {
-        // The logos, then about 3 s of the still title.
-        Run r = Play(x, {"--renderer", "auto", "--frames", "780"});
-        long long title = r.ok ? r.timings.At("first 0") : -1;
-        if (title < 0) {
-            std::fprintf(stderr, "the title run failed\n");
-            return 1;
+    for (const char* renderer : renderers) {
+        std::vector<double> peak, threads, still;
+        bool gl = false;
+        for (int i = 0; i < runs; ++i) {
+            // The logos, then about 3 s of the still title.
+            Run r = Play(x, {"--renderer", renderer, "--frames", "780"});
+            long long title = r.ok ? r.timings.At("first 0") : -1;
+            if (title < 0) {
+                std::fprintf(stderr, "the title run failed\n");
+                return 1;
+            }
+            peak.push_back(r.peakKb / 1024.0);
+            threads.push_back(r.threads);
+            gl = gl || r.glLoaded;
+            long long from = title + 2 * kSecond, to = from + 3 * kSecond / 2;
+            long n = std::count_if(r.timings.presents.begin(), r.timings.presents.end(),
+                                   [&](long long t) { return t >= from && t < to; });
+            still.push_back(n / 1.5);
         }
-        peak.push_back(r.peakKb / 1024.0);
-        threads.push_back(r.threads);
-        gl = gl || r.glLoaded;
-        long long from = title + 2 * kSecond, to = from + 3 * kSecond / 2;
-        long n = std::count_if(r.timings.presents.begin(), r.timings.presents.end(),
-                               [&](long long t) { return t >= from && t < to; });
-        still.push_back(n / 1.5);
+        std::printf("title, --renderer %-9s peak memory %.1f MiB, threads at most %.0f, a GL library loaded: %s, "
+                    "still title presents/s %.1f\n",
+                    renderer, Median(peak), Median(threads), gl ? "yes" : "no", Median(still));
     }
-    std::printf("title, --renderer auto: peak memory             %8.1f MiB\n", Median(peak));
-    std::printf("                        threads at most         %8.0f\n", Median(threads));
-    std::printf("                        a GL library loaded     %8s\n", gl ? "yes" : "no");
-    std::printf("                        still title presents/s  %8.1f\n", Median(still));
 
     struct Case {
-        const char* name;
+        std::string name;
         std::vector<std::string> args;
         int newGameX, newGameY;  // "New Game" on the title, in window pixels
     };
-    const Case cases[] = {
-        {"1280x720, auto", {"--renderer", "auto"}, 640, 320},
-        {"2340x1080, software", {"--renderer", "software", "--window", "2340x1080"}, 1170, 480},
-    };
+    std::vector<Case> cases;
+    for (const char* renderer : renderers) {
+        cases.push_back({std::string("1280x720, ") + renderer, {"--renderer", renderer}, 640, 320});
+        if (std::string(renderer) == "software")
+            cases.push_back({std::string("2340x1080, ") + renderer, {"--renderer", renderer, "--window", "2340x1080"},
+                             1170, 480});
+    }
     for (const Case& c : cases) {
         std::vector<double> rate, gap, cpu, longGaps;
         double hz = 60;
         for (int i = 0; i < runs; ++i) {
             Walk w = MeasureWalk(x, c.args, c.newGameX, c.newGameY);
             if (w.presentsPerSecond < 0) {
-                std::fprintf(stderr, "the walk at %s failed\n", c.name);
+                std::fprintf(stderr, "the walk at %s failed\n", c.name.c_str());
                 return 1;
             }
             rate.push_back(w.presentsPerSecond);
@@ -329,7 +339,7 @@ int main(int argc, char** argv) {
         }
         std::printf("walk with the stick, %-20s presents/s %.1f of %.0f Hz (%.1f %%), longest gap %.1f ms, "
                     "gaps over 1.5 frames %.0f, CPU %.3f of a core\n",
-                    c.name, Median(rate), hz, 100 * Median(rate) / hz, Median(gap), Median(longGaps), Median(cpu));
+                    c.name.c_str(), Median(rate), hz, 100 * Median(rate) / hz, Median(gap), Median(longGaps), Median(cpu));
     }
     return 0;
 }

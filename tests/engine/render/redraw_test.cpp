@@ -5,7 +5,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/input/pointer.h"
@@ -285,5 +287,29 @@ INSTANTIATE_TEST_SUITE_P(Names, SoftwareGlDriverTest,
                                            DriverCase{"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", false},
                                            DriverCase{"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
                                            DriverCase{"", false}));
+
+}  // namespace
+
+namespace {
+
+// --renderer auto decides without GL where the environment already says GL
+// would rasterise in software.
+TEST(SoftwareOnlyMachine, TheEnvironmentCanSayGlWouldBeSoftware) {
+    struct Env {
+        const char* name;
+        const char* value;
+    };
+    const Env cases[] = {{"LIBGL_ALWAYS_SOFTWARE", "1"}, {"LIBGL_ALWAYS_SOFTWARE", "true"},
+                         {"GALLIUM_DRIVER", "llvmpipe"}, {"GALLIUM_DRIVER", "softpipe"}};
+    for (const Env& e : cases) {
+        SCOPED_TRACE(std::string(e.name) + "=" + e.value);
+        const char* was = std::getenv(e.name);
+        std::string kept = was ? was : "";
+        setenv(e.name, e.value, 1);
+        EXPECT_NE(render::SoftwareOnlyReason().find(e.name), std::string::npos) << "the reason names it";
+        if (was) setenv(e.name, kept.c_str(), 1);
+        else unsetenv(e.name);
+    }
+}
 
 }  // namespace
