@@ -8,8 +8,10 @@
 // after one round and after 40; last, for each room of the demo chapter,
 // the change into it from a saved game ("Continue") with every puzzle of
 // the chapter solved, so that each room shows all it has.
-// Usage: launch_bench [runs]; PAWPRINTS_BIN=<game binary> measures another
-// build (an older one, for a before/after in one sitting).
+// Usage: launch_bench [runs] [start]; "start" stops after the headless
+// runs (the start and the first scene changes). PAWPRINTS_BIN=<game
+// binary> measures another build (an older one, for a before/after in one
+// sitting).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -206,6 +208,7 @@ int main(int argc, char** argv) {
     std::printf("scene change, loading scene to the title        %8.1f ms\n", Median(title));
     std::printf("scene change, title to the kitchen (new game)   %8.1f ms\n", Median(newGame));
     std::printf("peak memory of the run                          %8.1f MB\n", Median(peak));
+    if (argc > 2 && std::string(argv[2]) == "start") return 0;
 
     std::vector<double> present, titlePeak;
     for (int i = 0; i < runs; ++i) {

@@ -265,12 +265,18 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     // began: oversleeping then no longer adds up (59.6 frames a second
     // where 60 were asked for). A frame late by more than a beat (a load)
     // starts the beat afresh rather than rushing the next ones.
+    // A frame that loaded a scene is followed at once by the scene's first
+    // frame, which starts the beat afresh: nothing of the new scene has been
+    // shown yet, so waiting out the beat would only delay it.
     auto beat = last;
-    auto keepBeat = [&beat](double seconds) {
+    bool loaded = false;
+    int loadHook = Scenes::OnSceneLoaded([&loaded](Scene&, LoadMode) { loaded = true; });
+    auto keepBeat = [&beat, &loaded](double seconds) {
         auto period = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
         beat += period;
-        if (Steady::now() > beat + period) beat = Steady::now();
-        std::this_thread::sleep_until(beat);
+        if (loaded || Steady::now() > beat + period) beat = Steady::now();
+        else std::this_thread::sleep_until(beat);
+        loaded = false;
     };
     // Headless frames are fixed and run as fast as they can, unless asked to
     // keep to the frame rate (to time what a player would wait for).
@@ -292,6 +298,7 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
         else if (Redraw::marks() == marks) paceFrom(now, kHeadlessFrame);
         else beat = Steady::now();
     }
+    Scenes::RemoveSceneLoaded(loadHook);
     World::Get().SendApplicationQuit();
     Prefs::Save();
     World::Get().Clear();
