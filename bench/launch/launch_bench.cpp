@@ -8,8 +8,9 @@
 // after one round and after 40; last, for each room of the demo chapter,
 // the change into it from a saved game ("Continue") with every puzzle of
 // the chapter solved, so that each room shows all it has.
-// Usage: launch_bench [runs] [start]; "start" stops after the headless
-// runs (the start and the first scene changes). PAWPRINTS_BIN=<game
+// Usage: launch_bench [runs] [start | harbour]; "start" stops after the
+// headless runs (the start and the first scene changes), "harbour" times
+// only the changes into chapter three's rooms. PAWPRINTS_BIN=<game
 // binary> measures another build (an older one, for a before/after in one
 // sitting).
 #include <sys/resource.h>
