@@ -215,6 +215,9 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     RemoveKilledWrites();
     A().headless = opt.Has("headless");
     A().playing = true;
+    // A scene waits for no picture it does not show yet (the manager's
+    // menus and item icons, the logos before their fade-in).
+    Resources::decodeInBackground = true;
     if (opt.Has("seed")) Random::InitState(static_cast<uint64_t>(opt.GetInt("seed", 0)));
     else if (!A().headless)
         Random::InitState(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -258,6 +261,23 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
                                       std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds)));
     };
     auto last = Steady::now();
+    // Frames begin on a fixed beat, not a frame's time after the last one
+    // began: oversleeping then no longer adds up (59.6 frames a second
+    // where 60 were asked for). A frame late by more than a beat (a load)
+    // starts the beat afresh rather than rushing the next ones.
+    // A frame that loaded a scene is followed at once by the scene's first
+    // frame, which starts the beat afresh: nothing of the new scene has been
+    // shown yet, so waiting out the beat would only delay it.
+    auto beat = last;
+    bool loaded = false;
+    int loadHook = Scenes::OnSceneLoaded([&loaded](Scene&, LoadMode) { loaded = true; });
+    auto keepBeat = [&beat, &loaded](double seconds) {
+        auto period = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
+        beat += period;
+        if (loaded || Steady::now() > beat + period) beat = Steady::now();
+        else std::this_thread::sleep_until(beat);
+        loaded = false;
+    };
     // Headless frames are fixed and run as fast as they can, unless asked to
     // keep to the frame rate (to time what a player would wait for).
     const bool realtime = opt.Has("realtime");
@@ -265,18 +285,20 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
         auto now = Steady::now();
         if (A().headless) {
             World::Get().Frame(kHeadlessFrame);
-            if (realtime) paceFrom(now, kHeadlessFrame);
+            if (realtime) keepBeat(kHeadlessFrame);
             continue;
         }
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         uint64_t marks = Redraw::marks();
         World::Get().Frame(dt);
-        if (Time::targetFrameRate > 0) paceFrom(now, 1.0 / Time::targetFrameRate);
+        if (Time::targetFrameRate > 0) keepBeat(1.0 / Time::targetFrameRate);
         // Uncapped, a frame that changed nothing on screen still waits a
         // usual frame's time rather than spin.
         else if (Redraw::marks() == marks) paceFrom(now, kHeadlessFrame);
+        else beat = Steady::now();
     }
+    Scenes::RemoveSceneLoaded(loadHook);
     World::Get().SendApplicationQuit();
     Prefs::Save();
     World::Get().Clear();

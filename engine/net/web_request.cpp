@@ -4,16 +4,75 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <mutex>
+#include <string_view>
+#include <type_traits>
 
 namespace eng {
 
 namespace {
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl is opened on the first request rather than linked: linked, it and
+// the two dozen libraries it brings (TLS, Kerberos, LDAP...) were loaded and
+// set up at every start of the game, a fifth of the start-up, and most runs
+// never make a request. None when the library is missing.
+struct CurlApi {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_strerror) multi_strerror = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+};
+
+const CurlApi* Curl() {
+    static const CurlApi* api = []() -> const CurlApi* {
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return nullptr;
+        static CurlApi a;
+        bool ok = true;
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            ok = ok && fn;
+        };
+        get(a.global_init, "curl_global_init");
+        get(a.easy_init, "curl_easy_init");
+        get(a.easy_setopt, "curl_easy_setopt");
+        get(a.easy_getinfo, "curl_easy_getinfo");
+        get(a.easy_strerror, "curl_easy_strerror");
+        get(a.easy_cleanup, "curl_easy_cleanup");
+        get(a.multi_init, "curl_multi_init");
+        get(a.multi_add_handle, "curl_multi_add_handle");
+        get(a.multi_remove_handle, "curl_multi_remove_handle");
+        get(a.multi_perform, "curl_multi_perform");
+        get(a.multi_info_read, "curl_multi_info_read");
+        get(a.multi_strerror, "curl_multi_strerror");
+        get(a.multi_cleanup, "curl_multi_cleanup");
+        get(a.slist_append, "curl_slist_append");
+        get(a.slist_free_all, "curl_slist_free_all");
+        if (!ok || a.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+        return &a;
+    }();
+    return api;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -43,10 +102,11 @@ struct WebRequest::Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (multi && easy) curl_multi_remove_handle(multi, easy);
-        if (easy) curl_easy_cleanup(easy);
-        if (multi) curl_multi_cleanup(multi);
-        curl_slist_free_all(headers);
+        const CurlApi& c = *Curl();  // a transfer is only made once it loaded
+        if (multi && easy) c.multi_remove_handle(multi, easy);
+        if (easy) c.easy_cleanup(easy);
+        if (multi) c.multi_cleanup(multi);
+        c.slist_free_all(headers);
     }
 };
 
@@ -70,7 +130,7 @@ WebRequest::~WebRequest() = default;
 
 void WebRequest::SetRequestHeader(std::string name, std::string value) {
     for (auto& [n, v] : headers_)
-        if (curl_strequal(n.c_str(), name.c_str())) {
+        if (SameIgnoringCase(n, name)) {
             v = std::move(value);
             return;
         }
@@ -87,44 +147,48 @@ void WebRequest::Send() {
     if (sent_) return;
     sent_ = true;
     // Personal data and keys travel in these requests: never in the clear.
-    if (url_.size() < 9 || !curl_strnequal(url_.c_str(), "https://", 8)) {
+    if (url_.size() < 9 || !SameIgnoringCase(std::string_view(url_).substr(0, 8), "https://")) {
         Finish(Result::ConnectionError, url_.empty() ? "no address" : "only https addresses are allowed");
         return;
     }
-    GlobalInit();
+    const CurlApi* curl = Curl();
+    if (!curl) {
+        Finish(Result::ConnectionError, "libcurl could not be loaded");
+        return;
+    }
     transfer_ = std::make_unique<Transfer>();
     Transfer& t = *transfer_;
-    t.multi = curl_multi_init();
-    t.easy = curl_easy_init();
+    t.multi = Curl()->multi_init();
+    t.easy = Curl()->easy_init();
     if (!t.multi || !t.easy) {
         Finish(Result::ConnectionError, "could not start a transfer");
         return;
     }
     CURL* e = t.easy;
-    curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caFile_.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, caFile_.c_str());
+    Curl()->easy_setopt(e, CURLOPT_URL, url_.c_str());
+    Curl()->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https");
+    Curl()->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    Curl()->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl()->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile_.empty()) Curl()->easy_setopt(e, CURLOPT_CAINFO, caFile_.c_str());
     float seconds = timeout_ > 0 ? timeout_ : kDefaultTimeout;
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::lround(seconds * 1000.0f)));
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &text_);
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, &statusLine_);
+    Curl()->easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::lround(seconds * 1000.0f)));
+    Curl()->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    Curl()->easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+    Curl()->easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+    Curl()->easy_setopt(e, CURLOPT_WRITEDATA, &text_);
+    Curl()->easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+    Curl()->easy_setopt(e, CURLOPT_HEADERDATA, &statusLine_);
     if (method_ == "POST") {
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, body_.c_str());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_.size()));
+        Curl()->easy_setopt(e, CURLOPT_POST, 1L);
+        Curl()->easy_setopt(e, CURLOPT_POSTFIELDS, body_.c_str());
+        Curl()->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_.size()));
     }
-    for (auto& [name, value] : headers_) t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+    for (auto& [name, value] : headers_) t.headers = Curl()->slist_append(t.headers, (name + ": " + value).c_str());
     // curl would otherwise add "Expect: 100-continue" and wait for it.
-    t.headers = curl_slist_append(t.headers, "Expect:");
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
-    curl_multi_add_handle(t.multi, e);
+    t.headers = Curl()->slist_append(t.headers, "Expect:");
+    Curl()->easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+    Curl()->multi_add_handle(t.multi, e);
     Step();
 }
 
@@ -132,8 +196,8 @@ bool WebRequest::Step() {
     if (!sent_) Send();  // Send steps once itself
     if (isDone()) return true;
     int running = 0;
-    if (CURLMcode mc = curl_multi_perform(transfer_->multi, &running); mc != CURLM_OK) {
-        Finish(Result::ConnectionError, curl_multi_strerror(mc));
+    if (CURLMcode mc = Curl()->multi_perform(transfer_->multi, &running); mc != CURLM_OK) {
+        Finish(Result::ConnectionError, Curl()->multi_strerror(mc));
         return true;
     }
     if (running == 0) Collect();
@@ -145,15 +209,15 @@ void WebRequest::Collect() {
     int left = 0;
     CURLcode rc = CURLE_OK;
     bool found = false;
-    while (CURLMsg* msg = curl_multi_info_read(t.multi, &left))
+    while (CURLMsg* msg = Curl()->multi_info_read(t.multi, &left))
         if (msg->msg == CURLMSG_DONE) {
             rc = msg->data.result;
             found = true;
         }
     if (!found) return;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code_);
+    Curl()->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code_);
     if (rc != CURLE_OK) {
-        std::string reason = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(rc);
+        std::string reason = t.errorBuffer[0] ? t.errorBuffer : Curl()->easy_strerror(rc);
         Finish(Result::ConnectionError, reason);
     } else if (code_ >= 400) {
         Finish(Result::ProtocolError, statusLine_.empty() ? "HTTP " + std::to_string(code_) : statusLine_);
