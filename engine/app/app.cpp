@@ -13,6 +13,7 @@
 #include <vector>
 #include <algorithm>
 
+#include "engine/app/main_loop.h"
 #include "engine/objects/random.h"
 #include "engine/objects/redraw.h"
 #include "engine/objects/resources.h"
@@ -252,35 +253,33 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     const long maxFrames = opt.GetInt("frames", -1);
     // The frame loop's own clock; eng::Clock is the wall clock of dates.
     using Steady = std::chrono::steady_clock;
-    // Sleeps out the rest of a frame begun at `start`, rather than spin.
-    auto paceFrom = [](Steady::time_point start, double seconds) {
-        std::this_thread::sleep_until(start +
-                                      std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds)));
-    };
-    auto last = Steady::now();
     // Headless frames are fixed and run as fast as they can, unless asked to
     // keep to the frame rate (to time what a player would wait for).
     const bool realtime = opt.Has("realtime");
-    for (long frame = 0; !A().quit && !gSignalled && (maxFrames < 0 || frame < maxFrames); ++frame) {
-        auto now = Steady::now();
+    auto frame = [maxFrames, realtime, count = 0L, last = Steady::now()]() mutable -> FrameOutcome {
+        if (A().quit || gSignalled || (maxFrames >= 0 && count >= maxFrames)) return {false};
+        ++count;
         if (A().headless) {
             World::Get().Frame(kHeadlessFrame);
-            if (realtime) paceFrom(now, kHeadlessFrame);
-            continue;
+            return {true, realtime ? kHeadlessFrame : 0.0};
         }
+        auto now = Steady::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         uint64_t marks = Redraw::marks();
         World::Get().Frame(dt);
-        if (Time::targetFrameRate > 0) paceFrom(now, 1.0 / Time::targetFrameRate);
+        if (Time::targetFrameRate > 0) return {true, 1.0 / Time::targetFrameRate};
         // Uncapped, a frame that changed nothing on screen still waits a
         // usual frame's time rather than spin.
-        else if (Redraw::marks() == marks) paceFrom(now, kHeadlessFrame);
-    }
-    World::Get().SendApplicationQuit();
-    Prefs::Save();
-    World::Get().Clear();
-    CloseServices();
+        return {true, Redraw::marks() == marks ? kHeadlessFrame : 0.0};
+    };
+    auto atEnd = [] {
+        World::Get().SendApplicationQuit();
+        Prefs::Save();
+        World::Get().Clear();
+        CloseServices();
+    };
+    RunMainLoop(frame, atEnd);
     // A signal's quit says so to whoever started the game, as the shell does.
     if (gSignalled && A().exitCode == 0) return 128 + gSignalled;
     return A().exitCode;
