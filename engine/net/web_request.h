@@ -58,7 +58,7 @@ public:
     float timeout() const { return timeout_; }
 
 private:
-    WebRequest() = default;
+    WebRequest();
     void Finish(Result result, std::string error);
     // Fails the request when its address is not https (true then).
     bool RefuseAddress();

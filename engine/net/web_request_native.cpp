@@ -49,6 +49,7 @@ struct WebRequest::Transfer {
     }
 };
 
+WebRequest::WebRequest() = default;
 WebRequest::~WebRequest() = default;
 
 void WebRequest::Finish(Result result, std::string error) {

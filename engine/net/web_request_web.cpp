@@ -31,6 +31,7 @@ struct WebRequest::Transfer {
     std::vector<const char*> headers;  // name, value, ..., nullptr
 };
 
+WebRequest::WebRequest() = default;
 WebRequest::~WebRequest() = default;
 
 void WebRequest::Finish(Result result, std::string error) {
