@@ -65,6 +65,10 @@ async function play(browser, name, options) {
   check(figures.titleMs > 0, `${name}: the title after the logos`);
   await page.waitForTimeout(1000);
   await shot("title");
+  const { width, height } = options.viewport, scale = options.deviceScaleFactor;
+  const drawn = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(drawn[0] === width * scale && drawn[1] === height * scale,
+        `${name}: the game draws the whole window at the device's pixels (${drawn.join(" x ")})`);
 
   await tap(at.share(0.5, 0.556));  // "New Game"
   check((await sceneShown("1", 20)) > 0, `${name}: "New Game" opens the kitchen`);
@@ -78,6 +82,7 @@ async function play(browser, name, options) {
   check(!before.equals(after), `${name}: the cat walked to the tap`);
   walk.sort((a, b) => a - b);
   figures.walkFrameMedianMs = walk[Math.floor(walk.length / 2)];
+  figures.walkFrameP90Ms = walk[Math.floor(walk.length * 0.9)];
   figures.walkFrames = walk.length;
 
   await tap(at.world(7.2, 0.5));  // the kitchen door
@@ -96,6 +101,19 @@ async function play(browser, name, options) {
   check((await sceneShown("2", 20)) > 0, `${name}: "Continue" returns to the garden`);
   await page.waitForTimeout(1500);
   await shot("garden_continued");
+
+  // Held upright the page asks to turn the phone; turned back, the game
+  // fills the window again.
+  const turnShown = () => page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none");
+  await page.setViewportSize({ width: height, height: width });
+  await page.waitForTimeout(500);
+  check(await turnShown(), `${name}: held upright, "Turn your phone"`);
+  await shot("portrait");
+  await page.setViewportSize({ width, height });
+  await page.waitForTimeout(1000);
+  const again = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(!(await turnShown()) && again[0] === width * scale && again[1] === height * scale,
+        `${name}: turned back, the game fills the window`);
   check(errors.length === 0, `${name}: no errors on the page${errors.length ? ": " + errors.join(" | ") : ""}`);
   await context.close();
   return figures;
