@@ -27,6 +27,7 @@
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
   };
+  window.addEventListener("pawprints-quit", function () { document.getElementById("ended").classList.add("shown"); });
   window.addEventListener("error", function () { status.textContent = "The game could not start."; });
 
   var root = document.documentElement;

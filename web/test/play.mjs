@@ -3,7 +3,9 @@
 // the cat walks to a tap, the kitchen door into the garden; then the page is
 // reloaded and "Continue" returns to the garden. Once in a landscape phone
 // (780 x 360 CSS pixels at a device scale of 3: 2340 x 1080) and once at
-// 1024 x 768, both with touch. Screenshots go to OUT; figures are printed.
+// 1024 x 768, both with touch, at the same time. Screenshots go to OUT;
+// figures (ms from the page's start, the game's time per frame while the
+// cat walks) are printed and written to OUT/figures.json.
 //   node web/test/play.mjs URL OUT
 import { createRequire } from "node:module";
 import { mkdirSync, writeFileSync } from "node:fs";
@@ -126,8 +128,11 @@ const browser = await chromium.launch({
 });
 const results = {};
 try {
-  results.phone = await play(browser, "phone", { viewport: { width: 780, height: 360 }, deviceScaleFactor: 3 });
-  results.tablet = await play(browser, "1024x768", { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1 });
+  // Side by side: each page mostly waits for the game's own timing.
+  [results.phone, results.tablet] = await Promise.all([
+    play(browser, "phone", { viewport: { width: 780, height: 360 }, deviceScaleFactor: 3 }),
+    play(browser, "1024x768", { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1 }),
+  ]);
 } catch (e) {
   failures.push(String(e));
   console.log(`FAIL ${e}`);
