@@ -14,8 +14,10 @@
     // Emscripten reports "Downloading data... (got/total)" while the files come.
     setStatus: function (text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
-      if (m) progress.style.width = (100 * Number(m[1]) / Math.max(1, Number(m[2]))) + "%";
-      if (text) status.textContent = text.replace(/\s*\(.*\)$/, "");
+      if (!m) return;
+      var got = Number(m[1]), total = Math.max(1, Number(m[2]));
+      progress.style.width = (100 * got / total) + "%";
+      status.textContent = "Loading… " + (got / 1e6).toFixed(1) + " of " + (total / 1e6).toFixed(1) + " MB";
     },
     monitorRunDependencies: function (left) {
       if (left === 0) progress.style.width = "100%";

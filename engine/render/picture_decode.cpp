@@ -223,7 +223,7 @@ public:
         auto it = jobs_.find(fullPath);
         if (it == jobs_.end()) return;
         Unqueue(fullPath);
-        // Without workers an unqueued job never ran: nothing to free.
+        // Without workers its pixels, if decoded, are freed here with the job.
         if (it->second.result.valid() && Workers::Available()) {
             auto release = [result = std::move(it->second.result)]() mutable {
                 result = {};
