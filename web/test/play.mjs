@@ -72,6 +72,11 @@ async function play(browser, name, options) {
   check(drawn[0] === width * scale && drawn[1] === height * scale,
         `${name}: the game draws the whole window at the device's pixels (${drawn.join(" x ")})`);
 
+  await page.tap("#fullscreen");
+  check(await page.evaluate(() => !!document.fullscreenElement), `${name}: fullscreen on request`);
+  await page.evaluate(() => document.exitFullscreen());
+  await page.waitForTimeout(500);
+
   await tap(at.share(0.5, 0.556));  // "New Game"
   check((await sceneShown("1", 20)) > 0, `${name}: "New Game" opens the kitchen`);
   await page.waitForTimeout(1500);
