@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <csignal>
 #include <cstdio>
 #include <thread>
 #include <vector>
 #include <algorithm>
 
+#include "engine/app/main_loop.h"
 #include "engine/objects/random.h"
 #include "engine/objects/redraw.h"
 #include "engine/objects/resources.h"
@@ -255,54 +257,42 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     const long maxFrames = opt.GetInt("frames", -1);
     // The frame loop's own clock; eng::Clock is the wall clock of dates.
     using Steady = std::chrono::steady_clock;
-    // Sleeps out the rest of a frame begun at `start`, rather than spin.
-    auto paceFrom = [](Steady::time_point start, double seconds) {
-        std::this_thread::sleep_until(start +
-                                      std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds)));
-    };
-    auto last = Steady::now();
-    // Frames begin on a fixed beat, not a frame's time after the last one
-    // began: oversleeping then no longer adds up (59.6 frames a second
-    // where 60 were asked for). A frame late by more than a beat (a load)
-    // starts the beat afresh rather than rushing the next ones.
     // A frame that loaded a scene is followed at once by the scene's first
     // frame, which starts the beat afresh: nothing of the new scene has been
     // shown yet, so waiting out the beat would only delay it.
-    auto beat = last;
-    bool loaded = false;
-    int loadHook = Scenes::OnSceneLoaded([&loaded](Scene&, LoadMode) { loaded = true; });
-    auto keepBeat = [&beat, &loaded](double seconds) {
-        auto period = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
-        beat += period;
-        if (loaded || Steady::now() > beat + period) beat = Steady::now();
-        else std::this_thread::sleep_until(beat);
-        loaded = false;
-    };
+    // (Shared, not on this stack: in a browser the loop outlives Main.)
+    auto loaded = std::make_shared<bool>(false);
+    int loadHook = Scenes::OnSceneLoaded([loaded](Scene&, LoadMode) { *loaded = true; });
+    auto tookLoad = [loaded] { return std::exchange(*loaded, false); };
     // Headless frames are fixed and run as fast as they can, unless asked to
     // keep to the frame rate (to time what a player would wait for).
     const bool realtime = opt.Has("realtime");
-    for (long frame = 0; !A().quit && !gSignalled && (maxFrames < 0 || frame < maxFrames); ++frame) {
-        auto now = Steady::now();
+    auto frame = [maxFrames, realtime, tookLoad, count = 0L, last = Steady::now()]() mutable -> FrameOutcome {
+        if (A().quit || gSignalled || (maxFrames >= 0 && count >= maxFrames)) return {false};
+        ++count;
         if (A().headless) {
             World::Get().Frame(kHeadlessFrame);
-            if (realtime) keepBeat(kHeadlessFrame);
-            continue;
+            return {true, realtime ? kHeadlessFrame : 0.0, true, tookLoad()};
         }
+        auto now = Steady::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         uint64_t marks = Redraw::marks();
         World::Get().Frame(dt);
-        if (Time::targetFrameRate > 0) keepBeat(1.0 / Time::targetFrameRate);
+        if (Time::targetFrameRate > 0) return {true, 1.0 / Time::targetFrameRate, true, tookLoad()};
         // Uncapped, a frame that changed nothing on screen still waits a
         // usual frame's time rather than spin.
-        else if (Redraw::marks() == marks) paceFrom(now, kHeadlessFrame);
-        else beat = Steady::now();
-    }
-    Scenes::RemoveSceneLoaded(loadHook);
-    World::Get().SendApplicationQuit();
-    Prefs::Save();
-    World::Get().Clear();
-    CloseServices();
+        tookLoad();
+        return {true, Redraw::marks() == marks ? kHeadlessFrame : 0.0};
+    };
+    auto atEnd = [loadHook] {
+        Scenes::RemoveSceneLoaded(loadHook);
+        World::Get().SendApplicationQuit();
+        Prefs::Save();
+        World::Get().Clear();
+        CloseServices();
+    };
+    RunMainLoop(frame, atEnd);
     // A signal's quit says so to whoever started the game, as the shell does.
     if (gSignalled && A().exitCode == 0) return 128 + gSignalled;
     return A().exitCode;

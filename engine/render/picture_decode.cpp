@@ -20,6 +20,7 @@
 #include "engine/objects/resources.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
+#include "engine/platform/workers.h"
 #include "engine/render/device.h"
 #include "engine/render/svg_size.h"
 #include "engine/render/texture.h"
@@ -170,7 +171,7 @@ public:
         j.onDevice = onDevice;
         j.result = job.get_future();
         queue_.push_back({fullPath, std::move(job)});
-        if (threads_.size() < kThreads) threads_.emplace_back([this] { Work(); });
+        if (Workers::Available() && threads_.size() < kThreads) threads_.emplace_back([this] { Work(); });
         wake_.notify_one();
     }
     // The prefetched picture's texture (nullptr and why when it did not
@@ -203,6 +204,7 @@ public:
     // until about `budget` bytes of pixels went to the device (at least
     // one picture). The workers go on meanwhile.
     void MakeReady(size_t budget) {
+        if (!Workers::Available()) DecodeOneHere();
         size_t sent = 0;
         while (sent < budget) {
             std::string path;
@@ -267,7 +269,8 @@ public:
         auto it = jobs_.find(fullPath);
         if (it == jobs_.end()) return;
         Unqueue(fullPath);
-        if (it->second.result.valid()) {
+        // Without workers its pixels, if decoded, are freed here with the job.
+        if (it->second.result.valid() && Workers::Available()) {
             auto release = [result = std::move(it->second.result)]() mutable {
                 result = {};
                 return Decoded{};
@@ -313,6 +316,17 @@ private:
         auto task = std::move(it->task);
         queue_.erase(it);
         return task;
+    }
+    // Without workers: the first waiting job, decoded on this thread.
+    void DecodeOneHere() {
+        std::packaged_task<Decoded()> job;
+        {
+            std::lock_guard lock(mutex_);
+            if (held_ || queue_.empty()) return;
+            job = std::move(queue_.front().task);
+            queue_.pop_front();
+        }
+        job();
     }
     void Work() {
         for (;;) {
