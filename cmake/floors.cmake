@@ -13,6 +13,13 @@
 function(pawprints_floor target folder)
   cmake_parse_arguments(PARSE_ARGV 2 F "" "" "PUBLIC;PRIVATE")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  # Back ends come in two kinds: *_native.cpp for the desktop, *_web.cpp for
+  # the browser.
+  if(EMSCRIPTEN)
+    list(FILTER sources EXCLUDE REGEX "_native\\.cpp$")
+  else()
+    list(FILTER sources EXCLUDE REGEX "_web\\.cpp$")
+  endif()
   set(root ${PROJECT_BINARY_DIR}/floors/${target})
   get_filename_component(parent ${root}/${folder} DIRECTORY)
   file(MAKE_DIRECTORY ${parent})

@@ -1,5 +1,5 @@
-// The render module's device: the window and renderer it draws with, the
-// output size, and the tint and blending of a texture copy.
+// The render module's device: the window and renderer it draws with, and
+// the output size.
 #include "engine/render/device.h"
 
 #include "engine/render/screen.h"
@@ -17,11 +17,5 @@ void OutputSize(int& w, int& h) {
 }
 
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-
-void PrepareCopy(SDL_Texture* tex, bool opaque, SDL_Color c) {
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
-    SDL_SetTextureBlendMode(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-}
 
 }  // namespace eng::render

@@ -48,7 +48,16 @@ SDL_Renderer* render::CreateWindowRenderer(SDL_Window* window) {
     }
     SDL_Renderer* renderer = nullptr;
     std::string why = "as asked";
-    if (kind != "software") {
+    if (kind == "auto") {
+        // Decided without GL where it can be, so that no GL library is loaded.
+        std::string softwareOnly = render::SoftwareOnlyReason();
+        if (!softwareOnly.empty()) kind = "software", why = softwareOnly;
+    }
+    if (kind == "software") {
+        // A window surface of the X server's own memory, not a GL texture:
+        // SDL would load the GL stack for that, which outweighs the game.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) why = std::string("no GPU renderer: ") + SDL_GetError();
     }
@@ -57,6 +66,7 @@ SDL_Renderer* render::CreateWindowRenderer(SDL_Window* window) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
         why = "the GL driver '" + driver + "' rasterises in software";
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (!renderer) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

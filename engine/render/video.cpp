@@ -12,12 +12,14 @@
 #include "engine/app/timings.h"
 #include "engine/input/input.h"
 #include "engine/objects/redraw.h"
+#include "engine/objects/step_motion.h"
 #include "engine/objects/world.h"
 #include "engine/platform/log.h"
 #include "engine/platform/options.h"
 #include "engine/platform/paths.h"
 #include "engine/render/debug_gui_bridge.h"
 #include "engine/render/device.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/present.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
@@ -52,7 +54,7 @@ struct VideoState {
     render::RedrawMode mode = render::RedrawMode::OnChange;
     uint64_t drawnMarks = 0;  // Redraw::marks() when the last frame was drawn
     bool drewThisFrame = false;
-    uint64_t presents = 0;
+    uint64_t presents = 0, draws = 0;
     // The drawable size last seen, and whether pictures still wait to be
     // rasterised again for it.
     int width = 0, height = 0;
@@ -73,13 +75,19 @@ int OnWindowEvent(void*, SDL_Event* e) {
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED: render::MarkDirty(); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            render::FrameRecorder::ForgetPicture();
+            render::MarkDirty();
+            break;
         default: break;
         }
         return 0;
     }
     // The device lost what it held (textures, or the whole device).
-    if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) render::MarkDirty();
+    if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) {
+        render::FrameRecorder::ForgetPicture();
+        render::MarkDirty();
+    }
     return 0;
 }
 
@@ -104,12 +112,15 @@ void Draw() {
     v.drawnMarks = Redraw::marks();
     render::DrawFrame();
     v.drewThisFrame = true;
+    ++v.draws;
 }
 
 void DrawIfChanged() {
     auto& v = V();
     v.drewThisFrame = false;
-    if (v.mode == render::RedrawMode::Always || Redraw::marks() != v.drawnMarks || ScreenshotDue()) Draw();
+    if (v.mode == render::RedrawMode::Always || Redraw::marks() != v.drawnMarks || StepMotion::Pending() ||
+        ScreenshotDue())
+        Draw();
 }
 
 void EndFrame() {
@@ -122,11 +133,21 @@ void EndFrame() {
     if (screenshot) WriteScreenshot();
     if (d.renderer && v.drewThisFrame) {
         v.drewThisFrame = false;
+        const auto& rects = render::FrameRecorder::changedRects();
+        // Drawn in part and nothing differed: there is nothing to show.
+        if (d.drewInPart && rects.empty()) return MakePrefetchedTexturesReady();
         ++v.presents;
         // Headless there is nobody to show the frame to, but the queued
-        // drawing must still run (and not pile up).
-        if (d.headless) SDL_RenderFlush(d.renderer);
-        else SDL_RenderPresent(d.renderer);
+        // drawing must still run (and not pile up). A frame drawn in part
+        // goes to the window in part.
+        if (d.headless) {
+            SDL_RenderFlush(d.renderer);
+        } else if (d.drewInPart) {
+            SDL_RenderFlush(d.renderer);
+            SDL_UpdateWindowSurfaceRects(d.window, rects.data(), static_cast<int>(rects.size()));
+        } else {
+            SDL_RenderPresent(d.renderer);
+        }
         Timings::Note("present");
     }
     // Between frames: the next scene's pictures go to the device now
@@ -181,9 +202,17 @@ bool OpenDevice(bool headless, int width, int height, bool fullscreen) {
         return false;
     }
     ++d.generation;
+    SDL_RendererInfo info{};
+    d.software = SDL_GetRendererInfo(d.renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
+    render::FrameRecorder::ForgetPicture();
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
     render::ApplyCursor();
     if (fullscreen) Screen::SetFullScreen(true);
+    if (!headless) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(d.window)), &mode) == 0 && mode.refresh_rate > 0)
+            Log::Message("video: the display refreshes at " + std::to_string(mode.refresh_rate) + " Hz");
+    }
     return true;
 }
 
@@ -271,6 +300,7 @@ ENG_SERVICE({"video", 10, Open, Close});
 
 void render::MarkDirty() { Redraw::Mark(); }
 uint64_t render::PresentCount() { return V().presents; }
+uint64_t render::DrawCount() { return V().draws; }
 render::RedrawMode render::redrawMode() { return V().mode; }
 void render::SetRedrawMode(RedrawMode mode) { V().mode = mode; }
 

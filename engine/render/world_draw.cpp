@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/objects/step_motion.h"
 #include "engine/objects/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug_gui_bridge.h"
 #include "engine/render/device.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/pass_list.h"
+#include "engine/render/present.h"
 #include "engine/render/renderer.h"
 
 namespace eng::render {
@@ -47,6 +51,12 @@ void DrawWorld(Camera* cam, int w, int h) {
 
 }  // namespace
 
+// The software renderer draws only what changed; the GPU, the debug GUI
+// (which draws straight to the device) and --redraw always draw it all.
+bool RedrawsInPart() {
+    return Dev().software && FrameRecorder::enabled() && !DebugGuiOpen() && redrawMode() == RedrawMode::OnChange;
+}
+
 void DrawFrame() {
     auto& d = Dev();
     if (!d.renderer || d.drawing) return;
@@ -55,12 +65,23 @@ void DrawFrame() {
     OutputSize(w, h);
     Camera* cam = Camera::main();
     SDL_Color bg = ToSdl(cam ? cam->backgroundColor.value() : Color{0, 0, 0, 1});
-    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(d.renderer, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(d.renderer);
-    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+    // Drawn between the last two physics steps; the steps' poses come back after.
+    StepMotion::Place();
+    const bool inPart = RedrawsInPart();
+    if (inPart) {
+        FrameRecorder::Begin();
+    } else {
+        SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(d.renderer, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(d.renderer);
+        SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+    }
     if (cam) DrawWorld(cam, w, h);
     RunPasses();
+    if (inPart) FrameRecorder::End(bg, w, h);
+    else FrameRecorder::ForgetPicture();
+    d.drewInPart = inPart && !FrameRecorder::wasWhole();
+    StepMotion::Restore();
     d.drawing = false;
 }
 
