@@ -3,6 +3,7 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/registry.h"
 #include "engine/physics/collider2d.h"
+#include "engine/routines/time.h"
 #include "game/components/component_helpers.h"
 
 template <class B> void sc65_platform::Describe(B& b) { b.field("_machine", &sc65_platform::_machine); }
@@ -46,4 +47,18 @@ void sc65_cameraMove1::Update() {
     eng::Vec3 at = _camera->transform().position();
     at.y += (_machine->transform().position().y - at.y) / 10;
     _camera->transform().SetPosition(at);
+}
+
+template <class B> void sc65_oilcanReturn::Describe(B& b) {
+    b.field("_oilcan", &sc65_oilcanReturn::_oilcan).field("_time", &sc65_oilcanReturn::_time);
+}
+ENG_COMPONENT(sc65_oilcanReturn)
+
+void sc65_oilcanReturn::Update() {
+    if (!_oilcan || _oilcan->activeSelf()) {
+        gone_ = 0;
+        return;
+    }
+    gone_ += eng::Time::deltaTime;
+    if (gone_ >= _time) _oilcan->SetActive(true);
 }

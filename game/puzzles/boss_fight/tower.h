@@ -1,7 +1,8 @@
 #pragma once
 // The machine fight's tower (scene 66): platforms the machine jumps up
-// through from below and then stands on, and the camera that follows the
-// machine up.
+// through from below and then stands on, the camera that follows the
+// machine up, and the oil cans that lie in their places again a while after
+// they were taken (so a player who misses can always throw again).
 #include "engine/objects/component.h"
 #include "engine/objects/handle.h"
 
@@ -30,4 +31,17 @@ public:
 protected:
     void OnEnable() override;
     void Update() override;
+};
+
+class sc65_oilcanReturn : public eng::Component {
+public:
+    eng::Handle<eng::GameObject> _oilcan;
+    float _time = 8;  // seconds from its pick-up until it lies there again
+    template <class B> static void Describe(B& b);
+
+protected:
+    void Update() override;
+
+private:
+    float gone_ = 0;
 };
