@@ -216,7 +216,7 @@ objects:
     for i, (x, y) in enumerate(((-0.8, 0.5), (0.6, 0.7), (1.4, 0.2))):
         a(sprite(f'"{i}"', x, y, PIC + "flame.svg", 5, active=False, indent="          "))
     for n, x in ((1, -0.7), (2, 0.7)):
-        comps = "            - OnEn_watingActiveFalse: { _watingTime: 0.15 }\n"
+        comps = "          - OnEn_watingActiveFalse: { _watingTime: 0.15 }\n"
         a(sprite(f"gun{n}", x, -1.1, PIC + "muzzle.svg", 5, active=False, indent="      ", comps=comps))
     a("""  - name: patterns
     children:

@@ -136,9 +136,18 @@ std::map<int, std::set<std::string>> ReadOwners(const std::string& file, std::ve
 
 std::vector<Finding> CheckCatalogue(const std::string& assets) {
     std::vector<Finding> out;
-    std::vector<std::string> paths;
+    std::vector<std::string> paths, listed;
     try {
-        for (Yaml s : Yaml::ParseFile(assets + "/settings/scenes.yaml")["scenes"]) paths.push_back(s.Scalar());
+        // Both editions: the demo's list, then what the full edition appends.
+        // A full-edition room whose file is not written yet is left out (the
+        // chapters land one by one); exits into it still count as known.
+        Yaml catalogue = Yaml::ParseFile(assets + "/settings/scenes.yaml");
+        for (Yaml s : catalogue["scenes"]) paths.push_back(s.Scalar());
+        listed = paths;
+        for (Yaml s : catalogue["full"]) {
+            listed.push_back(s.Scalar());
+            if (std::filesystem::exists(assets + "/scenes/" + s.Scalar() + ".yaml")) paths.push_back(s.Scalar());
+        }
     } catch (const std::exception& e) {
         return {{"settings/scenes.yaml", e.what()}};
     }
@@ -170,7 +179,7 @@ std::vector<Finding> CheckCatalogue(const std::string& assets) {
         rooms.emplace(room.name, std::move(room));
     }
     std::set<std::string> catalogue;
-    for (const std::string& p : paths) catalogue.insert(p.substr(p.rfind('/') + 1));
+    for (const std::string& p : listed) catalogue.insert(p.substr(p.rfind('/') + 1));
 
     // Exits and the arrival markers they need.
     for (const std::string& name : order) {
