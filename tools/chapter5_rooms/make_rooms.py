@@ -87,7 +87,7 @@ def room56():
     r = Room("56", """Room 56, the pump corridor: pump room one (57) behind the left door; pump
 room two (58) behind the right one, under water until the sluice in 57 is
 open (entry 203).""", "room56")
-    r.door(1, -7.6, -3.2)
+    r.door(1, -6.6, -3.2)
     r.door(2, -4.9, -2.4)
     r.door(3, 5.1, -2.4, left=True)
     go(r, "pumpOne", -4.9, 1.3, 2.6, 3.6, "57", 1, near=(-4.9, -2.0, 2.6, 2.2))
@@ -135,7 +135,7 @@ def room58():
 210 from 3 to 4), which drains the room (204 = 1). Then the red lever
 (058_RedLeverIcon, entry 211) lies on the floor and the hatch opens to the
 workshop (59).""", "room58")
-    r.door(1, -7.2, -3.2)
+    r.door(1, -6.6, -3.2)
     r.door(2, 5.6, -2.6, left=True)
     r.prop("flood", 0, -2.5, "art/room58/flood.svg", order=1, active=False)
     r.state("flood", (204, 0, EQ))
@@ -176,7 +176,7 @@ def room60():
 red lever (058_RedLeverIcon, entry 211 from 1 to 2) in the switch box starts
 the line, and only then does the right door open to the lift control
 room (62).""", "room60")
-    r.door(1, -7.8, -3.2)
+    r.door(1, -6.8, -3.2)
     r.door(2, -5.7, -2.2)
     r.door(3, 5.8, -2.2, left=True)
     go(r, "crates", -5.7, 1.2, 2.4, 4.4, "61", 1, near=(-5.7, -1.9, 2.4, 2.0))

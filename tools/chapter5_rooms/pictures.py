@@ -214,7 +214,10 @@ def room66():
     tower += path("M300,0 V1400 M2100,0 V1400", sw=16, stroke="#2A2E38")
     pics = {"backdrop": svg(2400, 1400, sky + stars + tower + porthole(700, 500, 80, "#8FB5C8") + porthole(1700, 900, 80, "#8FB5C8"))}
     pics["girder"] = svg(400, 60, rect(4, 4, 392, 52, "#9C6A3A", rx=6) + "".join(path(f"M{x},8 l30,44 l30,-44", sw=5, stroke="#6A4424") for x in range(10, 380, 60)))
-    pics["floor"] = svg(1800, 120, rect(0, 0, 1800, 120, "#5E4A3A", stroke=None) + path("M0,4 H1800", sw=8))
+    pics["floor"] = svg(1800, 600, rect(0, 0, 1800, 600, "#3A3036", stroke=None) + rect(0, 0, 1800, 60, "#5E4A3A", stroke=None)
+                        + "".join(rect(x + (60 if (y // 90) % 2 else 0), y, 200, 80, "#463A40", rx=8, stroke="#2E262A", sw=4)
+                                  for y in range(80, 600, 90) for x in range(-60, 1800, 220))
+                        + path("M0,4 H1800", sw=8))
     pics["oilcan"] = svg(60, 70, rect(8, 18, 44, 48, "#3F7A5A", rx=6) + rect(22, 4, 16, 16, "#C9A070", rx=3) + path("M16,36 h28", stroke="#FFFFFF", sw=4, extra=' opacity="0.5"'))
     body = (rect(20, 40, 100, 70, "#D4823A", rx=14) + circle(50, 75, 14, "#FFF4D0", sw=3) + circle(50, 75, 5, INK, stroke=None)
             + rect(30, 10, 80, 36, "#8FC1D0", rx=10) + path("M60,14 q8,-10 16,0", stroke=INK, sw=3))

@@ -154,7 +154,7 @@ objects:
       - BoxCollider2D: { size: [16.4, 1] }
     children:
       - name: picture
-        position: [0, 0.5, 0]
+        position: [0, -2.5, 0]
         components:
           - SpriteRenderer: { sprite: art/room66/floor.svg, sortingLayerName: scene, sortingOrder: 1 }
   # Shots burst where they reach the floor.
@@ -202,7 +202,7 @@ objects:
     components:
       - boss_control: { _BodyFire: magpie/fire, _UIlife: Main Camera/bossLife, _ifLife0: Main Camera/beaten, _fire1: patterns/one, _fire2: patterns/two, _fire3: patterns/three, _boss: magpie, _move: magpie, _ifEscaped: Main Camera/escaped, _escapeHeight: 110 }
   - name: magpie
-    position: [0, 3.5, 0]
+    position: [0, 0.8, 0]
     components:
       - SpriteRenderer: { sprite: art/room66/magpie.svg, sortingLayerName: scene, sortingOrder: 4 }
       - Rigidbody2D: { bodyType: Kinematic }
