@@ -28,7 +28,7 @@ class Chapter5 : public e2e_chapter::ChapterRun {
 protected:
     // From the title to `scene` at `door`, as the chapter before leaves the table.
     void StartAt(const std::string& scene, int door = 1) {
-        Launch();
+        Launch(true);
         ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
         gameManager* gm = gameManager::Ins();
         gm->_GM();
@@ -257,7 +257,8 @@ TEST_F(Chapter5, TheFightLostStandingStillThenGoesOn) {
     EXPECT_EQ(Scene(), "66");
     EXPECT_EQ(Entry(207), 0) << "the fight writes nothing on its own";
     FightOnTheFloor(Hands::Keys);  // and can still be won
-    EXPECT_LE(Boss()->_life, 0);
+    EXPECT_TRUE(Until([] { return Scene() == "67"; }, 8));
+    EXPECT_EQ(Entry(207), 1);
 }
 
 // ---- a break in the middle ----------------------------------------------------------
@@ -267,12 +268,11 @@ TEST_F(Chapter5, QuitInThePumpRoomThenContinue) {
     Arrive("57");
     for (int turn = 1; turn <= 3; ++turn) Use(0, 1.6f, 235, turn);
     EXPECT_TRUE(Until([] { return Entry(203) == 1; }, 1));
-    Listen();
     For(6);  // an autosave pass and the container's write
     EXPECT_EQ(SaveFile().value("sceneNum", ""), "57");
     Quit();
 
-    Launch();
+    Launch(true);
     ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
     For(0.8);
     TapScreen(640, 210);  // "Continue"

@@ -42,10 +42,14 @@ protected:
     }
     void TearDown() override { Quit(); }
 
-    void Launch() {
+    // The demo edition's catalogue unless `full`: the full edition appends
+    // chapters two to five (and the flight lands in 13, not the demo's end).
+    void Launch(bool full = false) {
         Quit();
         eng::Input::Reset();
         App::InitHeadless(PAWPRINTS_ASSETS, data.path());
+        eng::Scenes::SetCatalogueParts(full ? std::vector<std::string>{"full"} : std::vector<std::string>{});
+        eng::Scenes::LoadCatalogue();
         ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
     }
     void Quit() {

@@ -242,7 +242,7 @@ objects:
           - Rigidbody2D: { gravityScale: 0 }
           - BoxCollider2D: { size: [0.6, 0.7], isTrigger: true }
           - OnEn_velocityObject: { _gameObject: templates/065_OilcanBullet, _x: 0, _y: 8 }
-          - watingToDestroySelf: { _watingTime: 4 }
+          - watingToDestroySelf: { _watingTime: 6 }
       - name: shot
         tag: monster
         active: false
