@@ -163,8 +163,12 @@ bool sc65_button::FingerOnMe() const {
 }
 
 void sc65_button::Update() {
+    // Fingers decide while any rests on the screen (a finger that slid to
+    // another button lets this one go); the mouse holds from its press on
+    // the button until its release.
+    if (!eng::Input::GetMouseButton(0)) mouse_ = false;
     fingers_ = FingerOnMe();
-    _bottonDown = mouse_ || fingers_;
+    _bottonDown = eng::Input::touchCount() > 0 ? fingers_ : mouse_;
 }
 
 void sc65_button::FixedUpdate() {
