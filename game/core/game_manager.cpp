@@ -453,12 +453,12 @@ void gameManager::Back() {
 }
 
 bool gameManager::PauseOffered() const {
-    // Not over the boot, the logos, the title, loading or the end screen:
-    // the end screen is a menu of its own, and a slot saved there would
-    // only reopen it.
+    // Not over the boot, the logos, the title, loading or the end screens
+    // (the demo's, and the full game's ending with its credits): an end
+    // screen is a menu of its own, and a slot saved there would only reopen it.
     std::string scene = ActiveSceneName();
     return _playerCanMove && scene != "LoadingDataScene" && scene != "Logo" && scene != "0" && scene != "load" &&
-           scene != "DemoVersion";
+           scene != "DemoVersion" && scene != "68";
 }
 
 void gameManager::OpenPauseMenu() {
