@@ -190,7 +190,7 @@ TEST_F(Chapter5, TheChapterByTapsFromTheCellarToTheEndingAndContinue) {
     TapOut(5.8f, 1.6f, "63");
     Arrive("63", "room_63");
     Look(-1.6f, -0.7f);  // no key yet
-    Use(3.5f, 2.5f, 209, 2);  // the crate under the hook
+    Use(3.5f, -1.2f, 209, 2);  // the crate under the hook
     Use(3.5f, 2.5f, 212, 1);
     TapOut(7.3f, 1.6f, "64");
     Arrive("64", "room_64");
@@ -226,6 +226,119 @@ TEST_F(Chapter5, TheChapterByTapsFromTheCellarToTheEndingAndContinue) {
     TapScreen(640, 210);  // "Continue"
     Arrive("67");
     EXPECT_EQ(Entry(208), 1);
+}
+
+// ---- the rooms by the keyboard alone, then by the pad alone --------------------------
+
+// The cellar to the lower pump room with the keyboard alone: the arrow keys
+// walk, the keycap on a tip names the key that uses it, Enter moves the
+// bubbles on.
+TEST_F(Chapter5, TheCellarToThePumpsWithTheKeyboardOnly) {
+    StartAt("54");
+    Arrive("54");
+    ListenKeys();
+    ArrowsTo(0.8f);
+    UseTipByKey("bubble0");
+    EXPECT_TRUE(Until([] { return Entry(239) == 1; }, 2));
+    ListenKeys();
+    ArrowsOut(1, "55");
+
+    Arrive("55");
+    ArrowsTo(2.4f);
+    UseTipByKey("photo", "", "keys_room_55");
+    EXPECT_TRUE(Until([] { return Entry(237) == 1; }, 2));
+    ListenKeys();
+    ArrowsOut(1, "56");
+
+    Arrive("56");
+    ArrowsTo(-4.9f);
+    UseTipByKey("pumpOne");
+    Arrive("57");
+    ArrowsTo(0);
+    for (int turn = 1; turn <= 3; ++turn) {
+        UseTipByKey("wheel", "return");
+        EXPECT_TRUE(Until([&] { return Entry(235) == turn; }, 2));
+        ListenKeys();
+    }
+    EXPECT_TRUE(Until([] { return Entry(210) == 2; }, 2));
+    ArrowsTo(3.8f);
+    UseTipByKey("freeLever");
+    EXPECT_TRUE(Until([] { return Entry(210) == 3; }, 2));
+    ListenKeys();
+    ArrowsOut(-1, "56");
+
+    Arrive("56");
+    ArrowsTo(5.1f);
+    UseTipByKey("pumpTwo");
+    Arrive("58");
+    ArrowsTo(-1.6f);
+    UseTipByKey("fitLever");
+    EXPECT_TRUE(Until([] { return Entry(204) == 1; }, 2));
+    ListenKeys();
+    ArrowsTo(2.2f);
+    UseTipByKey("redLever");
+    EXPECT_TRUE(Until([] { return Entry(211) == 1; }, 2));
+    ListenKeys();
+    EXPECT_TRUE(gameManager::Ins()->_keyboardInUse);
+}
+
+// The workshop to the roost with a PlayStation pad alone: the stick walks,
+// the face button shown on a tip uses it, the south button moves the bubbles on.
+TEST_F(Chapter5, TheWorkshopToTheRoostWithThePadOnly) {
+    StartAt("59");
+    for (auto [entry, value] : {std::pair{213, 1}, {237, 1}, {239, 10}, {235, 3}, {203, 1}, {214, 1}, {210, 4},
+                                {204, 1}, {211, 1}})
+        gameManager::Ins()->table()[entry] = value;
+    Play("0.02s pad 1 connect \"PS4 Controller\"\n");
+    Arrive("59");
+    StickTo(4.4f);
+    UseTip("unit");
+    EXPECT_TRUE(Until([] { return Entry(217) == 1; }, 2));
+    ListenPad();
+    StickOut(1, "60");
+
+    Arrive("60");
+    StickTo(1.2f);
+    UseTip("fitRed");
+    EXPECT_TRUE(Until([] { return Entry(211) == 2; }, 2));
+    ListenPad();
+    StickTo(-5.7f);
+    UseTip("crates");
+    Arrive("61");
+    StickTo(-2.6f);
+    UseTip("crate");
+    EXPECT_TRUE(Until([] { return Entry(209) == 1; }, 2));
+    ListenPad();
+    StickTo(-6.7f);
+    UseTip("line");
+    Arrive("60");
+    StickTo(5.8f);
+    UseTip("control");
+
+    Arrive("62");
+    StickTo(1.4f);
+    UseTip("fitUnit");
+    EXPECT_TRUE(Until([] { return Entry(217) == 2; }, 2));
+    ListenPad();
+    StickTo(5.8f);
+    UseTip("lift");
+    Arrive("63");
+    StickTo(2.4f);
+    UseTip("placeCrate");
+    EXPECT_TRUE(Until([] { return Entry(209) == 2; }, 2));
+    ListenPad();
+    StickTo(4.6f);
+    UseTip("takeKey");
+    EXPECT_TRUE(Until([] { return Entry(212) == 1; }, 2));
+    ListenPad();
+    StickTo(-1.6f);
+    UseTip("ride");
+    Arrive("65");
+    ListenPad();
+    StickTo(1.8f);
+    UseTip("roost");
+    Arrive66();
+    EXPECT_EQ(Entry(212), 2);
 }
 
 // ---- the fight -----------------------------------------------------------------------

@@ -99,6 +99,14 @@ protected:
             if ((c->name.rfind("say_", 0) == 0 || c->name == "bubble") && c->activeSelf()) return true;
         return false;
     }
+    // The bubbles on screen, by name.
+    static std::string Speaking() {
+        std::string on;
+        if (GameObject* p = GameObject::Find("player"))
+            for (const auto& c : p->children())
+                if (c->name.rfind("say_", 0) == 0 && c->activeSelf()) on += c->name + " ";
+        return on;
+    }
     // Whether the item bar shows the item's icon.
     static bool Carried(const std::string& id) {
         GameObject* list = GameObject::Find("itemsList");
@@ -189,8 +197,9 @@ protected:
         for (int i = 0; i < 20 && Talking(); ++i) {
             For(1.2);
             Press("south");
+            Until([] { return !Talking(); }, 0.6);
         }
-        ASSERT_TRUE(Until([] { return !Talking(); }, 2));
+        ASSERT_TRUE(Until([] { return !Talking(); }, 2)) << "still talking in " << Scene() << ": " << Speaking();
         For(1.3);
     }
 
@@ -251,8 +260,9 @@ protected:
         for (int i = 0; i < 20 && Talking(); ++i) {
             For(1.2);
             Type(key);
+            Until([] { return !Talking(); }, 0.6);  // a closing bubble takes a moment to go
         }
-        ASSERT_TRUE(Until([] { return !Talking(); }, 2));
+        ASSERT_TRUE(Until([] { return !Talking(); }, 2)) << "still talking in " << Scene() << ": " << Speaking();
         For(1.3);
     }
 

@@ -52,12 +52,12 @@ def room54():
 the control room (53) down the flooded stairs, which stay behind it. Bubbles
 rise from the floor; each pop counts in entry 239 (trophy 12 above 9). The
 ramp on the right leads up to the stair hall (55).""", "room54")
-    r.door(1, -6.2, -3.0)
+    r.door(1, -5.6, -3.0)
     r.door(2, 6.4, -3.2, left=True)
     r.prop("barrels", -2.6, 0.1, "art/room54/barrels.svg")
     r.wall("barrels", -2.6, -1.25, 3.8, 0.9)
     arrival_line(r, "intro", 213, 5001)
-    look(r, "stairs", -7.4, 0.6, 2.4, 2.4, 5003, near=(-7.0, -2.2, 2.6, 2.2))
+    look(r, "stairs", -7.4, 0.6, 2.4, 2.4, 5003, near=(-7.7, -2.2, 1.6, 2.2))
     look(r, "oil", -2.6, 0.3, 3.6, 2.8, 5004, near=(-2.6, -2.4, 3.0, 2.0))
     r.say("pop", 5002)
     for i, (x, y) in enumerate(((0.8, -1.5), (2.8, -2.4), (4.6, -1.3))):
@@ -248,14 +248,15 @@ The cages (64) are through the arch.""", "room63")
     r.state("key", (212, 0, EQ))
     r.prop("crate", 3.6, -1.2, "art/room63/crate.svg", order=3, active=False)
     r.state("crate", (209, 2, EQ))
-    near = (3.6, -2.2, 2.6, 2.2)
-    look(r, "tooHigh", 3.5, 2.5, 1.4, 1.8, 5027, cond=(209, 0, EQ), near=near)
+    # The crate goes down on the floor on the left of the hook; the key is
+    # reached from on top, on the right (two places, so one press never does both).
+    look(r, "tooHigh", 3.5, 2.5, 1.4, 1.8, 5027, cond=(209, 0, EQ), near=(3.6, -2.2, 2.6, 2.2))
     r.say("place", 5028)
-    r.spot("placeCrate", 3.5, 2.5, 1.4, 1.8, r.act("place", say="place", changes=[(209, 2, EQ)], sfx="switch"),
-           tip="Use", cond=(209, 1, EQ), near=near)
+    r.spot("placeCrate", 3.5, -1.2, 1.6, 1.3, r.act("place", say="place", changes=[(209, 2, EQ)], sfx="switch"),
+           tip="Use", cond=(209, 1, EQ), near=(2.4, -2.4, 2.0, 2.0))
     r.say("key", 5029)
     r.spot("takeKey", 3.5, 2.5, 1.4, 1.8, r.act("take_key", say="key", changes=[(212, 1, EQ)], sfx="pickup"),
-           tip="Take", cond=[(209, 2), (212, 0)], near=near)
+           tip="Take", cond=[(209, 2), (212, 0)], near=(4.6, -2.4, 1.4, 2.0))
     cart_near = (-1.6, -2.8, 3.0, 1.6)
     look(r, "noKey", -1.6, -0.7, 4.6, 3.0, 5030, cond=(212, 0, EQ), near=cart_near)
     go(r, "ride", -1.6, -0.7, 4.6, 3.0, "65", 1, cond=(212, 0, GT), near=cart_near, changes=[(212, 2, EQ)])
@@ -280,12 +281,12 @@ def room65():
     r = Room("65", """Room 65, the climb: the service cart runs up the shaft inside the tower
 (205 = 1 once it is up); the hatch above opens on the Magpie's roost (66).
 Walking off the left edge rides back down to the garage (63).""", "room65")
-    r.door(1, 0, -3.0)
+    r.door(1, -2.5, -3.0)
     r.prop("cart", 0, -1.2, "art/room65/cart.svg", order=2)
     r.wall("cart", 0, -2.2, 4.6, 0.6)
     arrival_line(r, "ride", 205, 5033)
     r.prop("hatchPic", 0, 4.1, "art/room65/hatch.svg")
-    go(r, "roost", 0, 4.1, 4.0, 1.4, "66", 1, near=(0, -3.2, 3.0, 1.6), tip="UpStair")
+    go(r, "roost", 0, 4.1, 4.0, 1.4, "66", 1, near=(1.8, -3.2, 2.4, 1.6), tip="UpStair")
     r.edge("left", "63", 3)
     return r
 
