@@ -44,6 +44,12 @@ long long NowNs() {
 enum class Kind { Headless, Windowed, Walk, Continue };
 
 const char* const kChapter[] = {"3", "4", "5", "6", "7", "8", "9", "10", "11", "11_1", "11_2", "12", "69", "DemoVersion"};
+// Chapter five's rooms, timed the same way (the ending, 68, included).
+const char* const kChapterFive[] = {"54", "55", "56", "57", "58", "59", "60", "61", "62", "63", "64", "65", "66", "67", "68"};
+// What chapter five leaves in the table once solved.
+const std::map<int, int> kChapterFiveSolved = {{203, 1}, {204, 1}, {205, 1}, {208, 1}, {209, 2}, {210, 4}, {211, 2},
+                                               {212, 2}, {213, 1}, {214, 1}, {217, 2}, {235, 10}, {237, 1}, {238, 1},
+                                               {239, 10}};
 
 // A saved game in `room`, door 1, with the whole chapter solved.
 void WriteChapterSave(const std::string& data, const std::string& room) {
@@ -56,6 +62,7 @@ void WriteChapterSave(const std::string& data, const std::string& room) {
     std::ofstream save(data + "/savedatas/savedata.sav");
     save << "{\"sceneNum\":\"" << room << "\",\"doorNum\":\"1\"";
     for (auto [i, v] : table) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
+    for (auto [i, v] : kChapterFiveSolved) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
     save << "}";
 }
 
@@ -248,7 +255,9 @@ int main(int argc, char** argv) {
 
     std::printf("scene change, loading scene to each room of the chapter (continue), median of %d:\n", runs);
     bool slow = false;
-    for (const char* room : kChapter) {
+    std::vector<const char*> rooms(std::begin(kChapter), std::end(kChapter));
+    rooms.insert(rooms.end(), std::begin(kChapterFive), std::end(kChapterFive));
+    for (const char* room : rooms) {
         std::vector<double> times;
         for (int i = 0; i < runs; ++i) {
             testing_support::TempDir folder("pawprints-bench-");
