@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
+#include "game/input/menu_navigator.h"
 
 ENG_COMPONENT(popUpWindow)
 
@@ -114,11 +115,13 @@ void popUpWindow::Update() {
     // The input lock of a busy save must not keep the player from answering.
     isLock = InputManager::Lock;
     InputManager::Lock = false;
-    auto key = [](eng::KeyCode k) { return InputManager::GetKeyDown(static_cast<int>(k)); };
     float x = InputManager::Horizontal1();
     if (x == 0) x = InputManager::Horizontal2();
-    if (key(eng::KeyCode::D)) x = 1;
-    if (key(eng::KeyCode::A)) x = -1;
+    // A key tapped once counts, before the arrows' axis has ramped up: right
+    // and down go to the second answer, left and up to the first.
+    eng::Vec2 keys = MenuNavigator::KeyDirection();
+    if (keys.x > 0 || keys.y < 0) x = 1;
+    else if (keys.x < 0 || keys.y > 0) x = -1;
     if (x > 0) Select(cancel.get());
     else if (x < 0) Select(confirm.get());
     if (InputManager::IsConfirmDown() || InputManager::IsKeyboardConfirmDown()) {

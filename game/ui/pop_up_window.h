@@ -1,9 +1,9 @@
 #pragma once
 // The confirmation window for save-data errors: one shared window, made
 // from the template "Prefabs/Canvas_popup" on first use and kept across
-// scene loads. While it is shown game time stands still; the stick (or the
-// arrow keys, A and D) chooses confirm or cancel, the pad's confirm button,
-// Enter or Space presses, and the pointer hovers and clicks.
+// scene loads. While it is shown game time stands still; the stick, the
+// direction pad, the arrow keys or WASD choose confirm or cancel, the pad's
+// confirm button, Enter or Space presses, and the pointer hovers and clicks.
 #include <array>
 #include <functional>
 #include <string>

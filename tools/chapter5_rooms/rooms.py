@@ -3,8 +3,6 @@ camera and cover, the floor that takes taps with its arrival doors, walking
 exits, things with their acts, tips and near zones, state polls over the
 game-state table, walls and footprints, and the player with its bubbles."""
 
-import re
-
 TIP_BUTTONS = ("A", "B", "X", "Y")
 
 
@@ -29,7 +27,6 @@ class Room:
         self.walls = []
         self.says = []           # (key, text id)
         self.player_at = None
-        self.reshow = {}         # say key -> near zones shown again when it closes
 
     # ---- building blocks --------------------------------------------------------
 
@@ -127,25 +124,6 @@ class Room:
             t += f"              - name: {b}\n                position: {vec(-0.63 + 0.42 * i, 0.55, 0)}\n"
             t += f"                components:\n                  - SpriteRenderer: {{ sprite: art/ui/pad_{b.lower()}.svg, sortingLayerName: foreground, sortingOrder: 31 }}\n"
         self.tips.append(t)
-        # A used tip hides itself. Its zone goes off with the act and comes
-        # back when the cat has finished speaking (or the act is over), so a
-        # thing used again shows its tip again, and the key that moves a
-        # bubble on cannot use the thing a second time meanwhile.
-        # (A spot shown by the table has its zone kept by the table instead.)
-        act_name = act.split("/", 1)[1]
-        for i, a in enumerate(self.acts if cond is None else []):
-            head = f"      - name: {act_name}\n        active: false\n        components:\n"
-            if not a.startswith(head):
-                continue
-            said = re.search(r"_gameObject: player/say_(\w+) }", a)
-            if said:
-                # Half a second after the bubble closes: the key that closed it
-                # is up again by then.
-                self.reshow.setdefault(said.group(1), []).append(f"acts/rezone_{name}")
-                self.acts.append(f"      - name: rezone_{name}\n        active: false\n        components:\n"
-                                 f"          - OnEn_watingShowObject: {{ _watingTime: 0.5, _gameObject: near/{name}, _hideSelf: true }}\n")
-            back = "false" if said else "true"
-            self.acts[i] = head + f"          - OnEn_hideObject: {{ _gameObject: near/{name}, _OnDisShowBack: {back} }}\n" + a[len(head):]
         nx, ny, nw, nh = near if near else (x, -2.2, 2.6, 2.2)
         n = f"      - name: {name}\n"
         if not active:
@@ -181,10 +159,7 @@ class Room:
     def bubble(self, key, text_id):
         p = f"player/say_{key}"
         s = f"      - name: say_{key}\n        active: false\n        position: [0.35, 2.3, 0]\n"
-        s += "        components:\n          - chatBubble: {}\n"
-        for zone in self.reshow.get(key, []):
-            s += f"          - OnDis_ShowObject: {{ _gameObject1: {zone} }}\n"
-        s += "        children:\n          - name: ng\n            components:\n"
+        s += "        components:\n          - chatBubble: {}\n        children:\n          - name: ng\n            components:\n"
         s += (f"              - NgTextMesh: {{ autoDir: true, dialogIndex: {text_id}, width: 2.2, topOffsetY: 0.3, "
               f"textMesh: {p}/ng/text, animObj2: {p}/ng/bg, bgRoot: {p}/ng/bg }}\n")
         s += "            children:\n"

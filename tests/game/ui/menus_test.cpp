@@ -201,6 +201,27 @@ namespace {
 
 std::string MainSave(const std::string& data) { return data + "/savedatas/savedata.sav"; }
 
+// Over the logos, each arrow key or WASD tapped once moves the choice:
+// right and down to the second answer, left and up back to the first.
+TEST_F(Menus, PopUpAnswersEveryArrowKeyAndWasdTappedOnce) {
+    Boot("Logo");
+    ASSERT_TRUE(eng::Input::LoadSettings(std::string(PAWPRINTS_ASSETS) + "/settings/input.yaml"));
+    popUpWindow::Show(1, PopType::SaveDataBroken, [] {}, [] {});
+    Frames(1);
+    popUpWindow* w = popUpWindow::ins.get();
+    ASSERT_NE(w, nullptr);
+    const std::pair<eng::KeyCode, bool> cases[] = {  // key, cancel chosen afterwards
+        {eng::KeyCode::RightArrow, true}, {eng::KeyCode::LeftArrow, false}, {eng::KeyCode::DownArrow, true},
+        {eng::KeyCode::UpArrow, false},   {eng::KeyCode::D, true},          {eng::KeyCode::A, false},
+        {eng::KeyCode::S, true},          {eng::KeyCode::W, false},
+    };
+    for (auto [key, cancel] : cases) {
+        SCOPED_TRACE(eng::KeyCodeName(static_cast<int>(key)));
+        Tap(static_cast<int>(key));
+        EXPECT_EQ(w->CrrButton(), cancel ? w->cancel.get() : w->confirm.get());
+    }
+}
+
 TEST_F(Menus, AFailedSaveAsksToSaveAgainAndConfirmWritesItOnceTheWayIsClear) {
     Boot("1");
     std::filesystem::remove(MainSave(data.path()));
