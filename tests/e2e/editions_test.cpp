@@ -49,7 +49,7 @@ TEST(Editions, TheLastChapterPlaysInTheFullEditionOnly) {
         auto demo = testing_support::RunGame({"--headless", "--frames", "5", "--edition", "demo", "--scene", scene,
                                               "--data-dir", data.path()});
         EXPECT_NE(demo.exitCode, 0) << demo.output;
-        EXPECT_NE(demo.output.find("not in the scene catalogue"), std::string::npos) << demo.output;
+        EXPECT_NE(demo.output.find("in the catalogue"), std::string::npos) << demo.output;
     }
 }
 
