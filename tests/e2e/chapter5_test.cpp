@@ -208,6 +208,7 @@ TEST_F(Chapter5, TheChapterByTapsFromTheCellarToTheEndingAndContinue) {
 
     WinTheFight(Hands::Touch, "room_66");
     Arrive("67", "room_67");
+    EXPECT_TRUE(Until([] { return Active("gameManager/bgm/4"); }, 2)) << "the rooftop's own music";
     Look(5.2f, -0.8f);  // not without them
     Use(-2.6f, 0.4f, 208, 1);
     Look(0.6f, 0.0f);

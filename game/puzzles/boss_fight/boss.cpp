@@ -7,6 +7,7 @@
 #include "engine/objects/scene.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/routines/time.h"
 #include "game/components/component_helpers.h"
 
 using components::SetActive;
@@ -96,7 +97,8 @@ template <class B> void boss_move::Describe(B& b) {
 ENG_COMPONENT(boss_move)
 
 void boss_move::Update() {
-    if (_object) _object->transform().Translate({0, _speed, 0});
+    // The rise is per 1/60 s frame; on a faster display it keeps the same pace.
+    if (_object) _object->transform().Translate({0, _speed * eng::Time::deltaTime * 60, 0});
 }
 
 // ---- shots ------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "game/puzzles/boss_fight/tower.h"
 
+#include <cmath>
+
 #include "engine/objects/game_object.h"
 #include "engine/objects/registry.h"
 #include "engine/physics/collider2d.h"
@@ -44,8 +46,10 @@ void sc65_cameraMove1::OnEnable() {
 
 void sc65_cameraMove1::Update() {
     if (!_camera || !_machine) return;
+    // A tenth of the way each 1/60 s frame, whatever the display's rate.
     eng::Vec3 at = _camera->transform().position();
-    at.y += (_machine->transform().position().y - at.y) / 10;
+    float share = 1 - std::pow(0.9f, eng::Time::deltaTime * 60);
+    at.y += (_machine->transform().position().y - at.y) * share;
     _camera->transform().SetPosition(at);
 }
 
