@@ -8,8 +8,9 @@
 // after one round and after 40; last, for each room of the demo chapter,
 // the change into it from a saved game ("Continue") with every puzzle of
 // the chapter solved, so that each room shows all it has.
-// Usage: launch_bench [runs]; PAWPRINTS_BIN=<game binary> measures another
-// build (an older one, for a before/after in one sitting).
+// Usage: launch_bench [runs] [room...] (rooms named: only the changes into
+// them); PAWPRINTS_BIN=<game binary> measures another build (an older one,
+// for a before/after in one sitting).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -198,8 +199,35 @@ double Median(std::vector<double> v) {
 
 }  // namespace
 
+// The change into each of `rooms` from a saved game, medians of `runs`.
+int TimeRooms(int runs, const std::vector<std::string>& rooms) {
+    std::printf("scene change, loading scene to each room of the chapter (continue), median of %d:\n", runs);
+    bool slow = false;
+    for (const std::string& name : rooms) {
+        const char* room = name.c_str();
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i) {
+            testing_support::TempDir folder("pawprints-bench-");
+            Run r;
+            if (!Launch(folder.path(), Kind::Continue, 0, r, room)) {
+                std::fprintf(stderr, "continue into %s failed\n", room);
+                return 1;
+            }
+            times.push_back(r.chapterChangeMs);
+        }
+        double m = Median(times);
+        slow = slow || m >= 8;
+        std::printf("  %-12s %8.1f ms  (min %.1f, max %.1f)\n", room, m, *std::min_element(times.begin(), times.end()),
+                    *std::max_element(times.begin(), times.end()));
+    }
+    std::printf("every room under 8 ms: %s\n", slow ? "no" : "yes");
+    return 0;
+}
+
 int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    // Rooms named after the runs: only the changes into them.
+    if (argc > 2) return TimeRooms(runs, std::vector<std::string>(argv + 2, argv + argc));
     std::vector<double> logo, door, newGame, title, peak;
     for (int i = 0; i < runs; ++i) {
         testing_support::TempDir folder("pawprints-bench-");  // a fresh data folder: a first launch each time
@@ -253,26 +281,7 @@ int main(int argc, char** argv) {
     std::printf("                        peak after 40 rounds    %8.1f MiB  (+%.1f MiB)\n", walkPeak[1],
                 walkPeak[1] - walkPeak[0]);
 
-    std::printf("scene change, loading scene to each room of the chapter (continue), median of %d:\n", runs);
-    bool slow = false;
-    std::vector<const char*> rooms(std::begin(kChapter), std::end(kChapter));
+    std::vector<std::string> rooms(std::begin(kChapter), std::end(kChapter));
     rooms.insert(rooms.end(), std::begin(kChapterFive), std::end(kChapterFive));
-    for (const char* room : rooms) {
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i) {
-            testing_support::TempDir folder("pawprints-bench-");
-            Run r;
-            if (!Launch(folder.path(), Kind::Continue, 0, r, room)) {
-                std::fprintf(stderr, "continue into %s failed\n", room);
-                return 1;
-            }
-            times.push_back(r.chapterChangeMs);
-        }
-        double m = Median(times);
-        slow = slow || m >= 8;
-        std::printf("  %-12s %8.1f ms  (min %.1f, max %.1f)\n", room, m, *std::min_element(times.begin(), times.end()),
-                    *std::max_element(times.begin(), times.end()));
-    }
-    std::printf("every room under 8 ms: %s\n", slow ? "no" : "yes");
-    return 0;
+    return TimeRooms(runs, rooms);
 }

@@ -236,6 +236,8 @@ def room66():
               + path("M370,96 L420,104 L372,112 Z", fill="#C99B4E", sw=4) + rect(190, 200, 30, 40, "#6B6F78", rx=6) + rect(300, 200, 30, 40, "#6B6F78", rx=6)
               + "".join(circle(x, 130, 6, "#8A8F94", stroke=None) for x in (190, 230, 270, 310)))
     pics["magpie"] = svg(520, 260, magpie)
+    pics["above"] = svg(90, 80, path("M45,6 L84,50 H60 V74 H30 V50 H6 Z", fill="#F2B93B", sw=5)
+                        + circle(45, 40, 8, "#1E2430", stroke=None))
     pics["shot"] = svg(40, 40, circle(20, 20, 14, "#F2703A", sw=3) + circle(16, 16, 5, "#FFE0A0", stroke=None))
     pics["burst"] = svg(120, 120, "".join(path(f"M60,60 L{60 + 50 * c:.0f},{60 + 50 * s:.0f}", sw=12, stroke="#F2B93B")
                                           for c, s in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, -0.7), (0.7, -0.7), (-0.7, 0.7)))

@@ -197,7 +197,16 @@ objects:
     a("  - name: oilcanReturn\n    components:\n")
     for n in range(len(cans)):
         a(f"      - sc65_oilcanReturn: {{ _oilcan: 065_oilcan{n}, _time: 8 }}\n")
-    a("""  # The Magpie: its hit points, its rise, its hit box, its guns and the fire on its body.
+    a("""  # Where the Magpie is once it has risen out of sight.
+  - name: magpieAbove
+    components:
+      - sc65_aboveMarker: { _target: magpie, _camera: Main Camera }
+    children:
+      - name: pointer
+        active: false
+        components:
+          - SpriteRenderer: { sprite: art/room66/above.svg, sortingLayerName: foreground, sortingOrder: 42 }
+  # The Magpie: its hit points, its rise, its hit box, its guns and the fire on its body.
   - name: boss
     components:
       - boss_control: { _BodyFire: magpie/fire, _UIlife: Main Camera/bossLife, _ifLife0: Main Camera/beaten, _fire1: patterns/one, _fire2: patterns/two, _fire3: patterns/three, _boss: magpie, _move: magpie, _ifEscaped: Main Camera/escaped, _escapeHeight: 110 }

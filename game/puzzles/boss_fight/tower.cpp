@@ -66,3 +66,17 @@ void sc65_oilcanReturn::Update() {
     gone_ += eng::Time::deltaTime;
     if (gone_ >= _time) _oilcan->SetActive(true);
 }
+
+template <class B> void sc65_aboveMarker::Describe(B& b) {
+    b.field("_target", &sc65_aboveMarker::_target).field("_camera", &sc65_aboveMarker::_camera).field("_edge", &sc65_aboveMarker::_edge);
+}
+ENG_COMPONENT(sc65_aboveMarker)
+
+void sc65_aboveMarker::LateUpdate() {
+    eng::GameObject* pointer = gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
+    if (!pointer || !_target || !_camera) return;
+    eng::Vec3 target = _target->transform().position(), camera = _camera->transform().position();
+    bool above = target.y > camera.y + _edge + 1;
+    if (pointer->activeSelf() != above) pointer->SetActive(above);
+    if (above) transform().SetPosition({target.x, camera.y + _edge, transform().position().z});
+}

@@ -45,3 +45,16 @@ protected:
 private:
     float gone_ = 0;
 };
+
+// A pointer along the top of the screen under a target that has risen out
+// of sight (the Magpie above a machine still on the floor), so the player
+// knows where to throw. Its first child is shown only then.
+class sc65_aboveMarker : public eng::Component {
+public:
+    eng::Handle<eng::GameObject> _target, _camera;
+    float _edge = 4.2f;  // how far above the camera's middle the pointer stands
+    template <class B> static void Describe(B& b);
+
+protected:
+    void LateUpdate() override;
+};

@@ -324,6 +324,23 @@ TEST_F(FightTest, CameraClosesATenthOfTheWayEachFrame) {
     EXPECT_FLOAT_EQ(cam->transform().position().z, -10);
 }
 
+TEST_F(FightTest, APointerShowsWhereTheMagpieIsOnceOutOfSight) {
+    eng::GameObject* marker = eng::GameObject::Create("marker");
+    eng::GameObject::Create("pointer", marker)->SetActive(false);
+    auto* above = marker->AddComponent<sc65_aboveMarker>();
+    above->_target = Obj("magpie")->handle();
+    above->_camera = Obj("Main Camera")->handle();
+    struct Row { float magpieY; bool shown; };
+    for (Row r : {Row{3, false}, Row{30, true}, Row{4, false}}) {
+        Obj("Main Camera")->transform().SetPosition({0, 0, -10});
+        Obj("magpie")->transform().SetPosition({1.5f, r.magpieY, 0});
+        Comp<boss_move>("magpie")->SetEnabled(false);
+        Frames(1);
+        EXPECT_EQ(marker->GetChild(0)->activeSelf(), r.shown) << "the Magpie at " << r.magpieY;
+        if (r.shown) EXPECT_NEAR(marker->transform().position().x, 1.5f, 0.01f);
+    }
+}
+
 // ---- on-screen buttons ------------------------------------------------------------
 
 class ButtonTest : public FightTest {
