@@ -6,6 +6,24 @@ game-state table, walls and footprints, and the player with its bubbles."""
 TIP_BUTTONS = ("A", "B", "X", "Y")
 
 
+# The black cover every scene has, switched on when the player leaves.
+BLACK_COVER = ("  # The black cover, switched on when the player leaves.\n  - name: black2\n    position: [0, 0, -1]\n"
+               "    scale: [50, 50, 1]\n    components:\n"
+               "      - SpriteRenderer: { sprite: art/common/black.svg, sortingLayerName: foreground, sortingOrder: 100, enabled: false }\n")
+
+
+def head(name, x, y, z, active=True, scale=None):
+    """A root object's first lines: its name, whether it starts hidden, where
+    it stands and its scale."""
+    s = f"  - name: {name}\n"
+    if not active:
+        s += "    active: false\n"
+    s += f"    position: {vec(x, y, z)}\n"
+    if scale:
+        s += f"    scale: {vec(scale, scale, 1)}\n"
+    return s
+
+
 def q(v):
     return f'"{v}"' if isinstance(v, str) else str(v)
 
@@ -36,12 +54,7 @@ class Room:
             self.player_at = (x, y)
 
     def prop(self, name, x, y, sprite, order=2, layer="scene", active=True, scale=None, z=0):
-        s = f"  - name: {name}\n"
-        if not active:
-            s += "    active: false\n"
-        s += f"    position: {vec(x, y, z)}\n"
-        if scale:
-            s += f"    scale: {vec(scale, scale, 1)}\n"
+        s = head(name, x, y, z, active, scale)
         s += f"    components:\n      - SpriteRenderer: {{ sprite: {sprite}, sortingLayerName: {layer}, sortingOrder: {order} }}\n"
         self.objects.append(s)
 
@@ -102,12 +115,7 @@ class Room:
         shows, its tip and the zone where the tip appears."""
         if active is None:
             active = cond is None
-        s = f"  - name: {name}\n"
-        if not active:
-            s += "    active: false\n"
-        s += f"    position: {vec(x, y, -0.5)}\n"
-        if scale:
-            s += f"    scale: {vec(scale, scale, 1)}\n"
+        s = head(name, x, y, -0.5, active, scale)
         s += "    components:\n"
         if sprite:
             s += f"      - SpriteRenderer: {{ sprite: {sprite}, sortingLayerName: scene, sortingOrder: {order} }}\n"
@@ -179,9 +187,7 @@ class Room:
         out.append("  - name: Main Camera\n    tag: MainCamera\n    position: [0, 0, -10]\n    components:\n"
                    "      - Camera: { orthographicSize: 5, backgroundColor: [0, 0, 0, 1] }\n")
         out.append(f"  - name: background\n    components:\n      - SpriteRenderer: {{ sprite: art/{self.art}/background.svg, sortingLayerName: background }}\n")
-        out.append("  # The black cover, switched on when the player leaves.\n  - name: black2\n    position: [0, 0, -1]\n"
-                   "    scale: [50, 50, 1]\n    components:\n"
-                   "      - SpriteRenderer: { sprite: art/common/black.svg, sortingLayerName: foreground, sortingOrder: 100, enabled: false }\n")
+        out.append(BLACK_COVER)
         fields = []
         for n, (x, y, front, left) in sorted(self.doors.items()):
             fields.append(f"_positon{n}: doors/{n}, _front{n}: {str(front).lower()}, _left{n}: {str(left).lower()}")

@@ -1,7 +1,7 @@
 """The two scenes of chapter five that are not walking rooms: the machine
 fight on the Magpie's roost (66) and the ending with its credits (68), and
 the walking machine's animations."""
-from rooms import vec
+from rooms import BLACK_COVER, vec
 
 PIC = "art/room66/"
 
@@ -118,13 +118,8 @@ objects:
               - OnEn_toNextScene: { _scene: "66", _doorNum: 1 }
 """)
     a(label("words", 0, 0, 5033, 30, indent="          "))
-    a("""  # The black cover, switched on when the player leaves.
-  - name: black2
-    position: [0, 0, -1]
-    scale: [50, 50, 1]
-    components:
-      - SpriteRenderer: { sprite: art/common/black.svg, sortingLayerName: foreground, sortingOrder: 100, enabled: false }
-  - name: fight
+    a(BLACK_COVER)
+    a("""  - name: fight
     components:
       - sc65_MachineControl: { _LifUI: Main Camera/hearts, _machine: 065_machine, _ifDead: Main Camera/dead, _oilcanBullet: templates/065_OilcanBullet }
       - sc65_cameraMove1: { _camera: Main Camera, _machine: 065_machine }
@@ -335,12 +330,9 @@ objects:
     components:
       - SpriteRenderer: { sprite: art/room68/background.svg, sortingLayerName: background }
       - OnEn_changeGM: { _i1: 240, _i1Num: 1 }
-  - name: black2
-    position: [0, 0, -1]
-    scale: [50, 50, 1]
-    components:
-      - SpriteRenderer: { sprite: art/common/black.svg, sortingLayerName: foreground, sortingOrder: 100, enabled: false }
-  # The plane crosses the sky.
+""")
+    a(BLACK_COVER)
+    a("""  # The plane crosses the sky.
   - name: plane
     position: [-11, -1, 0]
     scale: [0.6, 0.6, 1]
