@@ -33,6 +33,7 @@
 #include "game/text/ng_text_mesh_mgr.h"
 #include "game/ui/pop_up_window.h"
 #include "game/ui/save_error_prompts.h"
+#include "game/ui/scene_error_prompt.h"
 
 namespace {
 
@@ -180,6 +181,7 @@ void gameManager::Start() {
     // again would only log it twice.
     Changelanguage(NgTextMeshMgr::LanguageType >= 0 ? NgTextMeshMgr::LanguageType : StartLanguage());
     save_error_prompts::Install(SaveDataManager::Default());
+    scene_error_prompt::Install();
 
     StartRoutine("_SaveData");
     StartRoutine("_IE");

@@ -96,6 +96,10 @@ void tipsShowObject::ShowIcon(ButtonName bn) {
                                                              : padIcons_[i];
         if (!picture) picture = padIcons_[i];
         r->sprite = picture;  // marks a redraw only on a change
+        // On the tip itself: the scenes lay the four out in a row above it,
+        // where the one shown reads as the neighbour's.
+        eng::Vec3 tip = transform().position(), at = icon->transform().position();
+        if (at.x != tip.x || at.y != tip.y) icon->transform().SetPosition({tip.x, tip.y, at.z});
     }
 }
 

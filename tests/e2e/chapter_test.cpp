@@ -182,8 +182,9 @@ TEST_F(Chapter, AnItemTakenSavedInSlotTwoUsedByDragAndLoadedBack) {
     BuyTheKey();
     EXPECT_TRUE(Carried("005_key"));
     EXPECT_FALSE(Carried("005_money")) << "paid to the keeper";
-    // Pause menu, "Save / Load", past slot 1's "Load" and "Delete" to slot 2's "Save".
-    Keys({"tab", "down", "down", "return", "right", "right", "right", "return"});
+    // Pause menu, "Save / Load", from slot 1's "Save" (an empty slot offers
+    // nothing else) to slot 2's.
+    Keys({"tab", "down", "down", "return", "right", "return"});
     Screenshot("save_slot_market");
     Keys({"escape", "escape"});
     EXPECT_EQ(SaveDataManager::Global().GetString("sceneNum2", ""), "5");
@@ -204,7 +205,7 @@ TEST_F(Chapter, AnItemTakenSavedInSlotTwoUsedByDragAndLoadedBack) {
     EXPECT_TRUE(Active("gateOpen"));
 
     // Slot 2's "Load", one further along.
-    Keys({"tab", "down", "down", "return", "right", "right", "right", "right", "return"});
+    Keys({"tab", "down", "down", "return", "right", "right", "return"});
     Arrive("5");
     EXPECT_EQ(Entry(2), 1);
     EXPECT_EQ(Entry(105), 1);

@@ -249,6 +249,26 @@ TEST_F(TipsTest, TheKeyboardShowsKeycapsInPlaceOfThePadLetters) {
     }
 }
 
+// The scenes lay the four icons out in a row above their tip; the one shown
+// sits on the tip, keycap or pad button, so it reads as that tip's.
+TEST_F(TipsTest, TheShownKeycapOrButtonSitsOnItsTip) {
+    door->transform().SetPosition({3, 2, -0.6f});
+    for (int i = 0; i < 4; ++i) door->_ABXY->GetChild(i)->transform().SetLocalPosition({-0.63f + 0.42f * i, 0.55f, 0});
+    auto onTip = [&] {
+        for (int i = 0; i < 4; ++i)
+            if (GameObject* icon = door->_ABXY->GetChild(i); icon->activeSelf()) {
+                eng::Vec3 at = icon->transform().position();
+                return at.x == 3 && at.y == 2;
+            }
+        return false;
+    };
+    Frames(1);
+    EXPECT_TRUE(onTip()) << "the pad's letter";
+    KeyPress(eng::KeyCode::LeftArrow);
+    ASSERT_EQ(ShownPicture(door), Art("key_1"));
+    EXPECT_TRUE(onTip()) << "the keycap";
+}
+
 // A PlayStation pad in hand shows its own symbols for the same buttons;
 // any other pad keeps the scene's letters.
 TEST_F(TipsTest, APlayStationPadShowsItsSymbols) {
