@@ -69,7 +69,7 @@ constexpr int kTab = 9, kEscape = 27, kEnter = 13, kDown = 274, kRight = 275;
 
 TEST_F(Menus, ThePauseIsOfferedOnlyInRoomsAndNearlyStopsGameTimeWhileOpen) {
     Boot("Logo");
-    for (const char* scene : {"Logo", "0", "load"}) {
+    for (const char* scene : {"Logo", "0", "load", "68"}) {  // 68: the full game's ending
         SCOPED_TRACE(scene);
         if (scene != std::string("Logo")) LoadScene(scene);
         Frames(1);
