@@ -172,13 +172,16 @@ class Room:
               f"textMesh: {p}/ng/text, animObj2: {p}/ng/bg, bgRoot: {p}/ng/bg }}\n")
         s += "            children:\n"
         s += "              - name: pointer\n                position: [0.45, -0.2, 0]\n                components:\n"
-        s += "                  - SpriteRenderer: { sprite: art/bubble/tail.svg, sortingLayerName: foreground, sortingOrder: 20 }\n"
+        # In front of the tips (30, 31); the body and shadow stretch by their borders.
+        s += "                  - SpriteRenderer: { sprite: art/bubble/tail.svg, sortingLayerName: foreground, sortingOrder: 41 }\n"
         s += "              - name: bg\n                position: [2.45, 0.85, 0]\n                children:\n"
-        for part, order in (("shadow", 19), ("body", 21), ("paws", 23)):
+        for part, order, sliced in (("shadow", 40, "drawMode: Sliced, border: 60, "), ("body", 42, "drawMode: Sliced, border: 56, "),
+                                    ("paws", 44, "")):
             s += f"                  - name: {part}\n                    components:\n"
-            s += f"                      - SpriteRenderer: {{ sprite: art/bubble/{part}.svg, sortingLayerName: foreground, sortingOrder: {order} }}\n"
+            s += (f"                      - SpriteRenderer: {{ sprite: art/bubble/{part}.svg, {sliced}sortingLayerName: foreground, "
+                  f"sortingOrder: {order} }}\n")
         s += "              - name: text\n                components:\n"
-        s += "                  - TextMesh: { fontSize: 30, color: [0.29, 0.2, 0.16, 1], sortingLayerName: foreground, sortingOrder: 24 }\n"
+        s += "                  - TextMesh: { fontSize: 30, color: [0.29, 0.2, 0.16, 1], sortingLayerName: foreground, sortingOrder: 45 }\n"
         return s
 
     def text(self):
