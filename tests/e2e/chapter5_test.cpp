@@ -229,117 +229,99 @@ TEST_F(Chapter5, TheChapterByTapsFromTheCellarToTheEndingAndContinue) {
     EXPECT_EQ(Entry(208), 1);
 }
 
-// ---- the rooms by the keyboard alone, then by the pad alone --------------------------
+// ---- the rooms by the keyboard alone, and by the pad alone ---------------------------
 
-// The cellar to the lower pump room with the keyboard alone: the arrow keys
-// walk, the keycap on a tip names the key that uses it, Enter moves the
-// bubbles on.
-TEST_F(Chapter5, TheCellarToThePumpsWithTheKeyboardOnly) {
-    StartAt("54");
-    Arrive("54");
-    ListenKeys();
-    ArrowsTo(0.8f);
-    UseTipByKey("bubble0");
-    EXPECT_TRUE(Until([] { return Entry(239) == 1; }, 2));
-    ListenKeys();
-    ArrowsOut(1, "55");
-
-    Arrive("55");
-    ArrowsTo(2.4f);
-    UseTipByKey("photo", "", "keys_room_55");
-    EXPECT_TRUE(Until([] { return Entry(237) == 1; }, 2));
-    ListenKeys();
-    ArrowsOut(1, "56");
-
-    Arrive("56");
-    ArrowsTo(-4.9f);
-    UseTipByKey("pumpOne");
-    Arrive("57");
-    ArrowsTo(0);
-    for (int turn = 1; turn <= 3; ++turn) {
-        UseTipByKey("wheel", "return");
-        EXPECT_TRUE(Until([&] { return Entry(235) == turn; }, 2));
-        ListenKeys();
+// Every room from the cellar to the roost with one kind of buttons: the
+// arrow keys or the stick walk, the keycap or face button shown on a tip
+// uses it, Enter or the south button moves the bubbles on.
+class Chapter5Buttons : public Chapter5 {
+protected:
+    void Walk(float x) { pad_ ? StickTo(x) : ArrowsTo(x); }
+    void WalkOut(float direction, const std::string& next) { pad_ ? StickOut(direction, next) : ArrowsOut(direction, next); }
+    void UseThing(const std::string& tip) { pad_ ? UseTip(tip) : UseTipByKey(tip); }
+    void Hear() { pad_ ? ListenPad() : ListenKeys(); }
+    // Uses the tip and waits for the table to show it.
+    void Do(const std::string& tip, int entry, int value) {
+        UseThing(tip);
+        EXPECT_TRUE(Until([&] { return Entry(entry) == value; }, 2)) << tip << ": entry " << entry << " is " << Entry(entry);
+        Hear();
     }
-    EXPECT_TRUE(Until([] { return Entry(210) == 2; }, 2));
-    ArrowsTo(3.8f);
-    UseTipByKey("freeLever");
-    EXPECT_TRUE(Until([] { return Entry(210) == 3; }, 2));
-    ListenKeys();
-    ArrowsOut(-1, "56");
+    void Go(const std::string& tip, const std::string& next) {
+        UseThing(tip);
+        Arrive(next);
+    }
 
-    Arrive("56");
-    ArrowsTo(5.1f);
-    UseTipByKey("pumpTwo");
-    Arrive("58");
-    ArrowsTo(-1.6f);
-    UseTipByKey("fitLever");
-    EXPECT_TRUE(Until([] { return Entry(204) == 1; }, 2));
-    ListenKeys();
-    ArrowsTo(2.2f);
-    UseTipByKey("redLever");
-    EXPECT_TRUE(Until([] { return Entry(211) == 1; }, 2));
-    ListenKeys();
+    void CellarToRoost() {
+        StartAt("54");
+        if (pad_) Play("0.02s pad 1 connect \"PS4 Controller\"\n");
+        Arrive("54");
+        Hear();
+        Walk(0.8f);
+        Do("bubble0", 239, 1);
+        WalkOut(1, "55");
+        Arrive("55");
+        Walk(2.4f);
+        Do("photo", 237, 1);
+        WalkOut(1, "56");
+        Arrive("56");
+        Walk(-4.9f);
+        Go("pumpOne", "57");
+        Walk(0);
+        for (int turn = 1; turn <= 3; ++turn) Do("wheel", 235, turn);
+        EXPECT_TRUE(Until([] { return Entry(210) == 2; }, 2));
+        Walk(3.8f);
+        Do("freeLever", 210, 3);
+        WalkOut(-1, "56");
+        Arrive("56");
+        Walk(5.1f);
+        Go("pumpTwo", "58");
+        Walk(-1.6f);
+        Do("fitLever", 204, 1);
+        Walk(2.2f);
+        Do("redLever", 211, 1);
+        Walk(5.6f);
+        Go("hatchDry", "59");
+        Walk(4.4f);
+        Do("unit", 217, 1);
+        WalkOut(1, "60");
+        Arrive("60");
+        Walk(1.2f);
+        Do("fitRed", 211, 2);
+        Walk(-5.7f);
+        Go("crates", "61");
+        Walk(-2.6f);
+        Do("crate", 209, 1);
+        Walk(-6.7f);
+        Go("line", "60");
+        Walk(5.8f);
+        Go("control", "62");
+        Walk(1.4f);
+        Do("fitUnit", 217, 2);
+        Walk(5.8f);
+        Go("lift", "63");
+        Walk(2.4f);
+        Do("placeCrate", 209, 2);
+        Walk(4.6f);
+        Do("takeKey", 212, 1);
+        Walk(-1.6f);
+        Go("ride", "65");
+        Hear();
+        Walk(1.8f);
+        UseThing("roost");
+        Arrive66();
+        EXPECT_EQ(Entry(212), 2);
+    }
+    bool pad_ = false;
+};
+
+TEST_F(Chapter5Buttons, TheCellarToTheRoostWithTheKeyboardOnly) {
+    CellarToRoost();
     EXPECT_TRUE(gameManager::Ins()->_keyboardInUse);
 }
 
-// The workshop to the roost with a PlayStation pad alone: the stick walks,
-// the face button shown on a tip uses it, the south button moves the bubbles on.
-TEST_F(Chapter5, TheWorkshopToTheRoostWithThePadOnly) {
-    StartAt("59");
-    for (auto [entry, value] : {std::pair{213, 1}, {237, 1}, {239, 10}, {235, 3}, {203, 1}, {214, 1}, {210, 4},
-                                {204, 1}, {211, 1}})
-        gameManager::Ins()->table()[entry] = value;
-    Play("0.02s pad 1 connect \"PS4 Controller\"\n");
-    Arrive("59");
-    StickTo(4.4f);
-    UseTip("unit");
-    EXPECT_TRUE(Until([] { return Entry(217) == 1; }, 2));
-    ListenPad();
-    StickOut(1, "60");
-
-    Arrive("60");
-    StickTo(1.2f);
-    UseTip("fitRed");
-    EXPECT_TRUE(Until([] { return Entry(211) == 2; }, 2));
-    ListenPad();
-    StickTo(-5.7f);
-    UseTip("crates");
-    Arrive("61");
-    StickTo(-2.6f);
-    UseTip("crate");
-    EXPECT_TRUE(Until([] { return Entry(209) == 1; }, 2));
-    ListenPad();
-    StickTo(-6.7f);
-    UseTip("line");
-    Arrive("60");
-    StickTo(5.8f);
-    UseTip("control");
-
-    Arrive("62");
-    StickTo(1.4f);
-    UseTip("fitUnit");
-    EXPECT_TRUE(Until([] { return Entry(217) == 2; }, 2));
-    ListenPad();
-    StickTo(5.8f);
-    UseTip("lift");
-    Arrive("63");
-    StickTo(2.4f);
-    UseTip("placeCrate");
-    EXPECT_TRUE(Until([] { return Entry(209) == 2; }, 2));
-    ListenPad();
-    StickTo(4.6f);
-    UseTip("takeKey");
-    EXPECT_TRUE(Until([] { return Entry(212) == 1; }, 2));
-    ListenPad();
-    StickTo(-1.6f);
-    UseTip("ride");
-    Arrive("65");
-    ListenPad();
-    StickTo(1.8f);
-    UseTip("roost");
-    Arrive66();
-    EXPECT_EQ(Entry(212), 2);
+TEST_F(Chapter5Buttons, TheCellarToTheRoostWithAPlayStationPadOnly) {
+    pad_ = true;
+    CellarToRoost();
 }
 
 // ---- the fight -----------------------------------------------------------------------

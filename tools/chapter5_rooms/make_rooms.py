@@ -260,7 +260,7 @@ The cages (64) are through the arch.""", "room63")
     cart_near = (-1.6, -2.8, 3.0, 1.6)
     look(r, "noKey", -1.6, -0.7, 4.6, 3.0, 5030, cond=(212, 0, EQ), near=cart_near)
     go(r, "ride", -1.6, -0.7, 4.6, 3.0, "65", 1, cond=(212, 0, GT), near=cart_near, changes=[(212, 2, EQ)])
-    go(r, "cages", 7.3, 1.6, 2.4, 3.6, "64", 1, near=(7.0, -2.0, 2.4, 2.2))
+    go(r, "cages", 7.3, 1.6, 2.4, 3.6, "64", 1, near=(7.8, -2.0, 1.6, 2.2))
     r.edge("left", "62", 2)
     return r
 
