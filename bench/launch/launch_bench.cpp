@@ -8,9 +8,8 @@
 // after one round and after 40; last, for each room of the demo chapter,
 // the change into it from a saved game ("Continue") with every puzzle of
 // the chapter solved, so that each room shows all it has.
-// Usage: launch_bench [runs] [room...] (rooms named: only the changes into
-// them); PAWPRINTS_BIN=<game binary> measures another build (an older one,
-// for a before/after in one sitting).
+// Usage: launch_bench [runs]; PAWPRINTS_BIN=<game binary> measures another
+// build (an older one, for a before/after in one sitting).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,12 +44,15 @@ long long NowNs() {
 enum class Kind { Headless, Windowed, Walk, Continue };
 
 const char* const kChapter[] = {"3", "4", "5", "6", "7", "8", "9", "10", "11", "11_1", "11_2", "12", "69", "DemoVersion"};
-// Chapter five's rooms, timed the same way (the ending, 68, included).
-const char* const kChapterFive[] = {"54", "55", "56", "57", "58", "59", "60", "61", "62", "63", "64", "65", "66", "67", "68"};
+// Chapter three, the harbour (`launch_bench RUNS harbour` times only these).
+const std::vector<const char*> kHarbour = {"27", "28", "29", "30", "30_comic", "30_broken",
+                                           "31", "32", "33", "32_2", "34", "35_2"};
+// Chapter five, the Magpie's tower and the ending (`launch_bench RUNS tower`).
+const std::vector<const char*> kTower = {"54", "55", "56", "57", "58", "59", "60", "61",
+                                         "62", "63", "64", "65", "66", "67", "68"};
 // What chapter five leaves in the table once solved.
-const std::map<int, int> kChapterFiveSolved = {{203, 1}, {204, 1}, {205, 1}, {208, 1}, {209, 2}, {210, 4}, {211, 2},
-                                               {212, 2}, {213, 1}, {214, 1}, {217, 2}, {235, 10}, {237, 1}, {238, 1},
-                                               {239, 10}};
+const std::map<int, int> kTowerSolved = {{203, 1}, {204, 1}, {205, 1}, {208, 1}, {209, 2}, {210, 4}, {211, 2}, {212, 2},
+                                         {213, 1}, {214, 1}, {217, 2}, {235, 10}, {237, 1}, {238, 1}, {239, 10}};
 
 // A saved game in `room`, door 1, with the whole chapter solved.
 void WriteChapterSave(const std::string& data, const std::string& room) {
@@ -63,7 +65,7 @@ void WriteChapterSave(const std::string& data, const std::string& room) {
     std::ofstream save(data + "/savedatas/savedata.sav");
     save << "{\"sceneNum\":\"" << room << "\",\"doorNum\":\"1\"";
     for (auto [i, v] : table) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
-    for (auto [i, v] : kChapterFiveSolved) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
+    for (auto [i, v] : kTowerSolved) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
     save << "}";
 }
 
@@ -199,19 +201,20 @@ double Median(std::vector<double> v) {
 
 }  // namespace
 
-// The change into each of `rooms` from a saved game, medians of `runs`.
-int TimeRooms(int runs, const std::vector<std::string>& rooms) {
-    std::printf("scene change, loading scene to each room of the chapter (continue), median of %d:\n", runs);
+// The change into each room of `rooms` from the loading scene, continuing a
+// game saved there; false when one could not be timed. Prints whether each
+// is under 8 ms.
+bool ChangesInto(const std::vector<const char*>& rooms, const char* which, int runs) {
+    std::printf("scene change, loading scene to each room of %s (continue), median of %d:\n", which, runs);
     bool slow = false;
-    for (const std::string& name : rooms) {
-        const char* room = name.c_str();
+    for (const char* room : rooms) {
         std::vector<double> times;
         for (int i = 0; i < runs; ++i) {
             testing_support::TempDir folder("pawprints-bench-");
             Run r;
             if (!Launch(folder.path(), Kind::Continue, 0, r, room)) {
                 std::fprintf(stderr, "continue into %s failed\n", room);
-                return 1;
+                return false;
             }
             times.push_back(r.chapterChangeMs);
         }
@@ -221,13 +224,15 @@ int TimeRooms(int runs, const std::vector<std::string>& rooms) {
                     *std::max_element(times.begin(), times.end()));
     }
     std::printf("every room under 8 ms: %s\n", slow ? "no" : "yes");
-    return 0;
+    return true;
 }
+
+std::vector<const char*> ChapterList() { return {std::begin(kChapter), std::end(kChapter)}; }
 
 int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    // Rooms named after the runs: only the changes into them.
-    if (argc > 2) return TimeRooms(runs, std::vector<std::string>(argv + 2, argv + argc));
+    if (argc > 2 && std::string(argv[2]) == "harbour") return ChangesInto(kHarbour, "the harbour", runs) ? 0 : 1;
+    if (argc > 2 && std::string(argv[2]) == "tower") return ChangesInto(kTower, "the tower", runs) ? 0 : 1;
     std::vector<double> logo, door, newGame, title, peak;
     for (int i = 0; i < runs; ++i) {
         testing_support::TempDir folder("pawprints-bench-");  // a fresh data folder: a first launch each time
@@ -281,7 +286,5 @@ int main(int argc, char** argv) {
     std::printf("                        peak after 40 rounds    %8.1f MiB  (+%.1f MiB)\n", walkPeak[1],
                 walkPeak[1] - walkPeak[0]);
 
-    std::vector<std::string> rooms(std::begin(kChapter), std::end(kChapter));
-    rooms.insert(rooms.end(), std::begin(kChapterFive), std::end(kChapterFive));
-    return TimeRooms(runs, rooms);
+    return ChangesInto(ChapterList(), "the chapter", runs) ? 0 : 1;
 }

@@ -5,7 +5,7 @@
 // the ending and its credits, the title's "Continue" back to the rooftop; a
 // run that quits in the pump rooms and continues. Every room's picture goes
 // to a temporary folder, or to $PAWPRINTS_E2E_SHOTS.
-#include "chapter_run.h"
+#include "support/chapter_fixture.h"
 
 #include "engine/input/input_feed.h"
 #include "engine/input/pointer.h"
@@ -24,11 +24,22 @@ constexpr std::pair<int, int> kEarlier[] = {{1, 1}, {2, 2}, {3, 1}, {4, 3}, {6, 
 
 enum class Hands { Touch, Keys, Pad };
 
-class Chapter5 : public e2e_chapter::ChapterRun {
+class Chapter5 : public e2e_test::ChapterRun {
 protected:
+    // The game on the full edition's catalogue (the demo's is the default);
+    // the next test starts on the demo's again.
+    void LaunchFull() {
+        Launch();
+        eng::Scenes::SetCatalogueParts({"full"});
+        eng::Scenes::LoadCatalogue();
+    }
+    void TearDown() override {
+        ChapterRun::TearDown();
+        eng::Scenes::SetCatalogueParts({});
+    }
     // From the title to `scene` at `door`, as the chapter before leaves the table.
     void StartAt(const std::string& scene, int door = 1) {
-        Launch(true);
+        LaunchFull();
         ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
         gameManager* gm = gameManager::Ins();
         gm->_GM();
@@ -368,7 +379,7 @@ TEST_F(Chapter5, QuitInThePumpRoomThenContinue) {
     EXPECT_EQ(SaveFile().value("sceneNum", ""), "57");
     Quit();
 
-    Launch(true);
+    LaunchFull();
     ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
     For(0.8);
     TapScreen(640, 210);  // "Continue"

@@ -2,14 +2,14 @@
 // step is a real tap (or pad input) through the input feed, and each checks
 // the game-state entries it writes. A screenshot of every room goes to a
 // temporary folder, or to $PAWPRINTS_E2E_SHOTS when it is set.
-#include "chapter_run.h"
+#include "support/chapter_fixture.h"
 
 namespace {
 
 using eng::App;
 using eng::GameObject;
 
-class Chapter : public e2e_chapter::ChapterRun {
+class Chapter : public e2e_test::ChapterRun {
 protected:
     // The square's bell rung three times from its tip without a step:
     // the tip comes back after each ring, and the third opens the workshop.
@@ -27,6 +27,7 @@ protected:
         EXPECT_NEAR(Feet().x, at.x, 0.01f) << "the cat stayed where it stood";
         EXPECT_NEAR(Feet().y, at.y, 0.01f);
     }
+
     void NewGame() {
         Launch();
         ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
@@ -160,6 +161,7 @@ protected:
         }
         TapOut(0.0f, -2.6f, "0");  // back to the title
     }
+
 };
 
 TEST_F(Chapter, TheWholeChapterByTapsFromNewGameToTheEnd) {
@@ -305,10 +307,7 @@ TEST_F(Chapter, QuitInTheParkThenContinueAndFinish) {
     Arrive("6");
     For(6);  // an autosave pass and the container's write
     EXPECT_EQ(SaveFile().value("sceneNum", ""), "6");
-    Play("0.02s key down escape\n0.07s key up escape\n");
-    For(0.5);
-    TapScreen(510, 260);  // "Yes": to the title
-    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
+    QuitToTheTitle();
     For(0.5);
     Play("0.02s key down escape\n0.07s key up escape\n");
     For(0.5);

@@ -161,16 +161,16 @@ std::vector<Finding> CheckCatalogue(const std::string& assets) {
     std::vector<Finding> out;
     std::vector<std::string> paths, listed;
     try {
-        // Both editions: the demo's list, then what the full edition appends.
-        // A full-edition room whose file is not written yet is left out (the
-        // chapters land one by one); exits into it still count as known.
-        Yaml catalogue = Yaml::ParseFile(assets + "/settings/scenes.yaml");
-        for (Yaml s : catalogue["scenes"]) paths.push_back(s.Scalar());
+        Yaml list = Yaml::ParseFile(assets + "/settings/scenes.yaml");
+        for (Yaml s : list["scenes"]) paths.push_back(s.Scalar());
         listed = paths;
-        for (Yaml s : catalogue["full"]) {
-            listed.push_back(s.Scalar());
-            if (std::filesystem::exists(assets + "/scenes/" + s.Scalar() + ".yaml")) paths.push_back(s.Scalar());
-        }
+        // The full edition's rooms, those written so far: chapters are built
+        // one by one, and a room not yet written has nothing to check.
+        if (Yaml full = list["full"]; full.IsSequence())
+            for (Yaml s : full) {
+                listed.push_back(s.Scalar());
+                if (std::filesystem::exists(assets + "/scenes/" + s.Scalar() + ".yaml")) paths.push_back(s.Scalar());
+            }
     } catch (const std::exception& e) {
         return {{"settings/scenes.yaml", e.what()}};
     }

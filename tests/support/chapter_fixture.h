@@ -1,9 +1,8 @@
 #pragma once
-// A chapter played from launch as a player would, headless: taps, keys and
-// pad input through the input feed, waits on game time, the cat's bubbles,
-// tips by the button or keycap they show, the game-state table and the
-// main save, and a screenshot of every room (to a temporary folder, or to
-// $PAWPRINTS_E2E_SHOTS when it is set).
+// A chapter played from launch as a player would, headless: every step is a
+// real tap (or key, or pad input) through the input feed, and each checks
+// the game-state entries it writes. A screenshot of every room goes to a
+// temporary folder, or to $PAWPRINTS_E2E_SHOTS when it is set.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +11,6 @@
 #include <initializer_list>
 #include <optional>
 #include <set>
-#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -28,7 +26,7 @@
 #include "game/ui/tips.h"
 #include "support/game_fixture.h"
 
-namespace e2e_chapter {
+namespace e2e_test {
 
 using eng::App;
 using eng::GameObject;
@@ -42,14 +40,10 @@ protected:
     }
     void TearDown() override { Quit(); }
 
-    // The demo edition's catalogue unless `full`: the full edition appends
-    // chapters two to five (and the flight lands in 13, not the demo's end).
-    void Launch(bool full = false) {
+    void Launch() {
         Quit();
         eng::Input::Reset();
         App::InitHeadless(PAWPRINTS_ASSETS, data.path());
-        eng::Scenes::SetCatalogueParts(full ? std::vector<std::string>{"full"} : std::vector<std::string>{});
-        eng::Scenes::LoadCatalogue();
         ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
     }
     void Quit() {
@@ -98,14 +92,6 @@ protected:
         for (const auto& c : p->children())
             if ((c->name.rfind("say_", 0) == 0 || c->name == "bubble") && c->activeSelf()) return true;
         return false;
-    }
-    // The bubbles on screen, by name.
-    static std::string Speaking() {
-        std::string on;
-        if (GameObject* p = GameObject::Find("player"))
-            for (const auto& c : p->children())
-                if (c->name.rfind("say_", 0) == 0 && c->activeSelf()) on += c->name + " ";
-        return on;
     }
     // Whether the item bar shows the item's icon.
     static bool Carried(const std::string& id) {
@@ -199,7 +185,7 @@ protected:
             For(1.2);
             if (Talking()) Press("south");
         }
-        ASSERT_TRUE(Until([] { return !Talking(); }, 2)) << "still talking in " << Scene() << ": " << Speaking();
+        ASSERT_TRUE(Until([] { return !Talking(); }, 2));
         For(1.3);
     }
 
@@ -268,7 +254,7 @@ protected:
             For(1.2);
             if (Talking()) Type(key);  // Enter on no bubble would use the tip again
         }
-        ASSERT_TRUE(Until([] { return !Talking(); }, 2)) << "still talking in " << Scene() << ": " << Speaking();
+        ASSERT_TRUE(Until([] { return !Talking(); }, 2));
         For(1.3);
     }
 
@@ -281,6 +267,13 @@ protected:
         EXPECT_GT(colours.size(), 20u) << name << " looks blank";
         EXPECT_TRUE(eng::Files::WriteAllAtomic(shotDir + "/" + name + ".png", shot.EncodePNG()));
     }
+    // Escape and "Yes": from a room back to the title.
+    void QuitToTheTitle() {
+        Play("0.02s key down escape\n0.07s key up escape\n");
+        For(0.5);
+        TapScreen(510, 260);  // "Yes"
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
+    }
     nlohmann::json SaveFile() const {
         auto text = eng::Files::ReadAll(data.path() + "/savedatas/savedata.sav");
         return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
@@ -290,4 +283,4 @@ protected:
     std::string shotDir;
 };
 
-}  // namespace e2e_chapter
+}  // namespace e2e_test
