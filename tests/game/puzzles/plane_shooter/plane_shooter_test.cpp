@@ -67,7 +67,7 @@ TEST_F(ShooterTest, KeysButtonsAndStickEachMoveThePlaneAndAddUp) {
     auto stick = [](eng::PadAxis a, float v) {
         return [a, v](bool on) { eng::InputFeed::PadAxisEvent(1, a, on ? v : 0); };
     };
-    auto button = [this](const char* path) { return [this, path](bool on) { Comp<button_011>(path)->_mouseDown = on; }; };
+    auto button = [](const char* path) { return [path](bool on) { Comp<button_011>(path)->_mouseDown = on; }; };
     const Case cases[] = {
         {"A", key(97), {-0.05f, 0}},
         {"D", key(100), {0.05f, 0}},
