@@ -218,7 +218,7 @@ eng::Routine chat::_IEword() {
             SetLine(3, word.substr(static_cast<size_t>(_wordLength), next - static_cast<size_t>(_wordLength)));
         }
         count = next;
-        co_await eng::WaitForSeconds{_speed};
+        if (float wait = _speed * NgTextMeshMgr::charTimeScale; wait > 0) co_await eng::WaitForSeconds{wait};
     }
     _soundOn = false;
     Hand(true);
