@@ -9,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/text/ng_text_mesh.h"
+#include "game/text/ng_text_mesh_mgr.h"
 #include "game/text/text_target.h"
 
 template <class B>
