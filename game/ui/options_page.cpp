@@ -22,6 +22,7 @@ ENG_COMPONENT(OptionsChoice)
 ENG_COMPONENT(OptionsPage)
 ENG_COMPONENT(OptionsControls)
 ENG_COMPONENT(OptionsToggleText)
+ENG_COMPONENT(OptionsPercent)
 
 namespace {
 
@@ -131,6 +132,9 @@ void OptionsPage::OnDestroy() { Close(); }
 
 void OptionsPage::Update() {
     if (!IsOpen()) return;
+    // The language may change elsewhere too (the title's picker, a test).
+    if (_language && NgTextMeshMgr::LanguageType >= 0 && _language->_value != NgTextMeshMgr::LanguageType)
+        _language->SetValue(NgTextMeshMgr::LanguageType, false);
     // Closed with the pause menu it was opened from (Tab, the pad's start).
     gameManager* gm = gameManager::Of(_gameManager);
     if (fromPause_ && gm && gm->_gamePauseWindow && !gm->_gamePauseWindow->activeSelf()) Close();
@@ -214,4 +218,10 @@ void OptionsControls::Refresh() {
 void OptionsToggleText::Update() {
     const std::string text = PropertyText(_toggle && _toggle->isOn ? _on : _off);
     if (text != shown_) SetAnyText(gameObject(), shown_ = text);
+}
+
+void OptionsPercent::Update() {
+    if (!_slider) return;
+    const int v = static_cast<int>(_slider->value());
+    if (v != shown_) SetAnyText(gameObject(), std::to_string(shown_ = v) + " %");
 }

@@ -136,3 +136,16 @@ protected:
 private:
     std::string shown_;
 };
+
+// A slider's value in percent, in the own text.
+class OptionsPercent : public eng::Component {
+public:
+    eng::Handle<eng::Slider> _slider;
+    template <class B> static void Describe(B& b) { b.field("_slider", &OptionsPercent::_slider); }
+
+protected:
+    void Update() override;
+
+private:
+    int shown_ = -1;
+};

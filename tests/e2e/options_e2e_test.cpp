@@ -260,6 +260,8 @@ TEST_F(OptionsRun, ThePageInThreeLanguages) {
     StartToTitle();
     Tap(Middle("Canvas_Start/options"));
     ASSERT_TRUE(PageOpen());
+    for (int i = 0; i < 3; ++i) Key(276);  // the frame on the music, lowered to 80 %
+    EXPECT_FLOAT_EQ(SliderValue("music"), 80);
     for (auto [language, name] : {std::pair{1, "options_en"}, {0, "options_cn"}, {5, "options_de"}}) {
         gameManager::Ins()->Changelanguage(language);
         App::RunFrames(3);
