@@ -154,9 +154,9 @@ TEST_F(Menus, EscapeClosesAPageFirstThenThePauseAndNeverAsksToQuit) {
     gameManager* gm = gameManager::Ins();
     Tap(kTab);
     ASSERT_TRUE(Pause()->activeSelf());
-    // Resume, Save / Load, Language, Title screen: the fourth opens the question.
+    // Resume, Save / Load, Options, Language, Title screen: the fifth opens the question.
     Tap(kDown);  // shows the frame on "Resume"
-    for (int i = 0; i < 3; ++i) Tap(kDown);
+    for (int i = 0; i < 4; ++i) Tap(kDown);
     Tap(kEnter);
     ASSERT_TRUE(Page("quitGame")->activeSelf());
     EXPECT_TRUE(gm->_quiteGameOn);
