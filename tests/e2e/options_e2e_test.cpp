@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_feed.h"
 #include "engine/objects/game_object.h"
@@ -110,6 +111,20 @@ protected:
         EXPECT_FLOAT_EQ(NgTextMeshMgr::charTimeScale, 0.5f);
         EXPECT_TRUE(eng::Screen::fullScreen());
         EXPECT_EQ(NgTextMeshMgr::LanguageType, language);
+        // The title's music started at the kept volume, never louder.
+        PlayUntil(eng::Time::time + 1.5);
+        GameObject* player = GameObject::Find("gameManager/bgm/2");
+        ASSERT_NE(player, nullptr);
+        auto* music = player->GetComponent<eng::AudioSource>();
+        ASSERT_TRUE(music->isPlaying());
+        EXPECT_FLOAT_EQ(music->heardVolume(), 0.7f * music->volume());
+        bool heard = false;
+        for (const eng::Voice& v : eng::AudioDevice::Get().Voices())
+            if (v.clip == music->clip.get()) {
+                heard = true;
+                EXPECT_FLOAT_EQ(v.volume, music->heardVolume());
+            }
+        EXPECT_TRUE(heard);
     }
     void Shot(const std::string& name) {
         const char* dir = std::getenv("PAWPRINTS_E2E_SHOTS");

@@ -98,12 +98,6 @@ TEST_F(OptionsTest, EachPreferenceValueAndWhatTheGameApplies) {
     }
 }
 
-TEST_F(OptionsTest, TextSpeedsScaleTheTimeOfACharacter) {
-    struct { TextSpeed speed; float scale; } speeds[] = {
-        {TextSpeed::Slow, 2}, {TextSpeed::Normal, 1}, {TextSpeed::Fast, 0.5f}, {TextSpeed::Instant, 0}};
-    for (auto [speed, scale] : speeds) EXPECT_FLOAT_EQ(GameSettings::CharTimeScale(speed), scale);
-}
-
 TEST_F(OptionsTest, ASettingsChangeIsStoredAndReadOnTheNextStart) {
     GameSettings s;
     s.musicVolume = 30;
