@@ -192,6 +192,7 @@ void OptionsPage::Erase() {
     gm->_sceneNum.clear();
     gm->_doorNum = 1;
     gm->_GM();
+    gm->_achievement.assign(gameManager::kAchievements, false);  // kept in the main save too
     if (gm->_gamePauseWindow) gm->_gamePauseWindow->SetActive(false);
     if (eng::GameObject* title = eng::GameObject::Find("Canvas_Start"))
         if (eng::GameObject* cont = title->FindChild("continue")) cont->SetActive(false);
