@@ -285,6 +285,15 @@ TEST_F(OptionsRun, ThePageInThreeLanguages) {
     Tap(Middle(kPage + "controlsButton"));
     App::RunFrames(3);
     Shot("options_controls_de");
+    // A tablet's 4:3 is the narrowest screen: both pages stay on it.
+    eng::Screen::SetResolution(1024, 768, false);
+    App::RunFrames(3);
+    for (const char* panel : {"panel", "controls/panel"}) {
+        eng::Rect r = RectOf(kPage + panel);
+        EXPECT_GE(r.x, 0) << panel;
+        EXPECT_LE(r.x + r.width, 1024) << panel;
+    }
+    Shot("options_controls_4x3");
 }
 
 }  // namespace
