@@ -41,12 +41,12 @@ GameSettings GameSettings::Load() {
     return s;
 }
 
-void GameSettings::Store() const {
+void GameSettings::Store(bool saveNow) const {
     eng::Prefs::SetInt(kMusicKey, musicVolume);
     eng::Prefs::SetInt(kSoundKey, soundVolume);
     eng::Prefs::SetInt(kTextSpeedKey, static_cast<int>(textSpeed));
     eng::Prefs::SetInt(kFullScreenKey, fullScreen ? 1 : 0);
-    eng::Prefs::Save();
+    if (saveNow) eng::Prefs::Save();
 }
 
 void GameSettings::Apply() const {

@@ -24,9 +24,9 @@ struct GameSettings {
     // What the preferences hold, each bad value corrected to its default
     // (and stored so); missing ones are defaults and stay unwritten.
     static GameSettings Load();
-    // Writes all four to the preferences and saves them at once, so a run
-    // that is killed keeps the choice too.
-    void Store() const;
+    // Writes all four to the preferences; with saveNow the file too (else
+    // the next preferences save writes them, at the latest at quit).
+    void Store(bool saveNow = true) const;
     // Volumes to the music and sound groups and the typewriter's character time.
     void Apply() const;
     // Fullscreen on or off, where the platform offers a choice.

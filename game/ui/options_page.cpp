@@ -3,6 +3,7 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
+#include "engine/platform/prefs.h"
 #include "engine/render/screen.h"
 #include "engine/routines/time.h"
 #include "engine/ui/navigation.h"
@@ -121,6 +122,7 @@ void OptionsPage::Open() {
 }
 
 void OptionsPage::Close() {
+    if (IsOpen()) eng::Prefs::Save();  // only writes when a setting changed
     SetShown(_controls, false);
     SetShown(_page, false);
     if (holdsBack_)
@@ -171,7 +173,8 @@ void OptionsPage::Changed() {
     if (_fullScreen) s.fullScreen = _fullScreen->isOn;
     s.Apply();
     if (window) s.ApplyWindow();
-    s.Store();
+    // A drag changes the value every frame: the file is written on closing.
+    s.Store(false);
 }
 
 void OptionsPage::AskErase() {
