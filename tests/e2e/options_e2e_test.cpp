@@ -273,9 +273,11 @@ TEST_F(OptionsRun, ByTapsThenEraseAllProgressAndContinueIsGone) {
 // The page as the player sees it, in three languages (for the README).
 TEST_F(OptionsRun, ThePageInThreeLanguages) {
     StartToTitle();
-    Tap(Middle("Canvas_Start/options"));
+    // By keys, so that the page's hint line names them.
+    StepTo([] { Key(273); }, "options");
+    Key(13);
     ASSERT_TRUE(PageOpen());
-    for (int i = 0; i < 3; ++i) Key(276);  // the frame on the music, lowered to 80 %
+    while (SliderValue("music") > 80) Key(276);  // the frame on the music, lowered to 80 %
     EXPECT_FLOAT_EQ(SliderValue("music"), 80);
     for (auto [language, name] : {std::pair{1, "options_en"}, {0, "options_cn"}, {5, "options_de"}}) {
         gameManager::Ins()->Changelanguage(language);
