@@ -75,7 +75,7 @@ float GameSettings::CharTimeScale(TextSpeed speed) {
 }
 
 bool GameSettings::FullScreenOffered() {
-    const std::string platform = eng::System::Platform();
+    const std::string platform = platformOverride.empty() ? eng::System::Platform() : platformOverride;
     return platform != "Android" && platform != "iOS";
 }
 

@@ -4,7 +4,7 @@
 // from the progress, so they outlive a broken or erased save). Read and
 // applied before the first sound plays; a stored value that is out of range
 // or of the wrong type is put back to its default with one log line.
-#include <string_view>
+#include <string>
 
 #include "engine/objects/component.h"
 
@@ -38,6 +38,8 @@ struct GameSettings {
     static float CharTimeScale(TextSpeed speed);
     // False where the platform is always fullscreen (phones).
     static bool FullScreenOffered();
+    // The platform FullScreenOffered reads; the engine's when empty (tests set it).
+    static inline std::string platformOverride;
 };
 
 // On the boot scene's first object: reads and applies the settings when it

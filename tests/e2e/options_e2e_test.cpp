@@ -270,6 +270,21 @@ TEST_F(OptionsRun, ByTapsThenEraseAllProgressAndContinueIsGone) {
     EXPECT_FALSE(Active("Canvas_Start/continue")) << "no Continue after a restart either";
 }
 
+// A phone is always fullscreen: the page leaves the row out, and a stored
+// choice never touches the window.
+TEST_F(OptionsRun, APhoneHasNoFullscreenRow) {
+    GameSettings::platformOverride = "Android";
+    StartToTitle();
+    Tap(Middle("Canvas_Start/options"));
+    ASSERT_TRUE(PageOpen());
+    EXPECT_FALSE(Active(kPage + "fullScreenRow"));
+    EXPECT_TRUE(Active(kPage + "language"));
+    GameSettings s;
+    s.fullScreen = true;
+    s.ApplyWindow();
+    EXPECT_FALSE(eng::Screen::fullScreen());
+}
+
 // The page as the player sees it, in three languages (for the README).
 TEST_F(OptionsRun, ThePageInThreeLanguages) {
     StartToTitle();

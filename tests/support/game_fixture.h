@@ -36,6 +36,7 @@ inline void ResetGameState() {
     LoadingData::isInit = false;
     AntiAddictionHost::Internal_Reset();
     // The settings a first start runs with.
+    GameSettings::platformOverride.clear();
     GameSettings::Current() = GameSettings{};
     GameSettings::Current().Apply();
 }
