@@ -273,8 +273,8 @@ TEST_F(OptionsRun, ByTapsThenEraseAllProgressAndContinueIsGone) {
 // A phone is always fullscreen: the page leaves the row out, and a stored
 // choice never touches the window.
 TEST_F(OptionsRun, APhoneHasNoFullscreenRow) {
-    GameSettings::platformOverride = "Android";
     StartToTitle();
+    GameSettings::platformOverride = "Android";  // after the launch, which forgets it
     Tap(Middle("Canvas_Start/options"));
     ASSERT_TRUE(PageOpen());
     EXPECT_FALSE(Active(kPage + "fullScreenRow"));
