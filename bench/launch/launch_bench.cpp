@@ -44,6 +44,12 @@ long long NowNs() {
 enum class Kind { Headless, Windowed, Walk, Continue };
 
 const char* const kChapter[] = {"3", "4", "5", "6", "7", "8", "9", "10", "11", "11_1", "11_2", "12", "69", "DemoVersion"};
+// Chapter three, the harbour (`launch_bench RUNS harbour` times only these).
+const std::vector<const char*> kHarbour = {"27", "28", "29", "30", "30_comic", "30_broken",
+                                           "31", "32", "33", "32_2", "34", "35_2"};
+// Chapter four, the city of towers (`launch_bench RUNS towers` times only these).
+const std::vector<const char*> kTowers = {"41", "42", "43", "44", "45", "45_broken", "46",
+                                          "47", "48", "50", "51", "51_comic", "52", "53"};
 
 // A saved game in `room`, door 1, with the whole chapter solved.
 void WriteChapterSave(const std::string& data, const std::string& room) {
@@ -52,7 +58,12 @@ void WriteChapterSave(const std::string& data, const std::string& room) {
                                       {32, 1300}, {33, 500}, {35, 1300}, {36, 500}, {38, 1300}, {39, 500},
                                       {41, 1300}, {42, 500}, {71, 410}, {72, 436}, {245, 1}, {1, 1}, {2, 2},
                                       {3, 1}, {4, 3}, {6, 3}, {7, 2}, {10, 2}, {11, 3}, {12, 3}, {14, 2},
-                                      {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2}};
+                                      {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2},
+                                      // chapter four, the city of towers
+                                      {152, 2}, {153, 1}, {154, 2}, {155, 2}, {156, 1}, {157, 2}, {158, 1},
+                                      {159, 2}, {160, 1}, {162, 1}, {164, 2}, {165, 1}, {166, 1}, {172, 2},
+                                      {173, 2}, {175, 2}, {176, 3}, {177, 3}, {187, 2}, {188, 3}, {200, 2},
+                                      {201, 1}, {202, 1}, {236, 1}};
     std::ofstream save(data + "/savedatas/savedata.sav");
     save << "{\"sceneNum\":\"" << room << "\",\"doorNum\":\"1\"";
     for (auto [i, v] : table) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
@@ -191,8 +202,38 @@ double Median(std::vector<double> v) {
 
 }  // namespace
 
+// The change into each room of `rooms` from the loading scene, continuing a
+// game saved there; false when one could not be timed. Prints whether each
+// is under 8 ms.
+bool ChangesInto(const std::vector<const char*>& rooms, const char* which, int runs) {
+    std::printf("scene change, loading scene to each room of %s (continue), median of %d:\n", which, runs);
+    bool slow = false;
+    for (const char* room : rooms) {
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i) {
+            testing_support::TempDir folder("pawprints-bench-");
+            Run r;
+            if (!Launch(folder.path(), Kind::Continue, 0, r, room)) {
+                std::fprintf(stderr, "continue into %s failed\n", room);
+                return false;
+            }
+            times.push_back(r.chapterChangeMs);
+        }
+        double m = Median(times);
+        slow = slow || m >= 8;
+        std::printf("  %-12s %8.1f ms  (min %.1f, max %.1f)\n", room, m, *std::min_element(times.begin(), times.end()),
+                    *std::max_element(times.begin(), times.end()));
+    }
+    std::printf("every room under 8 ms: %s\n", slow ? "no" : "yes");
+    return true;
+}
+
+std::vector<const char*> ChapterList() { return {std::begin(kChapter), std::end(kChapter)}; }
+
 int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    if (argc > 2 && std::string(argv[2]) == "harbour") return ChangesInto(kHarbour, "the harbour", runs) ? 0 : 1;
+    if (argc > 2 && std::string(argv[2]) == "towers") return ChangesInto(kTowers, "the city of towers", runs) ? 0 : 1;
     std::vector<double> logo, door, newGame, title, peak;
     for (int i = 0; i < runs; ++i) {
         testing_support::TempDir folder("pawprints-bench-");  // a fresh data folder: a first launch each time
@@ -246,24 +287,5 @@ int main(int argc, char** argv) {
     std::printf("                        peak after 40 rounds    %8.1f MiB  (+%.1f MiB)\n", walkPeak[1],
                 walkPeak[1] - walkPeak[0]);
 
-    std::printf("scene change, loading scene to each room of the chapter (continue), median of %d:\n", runs);
-    bool slow = false;
-    for (const char* room : kChapter) {
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i) {
-            testing_support::TempDir folder("pawprints-bench-");
-            Run r;
-            if (!Launch(folder.path(), Kind::Continue, 0, r, room)) {
-                std::fprintf(stderr, "continue into %s failed\n", room);
-                return 1;
-            }
-            times.push_back(r.chapterChangeMs);
-        }
-        double m = Median(times);
-        slow = slow || m >= 8;
-        std::printf("  %-12s %8.1f ms  (min %.1f, max %.1f)\n", room, m, *std::min_element(times.begin(), times.end()),
-                    *std::max_element(times.begin(), times.end()));
-    }
-    std::printf("every room under 8 ms: %s\n", slow ? "no" : "yes");
-    return 0;
+    return ChangesInto(ChapterList(), "the chapter", runs) ? 0 : 1;
 }

@@ -2,261 +2,15 @@
 // step is a real tap (or pad input) through the input feed, and each checks
 // the game-state entries it writes. A screenshot of every room goes to a
 // temporary folder, or to $PAWPRINTS_E2E_SHOTS when it is set.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstdlib>
-#include <functional>
-#include <initializer_list>
-#include <optional>
-#include <set>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/input/input_script.h"
-#include "engine/objects/game_object.h"
-#include "engine/platform/files.h"
-#include "engine/platform/paths.h"
-#include "engine/render/image.h"
-#include "engine/render/renderer.h"
-#include "engine/render/screen_capture.h"
-#include "engine/render/texture.h"
-#include "game/save/save_data_manager.h"
-#include "game/ui/tips.h"
-#include "support/game_fixture.h"
+#include "support/chapter_fixture.h"
 
 namespace {
 
 using eng::App;
 using eng::GameObject;
 
-class Chapter : public ::testing::Test {
+class Chapter : public e2e_test::ChapterRun {
 protected:
-    void SetUp() override {
-        eng::Paths::SetBuiltAssetsPath(PAWPRINTS_BUILT_ASSETS);
-        const char* dir = std::getenv("PAWPRINTS_E2E_SHOTS");
-        shotDir = dir && *dir ? dir : shots.path();
-    }
-    void TearDown() override { Quit(); }
-
-    void Launch() {
-        Quit();
-        eng::Input::Reset();
-        App::InitHeadless(PAWPRINTS_ASSETS, data.path());
-        ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
-    }
-    void Quit() {
-        eng::InputScriptPlayer::Stop();
-        App::Reset();
-        eng::Input::Reset();
-        game_test::ResetGameState();
-    }
-
-    // Input: a short script played from the next frame on.
-    void Play(const std::string& text) {
-        eng::InputScript script;
-        std::string error;
-        ASSERT_TRUE(script.Parse(text, "step", error)) << error;
-        eng::InputScriptPlayer::Start(std::move(script));
-    }
-    void TapWorld(float x, float y) {
-        Play("0.02s pointer down world " + std::to_string(x) + " " + std::to_string(y) + "\n0.12s pointer up world " +
-             std::to_string(x) + " " + std::to_string(y) + "\n");
-    }
-    void TapScreen(int x, int y) {
-        Play("0.02s pointer down " + std::to_string(x) + " " + std::to_string(y) + "\n0.12s pointer up " +
-             std::to_string(x) + " " + std::to_string(y) + "\n");
-    }
-    // Plays on until `done` holds, at most `seconds` of game time.
-    bool Until(const std::function<bool()>& done, double seconds) {
-        double end = eng::Time::time + seconds;
-        App::RunUntil([&] { return done() || eng::Time::time >= end || App::quitRequested(); }, 60 * 600);
-        return done();
-    }
-    void For(double seconds) {
-        Until([] { return false; }, seconds);
-    }
-
-    static std::string Scene() { return eng::Scenes::ActiveScene()->name(); }
-    static GameObject* Player() { return GameObject::Find("cat2"); }
-    static int Entry(int i) { return gameManager::Ins()->table()[i]; }
-    static bool Active(const std::string& path) {
-        GameObject* o = GameObject::Find(path);
-        return o && o->activeInHierarchy();
-    }
-    // Any of the cat's speech bubbles on screen.
-    static bool Talking() {
-        GameObject* p = GameObject::Find("player");
-        if (!p) return false;
-        for (const auto& c : p->children())
-            if ((c->name.rfind("say_", 0) == 0 || c->name == "bubble") && c->activeSelf()) return true;
-        return false;
-    }
-    // Whether the item bar shows the item's icon.
-    static bool Carried(const std::string& id) {
-        GameObject* list = GameObject::Find("itemsList");
-        GameObject* icon = list ? list->FindChild(id) : nullptr;
-        return icon && icon->activeSelf();
-    }
-    eng::Vec3 Feet() const { return Player()->parent()->transform().position(); }
-
-    // Waits for the room, lets its table-driven objects settle, takes its picture.
-    void Arrive(const std::string& scene, const std::string& shot = "") {
-        ASSERT_TRUE(Until([&] { return Scene() == scene && Player() != nullptr; }, 15)) << "still in " << Scene();
-        For(0.6);
-        if (!shot.empty()) Screenshot(shot);
-    }
-    // Taps through every sentence the cat says.
-    void Listen() {
-        ASSERT_TRUE(Until([] { return Talking(); }, 2)) << "the cat says nothing in " << Scene();
-        for (int i = 0; i < 20 && Talking(); ++i) {
-            For(1.2);  // the sentence types out
-            eng::Vec3 at = Feet();
-            TapWorld(at.x, at.y + 0.05f);
-            For(0.3);
-        }
-        ASSERT_TRUE(Until([] { return !Talking(); }, 2));
-    }
-    // Taps a thing and checks what the table holds afterwards.
-    void Use(float x, float y, int entry, int value, bool speaks = true) {
-        TapWorld(x, y);
-        EXPECT_TRUE(Until([&] { return Entry(entry) == value; }, 3))
-            << Scene() << ": entry " << entry << " is " << Entry(entry) << ", not " << value;
-        if (speaks) Listen();
-        For(1.3);  // the action object hides itself again
-    }
-    void Look(float x, float y) {
-        TapWorld(x, y);
-        Listen();
-        For(1.3);
-    }
-    // Taps the floor and walks on until the next room has loaded.
-    void WalkOut(float x, float y, const std::string& next) {
-        TapWorld(x, y);
-        ASSERT_TRUE(Until([&] { return Scene() == next; }, 15)) << "stuck in " << Scene();
-    }
-    void TapOut(float x, float y, const std::string& next) {
-        TapWorld(x, y);
-        ASSERT_TRUE(Until([&] { return Scene() == next; }, 5)) << "stuck in " << Scene();
-    }
-
-
-    // ---- the pad ----
-    void Pad(const std::string& events) { Play(events); For(0.1); }
-    // Walks with the left stick until the cat's feet pass `x` (and then `y`).
-    void StickTo(float x, std::optional<float> y = {}) {
-        float from = Feet().x;
-        Pad(std::string("0.02s pad 1 axis leftx ") + (x > from ? "1" : "-1") + "\n");
-        EXPECT_TRUE(Until([&] { return x > from ? Feet().x >= x : Feet().x <= x; }, 12)) << Scene() << " x " << Feet().x;
-        Pad("0.02s pad 1 axis leftx 0\n");
-        if (!y) return;
-        float fromY = Feet().y;
-        Pad(std::string("0.02s pad 1 axis lefty ") + (*y > fromY ? "1" : "-1") + "\n");
-        EXPECT_TRUE(Until([&] { return *y > fromY ? Feet().y >= *y : Feet().y <= *y; }, 8)) << Scene() << " y " << Feet().y;
-        Pad("0.02s pad 1 axis lefty 0\n");
-    }
-    void StickOut(float direction, const std::string& next) {
-        Pad(std::string("0.02s pad 1 axis leftx ") + (direction > 0 ? "1" : "-1") + "\n");
-        EXPECT_TRUE(Until([&] { return Scene() == next; }, 15)) << "stuck in " << Scene();
-        Pad("0.02s pad 1 axis leftx 0\n");
-    }
-    void Press(const char* button) {
-        Pad(std::string("0.02s pad 1 button ") + button + " down\n0.12s pad 1 button " + button + " up\n");
-        For(0.2);
-    }
-    // Presses the face button shown on the tip `name`, as the player reads it.
-    void UseTip(const std::string& name) { UseTipAt("tips/" + name); }
-    void UseTipAt(const std::string& path) {
-        ASSERT_TRUE(Until([&] { return Active(path); }, 2)) << "no tip " << path << " in " << Scene();
-        auto* tip = GameObject::Find(path)->GetComponent<tipsShowObject>();
-        ASSERT_NE(tip, nullptr);
-        ASSERT_TRUE(Until([&] { return tip->btnName != ButtonName::None; }, 1));
-        EXPECT_TRUE(Active(path + "/ABXY/" + std::string(1, "?ABXY"[static_cast<int>(tip->btnName)])))
-            << "the button is shown on the tip";
-        const char* buttons[] = {"", "south", "east", "west", "north"};
-        Press(buttons[static_cast<int>(tip->btnName)]);
-    }
-    // The A button through every sentence.
-    void ListenPad() {
-        ASSERT_TRUE(Until([] { return Talking(); }, 2)) << "the cat says nothing in " << Scene();
-        // Only while a bubble is up: once it is gone, A uses the tip that is back.
-        for (int i = 0; i < 20 && Talking(); ++i) {
-            For(1.2);
-            if (Talking()) Press("south");
-        }
-        ASSERT_TRUE(Until([] { return !Talking(); }, 2));
-        For(1.3);
-    }
-
-    // Keys pressed one after another, ten frames apart: counted in frames,
-    // as the pause menu nearly stops game time.
-    void Keys(std::initializer_list<const char*> keys) {
-        std::string text;
-        int frame = 2;
-        for (const char* key : keys) {
-            text += std::to_string(frame) + " key down " + key + "\n" + std::to_string(frame + 2) + " key up " + key + "\n";
-            frame += 10;
-        }
-        Play(text);
-        App::RunFrames(frame + 10);
-    }
-
-    // ---- the keyboard ----
-    void KeyEvents(const std::string& events) { Play(events); For(0.1); }
-    // Walks with the arrow keys until the cat's feet pass `x` (and then `y`).
-    void ArrowsTo(float x, std::optional<float> y = {}) {
-        float from = Feet().x;
-        const std::string arrow = x > from ? "right" : "left";
-        KeyEvents("0.02s key down " + arrow + "\n");
-        EXPECT_TRUE(Until([&] { return x > from ? Feet().x >= x : Feet().x <= x; }, 12)) << Scene() << " x " << Feet().x;
-        KeyEvents("0.02s key up " + arrow + "\n");
-        For(0.4);  // the keys' axis falls back to rest
-        if (!y) return;
-        float fromY = Feet().y;
-        const std::string upDown = *y > fromY ? "up" : "down";
-        KeyEvents("0.02s key down " + upDown + "\n");
-        EXPECT_TRUE(Until([&] { return *y > fromY ? Feet().y >= *y : Feet().y <= *y; }, 8)) << Scene() << " y " << Feet().y;
-        KeyEvents("0.02s key up " + upDown + "\n");
-        For(0.4);
-    }
-    void ArrowsOut(float direction, const std::string& next) {
-        const std::string arrow = direction > 0 ? "right" : "left";
-        KeyEvents("0.02s key down " + arrow + "\n");
-        EXPECT_TRUE(Until([&] { return Scene() == next; }, 15)) << "stuck in " << Scene();
-        KeyEvents("0.02s key up " + arrow + "\n");
-    }
-    void Type(const std::string& key) {
-        KeyEvents("0.02s key down " + key + "\n0.12s key up " + key + "\n");
-        For(0.2);
-    }
-    // Presses the key whose keycap the tip `name` shows (or `key` instead,
-    // Enter or Space for the tip holding A), with a picture first when `shot` is named.
-    void UseTipByKey(const std::string& name, const std::string& key = "", const std::string& shot = "") {
-        ASSERT_TRUE(Until([&] { return Active("tips/" + name); }, 2)) << "no tip " << name << " in " << Scene();
-        auto* tip = GameObject::Find("tips/" + name)->GetComponent<tipsShowObject>();
-        ASSERT_NE(tip, nullptr);
-        ASSERT_TRUE(Until([&] { return tip->btnName != ButtonName::None; }, 1));
-        int button = static_cast<int>(tip->btnName);
-        const std::string icon = "tips/" + name + "/ABXY/" + std::string(1, "?ABXY"[button]);
-        ASSERT_TRUE(Until([&] { return Active(icon); }, 1)) << "the key is shown on the tip";
-        auto* picture = GameObject::Find(icon)->GetComponent<eng::SpriteRenderer>();
-        ASSERT_NE(picture, nullptr);
-        ASSERT_TRUE(picture->sprite.value());
-        EXPECT_EQ(picture->sprite.value()->path, "art/ui/key_" + std::to_string(button) + ".svg") << "a keycap, not the pad's letter";
-        if (!shot.empty()) Screenshot(shot);
-        Type(key.empty() ? std::to_string(button) : key);
-    }
-    // Enter, or Space, through every sentence.
-    void ListenKeys(const std::string& key = "return") {
-        ASSERT_TRUE(Until([] { return Talking(); }, 2)) << "the cat says nothing in " << Scene();
-        for (int i = 0; i < 20 && Talking(); ++i) {
-            For(1.2);
-            if (Talking()) Type(key);  // Enter on no bubble would use the tip again
-        }
-        ASSERT_TRUE(Until([] { return !Talking(); }, 2));
-        For(1.3);
-    }
-
     // The square's bell rung three times from its tip without a step:
     // the tip comes back after each ring, and the third opens the workshop.
     void RingTheBellStandingStill(const std::function<void()>& useTip) {
@@ -272,20 +26,6 @@ protected:
         EXPECT_TRUE(Until([] { return Active("doorOpen"); }, 1));
         EXPECT_NEAR(Feet().x, at.x, 0.01f) << "the cat stayed where it stood";
         EXPECT_NEAR(Feet().y, at.y, 0.01f);
-    }
-
-    void Screenshot(const std::string& name) {
-        eng::Image shot = eng::ScreenCapture::CaptureScreenshotAsImage();
-        ASSERT_EQ(shot.width, 1280);
-        std::set<uint32_t> colours;
-        for (size_t i = 0; i + 3 < shot.pixels.size(); i += 4 * 97)
-            colours.insert(shot.pixels[i] | shot.pixels[i + 1] << 8 | shot.pixels[i + 2] << 16);
-        EXPECT_GT(colours.size(), 20u) << name << " looks blank";
-        EXPECT_TRUE(eng::Files::WriteAllAtomic(shotDir + "/" + name + ".png", shot.EncodePNG()));
-    }
-    nlohmann::json SaveFile() const {
-        auto text = eng::Files::ReadAll(data.path() + "/savedatas/savedata.sav");
-        return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     }
 
     void NewGame() {
@@ -422,8 +162,6 @@ protected:
         TapOut(0.0f, -2.6f, "0");  // back to the title
     }
 
-    testing_support::TempDir data, shots;
-    std::string shotDir;
 };
 
 TEST_F(Chapter, TheWholeChapterByTapsFromNewGameToTheEnd) {
@@ -569,10 +307,7 @@ TEST_F(Chapter, QuitInTheParkThenContinueAndFinish) {
     Arrive("6");
     For(6);  // an autosave pass and the container's write
     EXPECT_EQ(SaveFile().value("sceneNum", ""), "6");
-    Play("0.02s key down escape\n0.07s key up escape\n");
-    For(0.5);
-    TapScreen(510, 260);  // "Yes": to the title
-    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
+    QuitToTheTitle();
     For(0.5);
     Play("0.02s key down escape\n0.07s key up escape\n");
     For(0.5);
