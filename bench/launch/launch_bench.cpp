@@ -8,8 +8,11 @@
 // after one round and after 40; last, for each room of the demo chapter,
 // the change into it from a saved game ("Continue") with every puzzle of
 // the chapter solved, so that each room shows all it has.
-// Usage: launch_bench [runs]; PAWPRINTS_BIN=<game binary> measures another
-// build (an older one, for a before/after in one sitting).
+// Usage: launch_bench [runs] [start | harbour]; "start" stops after the
+// headless runs (the start and the first scene changes), "harbour" times
+// only the changes into chapter three's rooms. PAWPRINTS_BIN=<game
+// binary> measures another build (an older one, for a before/after in one
+// sitting).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/launch/launch_support.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -36,10 +40,7 @@ struct Run {
     int roomLoads = 0;  // loads of room 1 and room 2
 };
 
-long long NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+using launch_support::NowNs;
 
 enum class Kind { Headless, Windowed, Walk, Continue };
 
@@ -70,13 +71,7 @@ void WriteChapterSave(const std::string& data, const std::string& room) {
     save << "}";
 }
 
-// A sound output this machine has; without one SDL's dummy driver stands in.
-bool HaveSoundOutput() {
-    if (std::getenv("SDL_AUDIODRIVER")) return true;  // as the caller chose
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string pulse = runtime ? std::string(runtime) + "/pulse/native" : std::string();
-    return access("/dev/snd", F_OK) == 0 || (!pulse.empty() && access(pulse.c_str(), F_OK) == 0);
-}
+using launch_support::HaveSoundOutput;
 
 // The walk: a new game, then `rounds` times the kitchen door and back in
 // over the garden's mat, ten seconds a round.
@@ -255,6 +250,7 @@ int main(int argc, char** argv) {
     std::printf("scene change, loading scene to the title        %8.1f ms\n", Median(title));
     std::printf("scene change, title to the kitchen (new game)   %8.1f ms\n", Median(newGame));
     std::printf("peak memory of the run                          %8.1f MB\n", Median(peak));
+    if (argc > 2 && std::string(argv[2]) == "start") return 0;
 
     std::vector<double> present, titlePeak;
     for (int i = 0; i < runs; ++i) {
