@@ -51,6 +51,12 @@ const std::vector<const char*> kHarbour = {"27", "28", "29", "30", "30_comic", "
 // Chapter four, the city of towers (`launch_bench RUNS towers` times only these).
 const std::vector<const char*> kTowers = {"41", "42", "43", "44", "45", "45_broken", "46",
                                           "47", "48", "50", "51", "51_comic", "52", "53"};
+// Chapter five, the Magpie's tower and the ending (`launch_bench RUNS tower`).
+const std::vector<const char*> kTower = {"54", "55", "56", "57", "58", "59", "60", "61",
+                                         "62", "63", "64", "65", "66", "67", "68"};
+// What chapter five leaves in the table once solved.
+const std::map<int, int> kTowerSolved = {{203, 1}, {204, 1}, {205, 1}, {208, 1}, {209, 2}, {210, 4}, {211, 2}, {212, 2},
+                                         {213, 1}, {214, 1}, {217, 2}, {235, 10}, {237, 1}, {238, 1}, {239, 10}};
 
 // A saved game in `room`, door 1, with the whole chapter solved.
 void WriteChapterSave(const std::string& data, const std::string& room) {
@@ -68,6 +74,7 @@ void WriteChapterSave(const std::string& data, const std::string& room) {
     std::ofstream save(data + "/savedatas/savedata.sav");
     save << "{\"sceneNum\":\"" << room << "\",\"doorNum\":\"1\"";
     for (auto [i, v] : table) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
+    for (auto [i, v] : kTowerSolved) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
     save << "}";
 }
 
@@ -229,6 +236,7 @@ int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     if (argc > 2 && std::string(argv[2]) == "harbour") return ChangesInto(kHarbour, "the harbour", runs) ? 0 : 1;
     if (argc > 2 && std::string(argv[2]) == "towers") return ChangesInto(kTowers, "the city of towers", runs) ? 0 : 1;
+    if (argc > 2 && std::string(argv[2]) == "tower") return ChangesInto(kTower, "the tower", runs) ? 0 : 1;
     std::vector<double> logo, door, newGame, title, peak;
     for (int i = 0; i < runs; ++i) {
         testing_support::TempDir folder("pawprints-bench-");  // a fresh data folder: a first launch each time
