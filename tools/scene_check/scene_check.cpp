@@ -137,8 +137,14 @@ std::map<int, std::set<std::string>> ReadOwners(const std::string& file, std::ve
 std::vector<Finding> CheckCatalogue(const std::string& assets) {
     std::vector<Finding> out;
     std::vector<std::string> paths;
+    std::set<std::string> unbuilt;  // rooms of the full edition not made yet: exits may name them
     try {
-        for (Yaml s : Yaml::ParseFile(assets + "/settings/scenes.yaml")["scenes"]) paths.push_back(s.Scalar());
+        Yaml catalogue = Yaml::ParseFile(assets + "/settings/scenes.yaml");
+        for (Yaml s : catalogue["scenes"]) paths.push_back(s.Scalar());
+        // The full edition's rooms are checked as they are built.
+        for (Yaml s : catalogue["full"])
+            if (std::filesystem::exists(assets + "/scenes/" + s.Scalar() + ".yaml")) paths.push_back(s.Scalar());
+            else unbuilt.insert(s.Scalar().substr(s.Scalar().rfind('/') + 1));
     } catch (const std::exception& e) {
         return {{"settings/scenes.yaml", e.what()}};
     }
@@ -169,7 +175,7 @@ std::vector<Finding> CheckCatalogue(const std::string& assets) {
         order.push_back(room.name);
         rooms.emplace(room.name, std::move(room));
     }
-    std::set<std::string> catalogue;
+    std::set<std::string> catalogue = unbuilt;
     for (const std::string& p : paths) catalogue.insert(p.substr(p.rfind('/') + 1));
 
     // Exits and the arrival markers they need.

@@ -1,0 +1,390 @@
+#!/usr/bin/env python3
+"""Writes the scene files, the room art and the text lines of chapter two
+(the inventor's hill, scenes 13 to 25) from rooms2.py. Run from the project
+folder; the output is committed, so the build needs no Python:
+
+    python3 tools/chapter_rooms/make_chapter2_rooms.py
+"""
+import os
+import random
+
+from rooms2 import ROOMS, TEXTS
+
+ASSETS = "assets"
+INK = "#4A2F27"
+S = 'stroke="#4A2F27" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
+
+THEMES = {  # wall/sky top, wall bottom, floor, accent, trim
+    "meadow": ("#9FD3E6", "#E4F3EC", "#8DBF6A", "#F3C969", "#5E8F45"),
+    "workshop": ("#6F7D8C", "#9AA6B2", "#9C7353", "#E7B75F", "#4E5A66"),
+    "shed": ("#A7825C", "#C9A57A", "#7E5F43", "#D9B77E", "#6B4B32"),
+    "games": ("#5B4A7A", "#7D6AA0", "#3E3550", "#F08CB0", "#2F2740"),
+    "loft": ("#B38B5E", "#D2AE7F", "#8A6646", "#F2D9A6", "#6B4B32"),
+    "orchard": ("#A9D8E8", "#E9F4E4", "#93C26E", "#E86A58", "#4F7D3B"),
+    "pond": ("#A4D2EC", "#E6F1F4", "#8DBF6A", "#6FB6D6", "#4F7D3B"),
+    "boathouse": ("#7E6A58", "#A18B76", "#6E8FA6", "#D9B77E", "#4E3C30"),
+    "pump": ("#6C7A74", "#93A29A", "#5E6A65", "#C9D3CC", "#3E4A45"),
+    "cliff": ("#8FC4E8", "#DDEEF6", "#A79A86", "#4C8DB8", "#6E6252"),
+    "vault": ("#5E5A66", "#827D8C", "#4A4652", "#C9A85E", "#34313A"),
+    "vault_inner": ("#4E4A58", "#6E6A7A", "#3A3742", "#D8B868", "#2A2830"),
+    "lighthouse": ("#C9C1B2", "#E6DFD2", "#8E8272", "#F3D36A", "#6E6252"),
+}
+
+
+def svg(w, h, body, vb=None):
+    vb = vb or f"0 0 {w} {h}"
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{vb}">{body}</svg>\n'
+
+
+def background(room):
+    top, bottom, floor, accent, trim = THEMES[room["theme"]]
+    rnd = random.Random(room["id"])
+    b = (f'<defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="900">'
+         f'<stop offset="0%" stop-color="{top}"/><stop offset="100%" stop-color="{bottom}"/></linearGradient>'
+         f'<linearGradient id="f" gradientUnits="userSpaceOnUse" x1="0" y1="880" x2="0" y2="1400">'
+         f'<stop offset="0%" stop-color="{floor}"/><stop offset="100%" stop-color="{trim}"/></linearGradient></defs>'
+         f'<rect width="2400" height="900" fill="url(#g)"/>')
+    if room.get("sky"):
+        for _ in range(3):
+            x, y = rnd.randint(200, 2200), rnd.randint(80, 260)
+            b += f'<g opacity="0.9" fill="#FFF8EC"><circle cx="{x}" cy="{y}" r="46"/><circle cx="{x+50}" cy="{y-16}" r="58"/><circle cx="{x+104}" cy="{y}" r="44"/></g>'
+        b += f'<path d="M0,700 Q400,560 800,660 T1600,640 T2400,620 V900 H0 Z" fill="{trim}" opacity="0.55"/>'
+        b += f'<path d="M0,780 Q500,680 1100,760 T2400,720 V900 H0 Z" fill="{floor}" opacity="0.8"/>'
+        if room["theme"] in ("cliff", "pond"):
+            b += f'<rect y="760" width="2400" height="140" fill="{accent}" opacity="0.7"/>'
+            b += ''.join(f'<path d="M{x},{800+rnd.randint(0,60)} q30,-14 60,0" stroke="#FFFFFF" stroke-width="4" fill="none" opacity="0.7"/>' for x in range(80, 2400, 220))
+    else:
+        # walls: planks or panels, a window or two with light falling in
+        for x in range(0, 2400, 160):
+            b += f'<rect x="{x}" y="0" width="160" height="900" fill="{top}" opacity="{0.08 + (x // 160) % 2 * 0.08}"/>'
+        b += f'<rect y="820" width="2400" height="70" fill="{trim}"/>'
+        for wx in (rnd.randint(300, 700), rnd.randint(1500, 1900)):
+            b += (f'<rect x="{wx}" y="180" width="260" height="300" rx="12" fill="#FFF4E0" {S}/>'
+                  f'<rect x="{wx+16}" y="196" width="228" height="268" rx="6" fill="#BFE2DC" {S}/>'
+                  f'<path d="M{wx+130},196 V464 M{wx+16},330 H{wx+244}" stroke="#8A5A3C" stroke-width="6"/>'
+                  f'<path d="M{wx},480 L{wx-120},880 L{wx+380},880 L{wx+260},480 Z" fill="#FFF6D8" opacity="0.18"/>')
+        for _ in range(4):
+            x = rnd.randint(100, 2200)
+            b += f'<rect x="{x}" y="{rnd.randint(560, 700)}" width="{rnd.randint(60, 140)}" height="{rnd.randint(40, 90)}" rx="8" fill="{accent}" {S} opacity="0.85"/>'
+    b += f'<rect y="880" width="2400" height="520" fill="url(#f)"/>'
+    for x in range(0, 2400, 200):
+        b += f'<path d="M{x},880 L{x - 120},1400" stroke="{INK}" stroke-width="2" opacity="0.18"/>'
+    b += '<rect y="880" width="2400" height="40" fill="#000000" opacity="0.12"/>'
+    b += '<ellipse cx="1200" cy="1380" rx="1400" ry="120" fill="#000000" opacity="0.12"/>'
+    return svg(2400, 1400, b)
+
+
+def prop(kind, w, h, theme):
+    """A piece of furniture or scenery, drawn to fill w x h units."""
+    W, H = int(w * 100), int(h * 100)
+    _, _, floor, accent, trim = THEMES[theme]
+    body = ""
+    if kind in ("tree",):
+        body = (f'<rect x="{W*0.44}" y="{H*0.5}" width="{W*0.12}" height="{H*0.5}" fill="#8A5A3C" {S}/>'
+                f'<circle cx="{W*0.5}" cy="{H*0.32}" r="{W*0.36}" fill="#5E9A48" {S}/>'
+                + ''.join(f'<circle cx="{W*(0.3+0.12*i)}" cy="{H*(0.25+0.06*(i%2))}" r="{W*0.035}" fill="#E86A58" {S}/>' for i in range(4)))
+    elif kind == "plane":
+        body = (f'<ellipse cx="{W/2}" cy="{H*0.55}" rx="{W*0.42}" ry="{H*0.2}" fill="#D9483B" {S}/>'
+                f'<path d="M{W*0.3},{H*0.5} L{W*0.55},{H*0.1} L{W*0.65},{H*0.5} Z" fill="#F2F2F2" {S}/>'
+                f'<circle cx="{W*0.3}" cy="{H*0.85}" r="{H*0.1}" fill="#333333"/><circle cx="{W*0.7}" cy="{H*0.85}" r="{H*0.1}" fill="#333333"/>')
+    elif kind == "workshop_front":
+        body = (f'<rect x="4" y="{H*0.3}" width="{W-8}" height="{H*0.7-4}" fill="#E8D2B0" {S}/>'
+                f'<path d="M0,{H*0.32} L{W/2},4 L{W},{H*0.32} Z" fill="#7A8A9A" {S}/>'
+                f'<rect x="{W*0.38}" y="{H*0.55}" width="{W*0.24}" height="{H*0.45-4}" rx="8" fill="#8A5A3C" {S}/>'
+                f'<rect x="{W*0.7}" y="{H*0.45}" width="{W*0.2}" height="{H*0.2}" fill="#3A3F4A" {S}/>'
+                f'<rect x="{W*0.1}" y="{H*0.45}" width="{W*0.2}" height="{H*0.2}" fill="#3A3F4A" {S}/>'
+                f'<rect x="{W*0.78}" y="{H*0.05}" width="{W*0.08}" height="{H*0.22}" fill="#B0B0B0" {S}/>')
+    elif kind in ("bench", "toolbox", "crates", "boat", "tanks", "shelf", "arcade", "beam", "reeds", "pillars",
+                  "hatch", "spiral", "lighthouse_far"):
+        col = {"boat": "#3E7FB0", "arcade": "#E46A8F", "tanks": "#9DB3AA", "reeds": "#5E9A48",
+               "lighthouse_far": "#F2F2F2", "pillars": "#9A94A6"}.get(kind, accent)
+        body = f'<rect x="4" y="4" width="{W-8}" height="{H-8}" rx="{min(W, H)*0.12}" fill="{col}" {S}/>'
+        if kind in ("shelf", "crates", "pillars"):
+            body += ''.join(f'<path d="M8,{H*f} H{W-8}" {S}/>' for f in (0.33, 0.66))
+            body += ''.join(f'<rect x="{W*(0.12+0.25*i)}" y="{H*0.12}" width="{W*0.14}" height="{H*0.18}" fill="{trim}" {S}/>' for i in range(3))
+        if kind == "arcade":
+            body += f'<rect x="{W*0.15}" y="{H*0.12}" width="{W*0.7}" height="{H*0.35}" fill="#2A2440" {S}/><circle cx="{W*0.35}" cy="{H*0.6}" r="{W*0.07}" fill="#F3C969" {S}/>'
+        if kind == "lighthouse_far":
+            body += ''.join(f'<rect x="8" y="{H*f}" width="{W-16}" height="{H*0.08}" fill="#D9483B"/>' for f in (0.3, 0.55, 0.8))
+        if kind == "spiral":
+            body += ''.join(f'<path d="M8,{H*f} L{W-8},{H*(f-0.12)}" {S}/>' for f in (0.25, 0.45, 0.65, 0.85))
+    else:
+        body = f'<rect x="4" y="4" width="{W-8}" height="{H-8}" rx="10" fill="{accent}" {S}/>'
+    shadow = f'<ellipse cx="{W/2}" cy="{H-6}" rx="{W*0.45}" ry="{max(6, H*0.04)}" fill="#000000" opacity="0.18"/>'
+    return svg(W, H, shadow + body)
+
+
+ART_COLOURS = {
+    "switchboard": "#5A6470", "switchboard_lit": "#F3D36A", "slide_door": "#6E7A86", "slide_door_open": "#2A2A30",
+    "claw_cabinet": "#E46A8F", "fusebox": "#9AA6B2", "diary": "#C7765A", "door_blue": "#3E7FB0", "door_open": "#2A2A30",
+    "pump": "#7FA08F", "pump_on": "#9FD0B0", "drain": "#3A3F4A", "tunnel_flooded": "#3C6E8F", "radio_gate": "#7A7A82",
+    "radio_gate_open": "#3A3A40", "panel": "#B0B8C0", "plate": "#8A8494", "plate_brick": "#B5533C", "vault_door": "#C9A85E",
+    "vault_open": "#2A2830", "safe": "#6E7A86", "safe_open": "#3A3F4A", "crate": "#B38B5E", "crate_open": "#7E5F43",
+    "lamp": "#E6DFD2", "lamp_lit": "#FFF1A0", "beam_door": "#8E8272", "ladder_up": "#C9A57A",
+}
+
+
+def thing_art(kind, w, h):
+    W, H = int(w * 100), int(h * 100)
+    col = ART_COLOURS.get(kind, "#C9A57A")
+    body = f'<rect x="4" y="4" width="{W-8}" height="{H-8}" rx="{min(W, H)*0.1}" fill="{col}" {S}/>'
+    if "door" in kind or kind in ("vault_open", "tunnel_flooded", "beam_door"):
+        body += f'<circle cx="{W*0.78}" cy="{H*0.55}" r="{min(W, H)*0.05}" fill="#F3C969" {S}/>'
+    if kind.startswith("lamp") or kind == "switchboard_lit":
+        body += f'<circle cx="{W/2}" cy="{H/2}" r="{min(W, H)*0.3}" fill="#FFFFFF" opacity="0.6"/>'
+    if kind == "ladder_up":
+        body = ''.join(f'<path d="M{W*0.2},{H*f} H{W*0.8}" {S}/>' for f in (0.15, 0.35, 0.55, 0.75, 0.95))
+        body += f'<path d="M{W*0.2},0 V{H} M{W*0.8},0 V{H}" {S}/>'
+    if kind in ("safe", "vault_door"):
+        body += f'<circle cx="{W/2}" cy="{H/2}" r="{min(W, H)*0.22}" fill="none" {S}/><path d="M{W/2},{H/2-min(W,H)*0.22} V{H/2+min(W,H)*0.22}" {S}/>'
+    if kind == "claw_cabinet":
+        body += (f'<rect x="{W*0.12}" y="{H*0.08}" width="{W*0.76}" height="{H*0.5}" fill="#CDE8F0" {S}/>'
+                 f'<path d="M{W/2},{H*0.08} V{H*0.3} M{W*0.4},{H*0.38} L{W/2},{H*0.3} L{W*0.6},{H*0.38}" {S}/>'
+                 f'<rect x="{W*0.35}" y="{H*0.42}" width="{W*0.3}" height="{H*0.14}" rx="6" fill="#F3C969" {S}/>')
+    return svg(W, H, body)
+
+
+# ---- scene text --------------------------------------------------------------
+
+def fmt(v):
+    return f"{v:g}" if isinstance(v, float) else str(v)
+
+
+def pos(x, y, z=0):
+    return f"[{fmt(round(x, 3))}, {fmt(round(y, 3))}, {fmt(z)}]"
+
+
+class Scene:
+    def __init__(self, room):
+        self.r = room
+        self.ox, self.oy = room.get("offset", (0, 0))
+        self.lines = []
+        self.says = []
+        self.state = []
+        self.tips = []
+        self.near = []
+        self.acts = []
+
+    def at(self, x, y, z=0):
+        return pos(x + self.ox, y + self.oy, z)
+
+    def say(self, text):
+        if text not in self.says:
+            self.says.append(text)
+        return f"player/say_{text}"
+
+    def sprite(self, path, layer="scene", order=2, extra=""):
+        return f"      - SpriteRenderer: {{ sprite: {path}, sortingLayerName: {layer}, sortingOrder: {order}{extra} }}"
+
+
+def act_lines(name, a, scene):
+    out = [f"      - name: {name}", "        active: false", "        components:",
+           "          - OnEn_watingActiveFalse: { _watingTime: 1.2 }"]
+    for e, v, m in a.get("set", []):
+        out.append(f"          - OnEn_changeGM: {{ _i1: {e}, _i1Num: {v}, _greatEqualLess: {m} }}")
+    if "say" in a:
+        out.append(f"          - OnEn_showObject: {{ _gameObject: {scene.say(a['say'])} }}")
+    if "view" in a:
+        out.append(f"          - OnEn_showObject: {{ _gameObject: {a['view']} }}")
+    if "go" in a:
+        out.append(f"          - OnEn_toNextScene: {{ _scene: \"{a['go'][0]}\", _doorNum: {a['go'][1]} }}")
+    if "sfx" in a:
+        out += ["        children:", "          - name: sfx", "            components:",
+                f"              - AudioSource: {{ clip: audio/sfx/{a['sfx']}, playOnAwake: true }}"]
+    return out
+
+
+def tip_lines(name, path_act, kind):
+    out = [f"          - name: {name}", "            active: false", "            components:",
+           "              - SpriteRenderer: { sprite: art/ui/tip.svg, sortingLayerName: foreground, sortingOrder: 30 }",
+           "              - CircleCollider2D: { radius: 0.4, isTrigger: true }",
+           f"              - tipsShowObject: {{ tipsType: {kind}, _gameObject: {path_act} }}",
+           "            children:", "              - name: ABXY", "                children:"]
+    for i, b in enumerate("ABXY"):
+        out += [f"                  - name: {b}", f"                    position: [{fmt(round(-0.63 + 0.42 * i, 2))}, 0.55, 0]",
+                "                    components:",
+                f"                      - SpriteRenderer: {{ sprite: art/ui/pad_{b.lower()}.svg, sortingLayerName: foreground, sortingOrder: 31 }}"]
+    return out
+
+
+def wrap(scene, root, conds, inner):
+    """`inner` (object lines at depth 1 of `root`'s children) nested in one
+    wrapper per condition; each wrapper is shown by a state poll."""
+    lines = [f"  - name: {root}", "    children:"]
+    path = root
+    for k, (e, v, m) in enumerate(conds):
+        ind = " " * (4 * (k + 1))
+        lines += [f"{ind}  - name: c{k}", f"{ind}    children:"]
+        path += f"/c{k}"
+        scene.state.append((path, e, v, m))
+    ind = " " * (4 * (len(conds) + 1))
+    lines += [ind + l for l in inner]
+    return lines, path
+
+
+def build(room):
+    sc = Scene(room)
+    rid = room["id"]
+    L = [f"# Room {rid}, {room['title']}: chapter two, the inventor's hill. Made by",
+         "# tools/chapter_rooms/make_chapter2_rooms.py from rooms2.py; edit those.", "objects:",
+         "  - name: Main Camera", "    tag: MainCamera", f"    position: {sc.at(0, 0, -10)}", "    components:",
+         "      - Camera: { orthographicSize: 5, backgroundColor: [0, 0, 0, 1] }",
+         "  - name: background", f"    position: {sc.at(0, 0)}", "    components:",
+         f"      - SpriteRenderer: {{ sprite: art/room{rid}/background.svg, sortingLayerName: background }}",
+         "  - name: black2", f"    position: {sc.at(0, 0, -1)}", "    scale: [50, 50, 1]", "    components:",
+         "      - SpriteRenderer: { sprite: art/common/black.svg, sortingLayerName: foreground, sortingOrder: 100, enabled: false }"]
+    doors = room["doors"]
+    cs = ", ".join(f"_positon{i+1}: doors/{i+1}, _front{i+1}: true, _left{i+1}: {'true' if left else 'false'}"
+                   for i, (_, _, left) in enumerate(doors))
+    L += ["  - name: clickScene", f"    position: {sc.at(0, -3)}", "    components:",
+          "      - BoxCollider2D: { size: [17.8, 4], isTrigger: true }", f"      - clickScene: {{ _speed: 0.03, {cs} }}",
+          "  - name: doors", "    children:"]
+    for i, (x, y, _) in enumerate(doors):
+        L += [f"      - name: \"{i+1}\"", f"        position: {sc.at(x, y)}", "        children:", "          - name: arrival",
+              "            active: false", "            components:",
+              "              - SpriteRenderer: { sprite: art/ui/click_circle.svg, sortingLayerName: scene, sortingOrder: 1 }",
+              "              - Animator: { controller: anim/click_circle }"]
+    for ex in room.get("exits", []):
+        side = ex["side"]
+        x = -8.55 if side == "left" else 8.55
+        name = "to" + ex["to"][0]
+        obj = [f"  - name: {name}", f"    position: {sc.at(x, -3, 1)}", "    components:",
+               "      - BoxCollider2D: { size: [0.7, 4], isTrigger: true }",
+               f"      - collTagToNextScene: {{ _colliderName: Player, _sceneName: \"{ex['to'][0]}\", _doorNum: {ex['to'][1]} }}",
+               "    children:", "      - name: arrow", f"        position: [{0.45 if side == 'left' else -0.45}, 0.4, 0]",
+               f"        rotation: {-90 if side == 'left' else 90}", "        components:",
+               "          - SpriteRenderer: { sprite: art/common/arrow.svg, sortingLayerName: scene, sortingOrder: 1 }"]
+        if ex.get("cond"):
+            obj.insert(1, "    active: false")
+            e, v, m = ex["cond"][0]
+            sc.state.append((name, e, v, m))
+        L += obj
+    for name, x, y, w, h, kind in room.get("props", []):
+        L += [f"  - name: {name}", f"    position: {sc.at(x, y)}", "    components:",
+              f"      - SpriteRenderer: {{ sprite: art/room{rid}/{kind}.svg, sortingLayerName: scene, sortingOrder: 1 }}"]
+        ART.setdefault(rid, {})[kind] = prop(kind, w, h, room["theme"])
+    # Things: items to take and spots with stages.
+    for t in room.get("things", []):
+        stages = t.get("stages") or [dict(cond=[(t["item"][1], 0, 0)], set=[(t["item"][1], t["item"][2], 0)],
+                                          say=t["say"], sfx="pickup", item=t["item"][0], show=t.get("show_item", True))]
+        for k, st in enumerate(stages):
+            actname = f"{t['name']}_{k}"
+            sc.acts += act_lines(actname, st, sc)
+            art = st.get("art") or t.get("art")
+            inner = [f"  - name: spot", f"    position: {sc.at(t['x'], t['y'], -0.5)}", "    components:"]
+            if st.get("item") and st.get("show", True):
+                inner.append(f"      - SpriteRenderer: {{ sprite: art/items/icons/{st['item']}.svg, sortingLayerName: scene, sortingOrder: 3 }}")
+            elif art:
+                inner.append(f"      - SpriteRenderer: {{ sprite: art/room{rid}/{art}.svg, sortingLayerName: scene, sortingOrder: 2 }}")
+                ART.setdefault(rid, {})[art] = thing_art(art, t["w"], t["h"])
+            inner += [f"      - BoxCollider2D: {{ size: [{fmt(t['w'])}, {fmt(t['h'])}], isTrigger: true }}",
+                      f"      - clickShowObject: {{ _gameObject: acts/{actname} }}",
+                      "  - name: near", f"    position: {sc.at(t['x'], -3.2, 1)}", "    components:",
+                      "      - BoxCollider2D: { size: [2.6, 2.0], isTrigger: true }",
+                      f"      - collTagShowObject: {{ _tag: Player, _gameObject: tips/{actname} }}"]
+            lines, _ = wrap(sc, f"{t['name']}{k}", st.get("cond", []), inner)
+            L += lines
+            sc.tips += tip_lines(actname, f"acts/{actname}", t["tip"])
+            TIPPOS[(rid, actname)] = (t["x"] + sc.ox, t["y"] + t["h"] / 2 + 0.6 + sc.oy)
+    # The cores of the workshop.
+    for i, (x, y) in enumerate(room.get("cores", [])):
+        e = 44 + i
+        actname = f"core{i+1}"
+        sc.acts += act_lines(actname, dict(set=[(e, 1, 0)], say=2010, sfx="pickup"), sc)
+        inner = ["  - name: spot", f"    position: {sc.at(x, y, -0.5)}", "    components:",
+                 f"      - SpriteRenderer: {{ sprite: art/items/icons/014_core{i+1}.svg, sortingLayerName: scene, sortingOrder: 3 }}",
+                 "      - BoxCollider2D: { size: [0.8, 0.8], isTrigger: true }",
+                 f"      - clickShowObject: {{ _gameObject: acts/{actname} }}",
+                 "  - name: near", f"    position: {sc.at(x, -3.2, 1)}", "    components:",
+                 "      - BoxCollider2D: { size: [1.6, 2.0], isTrigger: true }",
+                 f"      - collTagShowObject: {{ _tag: Player, _gameObject: tips/{actname} }}"]
+        lines, _ = wrap(sc, f"core{i+1}", [(e, 0, 0)], inner)
+        L += lines
+        sc.tips += tip_lines(actname, f"acts/{actname}", "Take")
+        TIPPOS[(rid, actname)] = (x + sc.ox, y + 1.0 + sc.oy)
+    if room.get("intro"):
+        it = room["intro"]
+        L += ["  - name: intro", "    active: false", "    components:",
+              f"      - OnEn_changeGM: {{ _i1: {it['entry']}, _i1Num: 1 }}",
+              f"      - OnEn_showObject: {{ _gameObject: {sc.say(it['say'])} }}"]
+        sc.state.append(("intro", it["entry"], 0, 0))
+    L += VIEWS.get(rid, lambda s: [])(sc)
+    L += ["  # What the cat cannot walk through.", "  - name: walls", "    children:"]
+    for n, x, y, w, h in (("top", 0, 0, 30, 1), ("bottom", 0, -5.5, 30, 1), ("left", -9.7, -3, 1, 6), ("right", 9.7, -3, 1, 6)):
+        L += [f"      - name: {n}", f"        position: {sc.at(x, y, 2)}", "        components:", f"          - BoxCollider2D: {{ size: [{w}, {h}] }}"]
+    L += ["  - name: acts", "    children:"] + sc.acts
+    # tips: fill in positions now
+    tipl = []
+    for line in sc.tips:
+        tipl.append(line)
+        if line.startswith("          - name: ") and not line.strip().startswith("- name: ABXY"):
+            nm = line.split(": ")[1]
+            if (rid, nm) in TIPPOS:
+                x, y = TIPPOS[(rid, nm)]
+                tipl.append(f"            position: {pos(x, y, -0.6)}")
+    L += ["  - name: tips", "    children:"] + tipl
+    L += ["  - name: state"] + (["    children:"] if sc.state else [])
+    for i, (path, e, v, m) in enumerate(sc.state):
+        L += [f"      - name: s{i}", "        components:",
+              f"          - Update_GMShowObject: {{ _gameObject: {path}, _i: {e}, _iNum: {v}, _greatEqualLess: {m}, _time: 0.1 }}"]
+    x, y, _ = doors[0]
+    L += ["  - name: player", f"    position: {sc.at(x, y, 0.5)}", "    components:",
+          "      - Rigidbody2D: { bodyType: Dynamic, gravityScale: 0, freezeRotation: true }",
+          "      - CircleCollider2D: { radius: 0.3, offset: [0, 0.2] }", "    children:", "      - name: cat2", "        tag: Player",
+          "        components:", "          - SpriteRenderer: { sprite: art/cat2/stand.svg, sortingLayerName: scene, sortingOrder: 5 }",
+          "          - BoxCollider2D: { size: [1.3, 1.9], offset: [0, 0.95], isTrigger: true }",
+          "          - Animator: { controller: anim/cat2 }", "          - up_ChangeChildLayer: {}", "        children:",
+          "          - name: steps", "            active: false", "            components:",
+          "              - AudioSource: { clip: audio/sfx/footsteps, loop: true, playOnAwake: true, volume: 0.5 }"]
+    for t in sc.says:
+        p = f"player/say_{t}"
+        L += [f"      - name: say_{t}", "        active: false", "        position: [0.35, 2.3, 0]", "        components:",
+              "          - chatBubble: {}", "        children:", "          - name: ng", "            components:",
+              f"              - NgTextMesh: {{ autoDir: true, dialogIndex: {t}, width: 2.2, topOffsetY: 0.3, textMesh: {p}/ng/text, animObj2: {p}/ng/bg, bgRoot: {p}/ng/bg }}",
+              "            children:", "              - name: pointer", "                position: [0.45, -0.2, 0]", "                components:",
+              "                  - SpriteRenderer: { sprite: art/bubble/tail.svg, sortingLayerName: foreground, sortingOrder: 20 }",
+              "              - name: bg", "                position: [2.45, 0.85, 0]", "                children:",
+              "                  - name: shadow", "                    components:",
+              "                      - SpriteRenderer: { sprite: art/bubble/shadow.svg, sortingLayerName: foreground, sortingOrder: 19 }",
+              "                  - name: body", "                    components:",
+              "                      - SpriteRenderer: { sprite: art/bubble/body.svg, sortingLayerName: foreground, sortingOrder: 21 }",
+              "                  - name: paws", "                    components:",
+              "                      - SpriteRenderer: { sprite: art/bubble/paws.svg, sortingLayerName: foreground, sortingOrder: 23 }",
+              "              - name: text", "                components:",
+              "                  - TextMesh: { fontSize: 30, color: [0.29, 0.2, 0.16, 1], sortingLayerName: foreground, sortingOrder: 24 }"]
+    ART.setdefault(rid, {})["background"] = background(room)
+    return "\n".join(L) + "\n"
+
+
+ART = {}
+TIPPOS = {}
+VIEWS = {}
+
+from views2 import register_views  # noqa: E402  the puzzles' close-ups
+
+register_views(VIEWS, ART, pos, fmt)
+
+
+def main():
+    for room in ROOMS:
+        text = build(room)
+        with open(f"{ASSETS}/scenes/{room['id']}.yaml", "w") as f:
+            f.write(text)
+    for rid, arts in ART.items():
+        os.makedirs(f"{ASSETS}/art/room{rid}", exist_ok=True)
+        for name, body in arts.items():
+            with open(f"{ASSETS}/art/room{rid}/{name}.svg", "w") as f:
+                f.write(body)
+    # Text lines: this chapter's block of Language.txt, replaced whole.
+    path = f"{ASSETS}/Language.txt"
+    lines = open(path, encoding="utf-8").read().split("\n")
+    keep = [l for l in lines if not (l.split("*")[0].isdigit() and 2000 <= int(l.split("*")[0]) <= 2999)]
+    block = [f"{i}*1*" + "*".join(TEXTS[i]) for i in sorted(TEXTS)]
+    # After the last line whose id is below 2000.
+    at = max(k for k, l in enumerate(keep) if l.split("*")[0].isdigit() and int(l.split("*")[0]) < 2000) + 1
+    keep[at:at] = block
+    open(path, "w", encoding="utf-8").write("\n".join(keep))
+
+
+if __name__ == "__main__":
+    main()
