@@ -16,6 +16,7 @@
 #include "engine/input/input_script.h"
 #include "engine/objects/game_object.h"
 #include "engine/platform/files.h"
+#include "engine/platform/options.h"
 #include "engine/platform/paths.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
@@ -33,11 +34,19 @@ using eng::GameObject;
 class Chapter : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The demo chapter ends at the demo's end screen: the demo edition.
+        savedOptions = eng::Options::Global();
+        const char* argv[] = {"pawprints", "--edition", "demo"};
+        eng::Options::Global() = eng::Options(3, argv);
         eng::Paths::SetBuiltAssetsPath(PAWPRINTS_BUILT_ASSETS);
         const char* dir = std::getenv("PAWPRINTS_E2E_SHOTS");
         shotDir = dir && *dir ? dir : shots.path();
     }
-    void TearDown() override { Quit(); }
+    void TearDown() override {
+        Quit();
+        eng::Options::Global() = savedOptions;
+    }
+    eng::Options savedOptions;
 
     void Launch() {
         Quit();
