@@ -7,6 +7,7 @@
 
 #include "engine/objects/game_object.h"
 #include "engine/platform/options.h"
+#include "game/core/config.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -27,6 +28,9 @@ protected:
         eng::Options::Global() = eng::Options(3, argv);
         eng::Input::Reset();
         App::InitHeadless(PAWPRINTS_ASSETS, data.path());
+        // The catalogue of the edition, as the game's start reads it.
+        eng::Scenes::SetCatalogueParts(Config::CatalogueParts());
+        eng::Scenes::LoadCatalogue();
         ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
         ASSERT_TRUE(Until([] { return gameManager::Ins() && Scene() == "0"; }, 30));
     }
@@ -40,9 +44,7 @@ protected:
     testing_support::TempDir data;
 };
 
-// Disabled: in the full edition the loading scene does not yet hand over to
-// room 13 (it stays on the loading picture); to be found and fixed.
-TEST_F(Chapter2, DISABLED_TheFlightGoesOnByEdition) {
+TEST_F(Chapter2, TheFlightGoesOnByEdition) {
     struct Case { const char* edition; const char* next; };
     for (const Case& c : {Case{"full", "13"}, Case{"demo", "DemoVersion"}}) {
         SCOPED_TRACE(c.edition);
@@ -55,7 +57,7 @@ TEST_F(Chapter2, DISABLED_TheFlightGoesOnByEdition) {
     }
 }
 
-TEST_F(Chapter2, DISABLED_TheLitLighthouseLeadsToTheHarbour) {
+TEST_F(Chapter2, TheLitLighthouseLeadsToTheHarbour) {
     Launch("full");
     gameManager* gm = gameManager::Ins();
     gm->table()[65] = 1;  // the lamp lit

@@ -22,6 +22,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
+#include "game/core/config.h"
 #include "game/save/save_data_manager.h"
 #include "game/ui/tips.h"
 #include "support/game_fixture.h"
@@ -52,6 +53,8 @@ protected:
         Quit();
         eng::Input::Reset();
         App::InitHeadless(PAWPRINTS_ASSETS, data.path());
+        eng::Scenes::SetCatalogueParts(Config::CatalogueParts());  // the demo's
+        eng::Scenes::LoadCatalogue();
         ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
     }
     void Quit() {
