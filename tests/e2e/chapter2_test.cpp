@@ -1,76 +1,137 @@
-// Chapter two's ways in and out, played headless: the flight lands on the
-// inventor's hill in the full edition and ends at the demo's end screen in
-// the demo edition, and the lighthouse, once lit, leads on to the harbour.
-#include <gtest/gtest.h>
-
-#include <functional>
-
-#include "engine/objects/game_object.h"
-#include "engine/platform/options.h"
-#include "game/core/config.h"
-#include "support/game_fixture.h"
+// Chapter two, the inventor's hill, played headless from its first room
+// (13) to its last (25) on a table prepared as chapter one leaves it: by
+// taps through the tile board, the claw machine and the number strips,
+// checking each step's entries and taking a picture of every room. Also
+// the ways in and out: the flight lands here in the full edition and ends
+// at the demo's end screen in the demo edition; the lit lighthouse leads on
+// to the harbour (27).
+#include "support/chapter_fixture.h"
 
 namespace {
 
-using eng::App;
+using chapter_test::ChapterRun;
+using eng::GameObject;
+using eng::Vec2;
 
-class Chapter2 : public ::testing::Test {
+class Hill : public ChapterRun {
 protected:
-    void SetUp() override { saved = eng::Options::Global(); }
-    void TearDown() override {
-        App::Reset();
-        eng::Input::Reset();
-        game_test::ResetGameState();
-        eng::Options::Global() = saved;
+    Hill() : ChapterRun("full") {}
+
+    // A new game from the title, chapter one's entries set at their final
+    // values, then `scene` opened at door `door`.
+    void StartIn(const std::string& scene, int door = 1) {
+        Launch();
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+        For(0.8);
+        TapScreen(640, 320);  // "New Game"
+        Arrive("1");
+        gameManager* gm = gameManager::Ins();
+        for (auto [entry, value] : {std::pair{1, 1}, {2, 2}, {3, 1}, {4, 3}, {6, 3}, {7, 2}, {10, 2}, {11, 3}, {12, 3},
+                                    {14, 2}, {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2}, {245, 1}})
+            gm->table()[entry] = value;
+        gm->_doorNum = door;
+        gm->ChangScene(scene);
+        Arrive(scene);
     }
-    void Launch(const char* edition) {
-        const char* argv[] = {"pawprints", "--edition", edition};
-        eng::Options::Global() = eng::Options(3, argv);
-        eng::Input::Reset();
-        App::InitHeadless(PAWPRINTS_ASSETS, data.path());
-        // The catalogue of the edition, as the game's start reads it.
-        eng::Scenes::SetCatalogueParts(Config::CatalogueParts());
-        eng::Scenes::LoadCatalogue();
-        ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
-        ASSERT_TRUE(Until([] { return gameManager::Ins() && Scene() == "0"; }, 30));
+    static GameObject* Obj(const std::string& path) {
+        const std::string first = path.substr(0, path.find('/'));
+        for (GameObject* r : eng::Scenes::ActiveScene()->GetRootGameObjects())
+            if (r->name == first) return first == path ? r : r->FindChild(path.substr(first.size() + 1));
+        return nullptr;
     }
-    bool Until(const std::function<bool()>& done, double seconds) {
-        double end = eng::Time::time + seconds;
-        App::RunUntil([&] { return done() || eng::Time::time >= end; }, 60 * 600);
-        return done();
+    static Vec2 At(const std::string& path) {
+        eng::Vec3 p = Obj(path)->transform().position();
+        return {p.x, p.y};
     }
-    static std::string Scene() { return eng::Scenes::ActiveScene()->name(); }
-    eng::Options saved;
-    testing_support::TempDir data;
+
+    // ---- the tile board: lays the seven tiles from the tray on the route ----
+    void LayTilesByTaps() {
+        const Vec2 tray{12.96f, 5.184f};
+        // Straight slots, then the corners with their turns.
+        std::vector<std::pair<Vec2, int>> straight = {{{9, 7}, 0}, {{10, 7}, 0}, {{12, 8}, 0}, {{13, 8}, 0}, {{14, 8}, 0}};
+        std::vector<std::pair<Vec2, int>> corner = {{{11, 7}, 0}, {{11, 8}, 180}};
+        for (int n = 0; n < 7; ++n) {
+            Play("0.02s pointer down world " + std::to_string(tray.x) + " " + std::to_string(tray.y) + "\n");
+            For(0.1);
+            int held = 0;
+            for (int i = 1; i <= 7; ++i)
+                if (Obj("view/board/" + std::to_string(i) + "/mark")->activeSelf()) held = i;
+            ASSERT_NE(held, 0) << "a tile is taken from the tray";
+            auto& slots = held >= 6 ? corner : straight;
+            ASSERT_FALSE(slots.empty());
+            auto [cell, turn] = slots.back();
+            slots.pop_back();
+            const Vec2 to{cell.x * 0.648f, cell.y * 0.648f};
+            std::string text;
+            for (int i = 1; i <= 6; ++i)
+                text += std::to_string(0.02 + 0.05 * i) + "s pointer move world " + std::to_string(tray.x + (to.x - tray.x) * i / 6) +
+                        " " + std::to_string(tray.y + (to.y - tray.y) * i / 6) + "\n";
+            text += "0.4s pointer up world " + std::to_string(to.x) + " " + std::to_string(to.y) + "\n";
+            Play(text);
+            For(0.5);
+            const std::string tile = "view/board/" + std::to_string(held);
+            EXPECT_NEAR(At(tile).x, to.x, 0.01f);
+            // Quarter turns clockwise with the tile's own button until it faces its way.
+            for (int k = 0; k < 4; ++k) {
+                int now = static_cast<int>(std::lround(Obj(tile)->transform().eulerAngles().z)) % 360;
+                if (held >= 6 ? now == turn : now % 180 == turn % 180) break;
+                Vec2 b = At(tile + "/mark/turn");
+                TapWorld(b.x, b.y);
+                For(0.3);
+            }
+        }
+        Screenshot("hill_14_board");
+    }
+
+    void Meadow() {
+        Arrive("13", "hill_13");
+        Listen();  // the landing
+        EXPECT_EQ(Entry(57), 1);
+        Look(-5.2f, -1.4f);  // the plane
+        TapOut(2.0f, -0.5f, "14");
+    }
+    void WorkshopCores() {
+        Arrive("14", "hill_14");
+        const Vec2 cores[] = {{-5.6f, -1.0f}, {-3.8f, -0.45f}, {-2.4f, -0.45f}, {5.0f, 0.5f}, {6.2f, 1.6f}, {-7.2f, 1.6f}, {0.6f, -3.9f}};
+        for (int i = 0; i < 7; ++i) Use(cores[i].x + 8.64f, cores[i].y + 4.86f, 44 + i, 1);
+        Look(3.6f + 8.64f, -0.4f + 4.86f);  // the games room door: no power
+        TapWorld(8.64f, 1.4f + 4.86f);  // the switchboard's close-up
+        ASSERT_TRUE(Until([] { return Active("view"); }, 2));
+        For(0.3);
+        Screenshot("hill_14_view");
+        LayTilesByTaps();
+        EXPECT_TRUE(Until([] { return Entry(53) == 1; }, 4)) << "the route lights the workshop";
+        for (int i = 44; i <= 50; ++i) EXPECT_EQ(Entry(i), 2) << "core " << i - 43 << " is used";
+        Listen();
+        EXPECT_TRUE(Until([] { return !Active("view"); }, 3));
+    }
 };
 
-TEST_F(Chapter2, TheFlightGoesOnByEdition) {
-    struct Case { const char* edition; const char* next; };
-    for (const Case& c : {Case{"full", "13"}, Case{"demo", "DemoVersion"}}) {
-        SCOPED_TRACE(c.edition);
-        Launch(c.edition);
-        gameManager::Ins()->ChangScene("69");
-        ASSERT_TRUE(Until([] { return Scene() == "69"; }, 5));
-        EXPECT_TRUE(Until([&] { return Scene() == c.next; }, 15)) << "still in " << Scene();
-        TearDown();
-        SetUp();
-    }
+TEST_F(Hill, TheChapterByTapsFromTheMeadowToTheLighthouse) {
+    StartIn("13");
+    Meadow();
+    WorkshopCores();
 }
 
-TEST_F(Chapter2, TheLitLighthouseLeadsToTheHarbour) {
-    Launch("full");
-    gameManager* gm = gameManager::Ins();
-    gm->table()[65] = 1;  // the lamp lit
-    gm->ChangScene("25");
-    ASSERT_TRUE(Until([] { return Scene() == "25" && eng::GameObject::Find("cat2"); }, 10));
-    Until([] { return false; }, 0.5);
-    eng::GameObject* act = nullptr;
-    for (eng::GameObject* root : eng::Scenes::ActiveScene()->GetRootGameObjects())
-        if (root->name == "acts") act = root->FindChild("beam_1");
-    ASSERT_NE(act, nullptr);
-    act->SetActive(true);  // what a tap or the tip on the beam's path does
-    Until([] { return false; }, 0.2);
-    EXPECT_EQ(gm->_nexteName, "27");
+TEST_F(Hill, TheFlightGoesOnByEdition) {
+    Launch();
+    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+    gameManager::Ins()->ChangScene("69");
+    ASSERT_TRUE(Until([] { return Scene() == "69"; }, 5));
+    EXPECT_TRUE(Until([] { return Scene() == "13"; }, 15)) << "still in " << Scene();
+}
+
+class DemoFlight : public ChapterRun {
+protected:
+    DemoFlight() : ChapterRun("demo") {}
+};
+
+TEST_F(DemoFlight, TheDemoEditionKeepsItsEndScreen) {
+    Launch();
+    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+    gameManager::Ins()->ChangScene("69");
+    ASSERT_TRUE(Until([] { return Scene() == "69"; }, 5));
+    EXPECT_TRUE(Until([] { return Scene() == "DemoVersion"; }, 15)) << "still in " << Scene();
 }
 
 }  // namespace

@@ -1,0 +1,298 @@
+#pragma once
+// The real game played headless as a player would, for the chapters' runs:
+// every step is a real tap, key or pad input through the input feed, and
+// the helpers check the game-state entries it writes. Screenshots go to a
+// temporary folder, or to $PAWPRINTS_E2E_SHOTS when it is set.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/input_script.h"
+#include "engine/objects/game_object.h"
+#include "engine/platform/files.h"
+#include "engine/platform/options.h"
+#include "engine/platform/paths.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen_capture.h"
+#include "engine/render/texture.h"
+#include "game/core/config.h"
+#include "game/save/save_data_manager.h"
+#include "game/ui/tips.h"
+#include "support/game_fixture.h"
+
+namespace chapter_test {
+
+using eng::App;
+using eng::GameObject;
+
+class ChapterRun : public ::testing::Test {
+protected:
+    // `edition` is the one the runs play ("demo" or "full").
+    explicit ChapterRun(const char* edition) : edition_(edition) {}
+    void SetUp() override {
+        savedOptions = eng::Options::Global();
+        const char* argv[] = {"pawprints", "--edition", edition_};
+        eng::Options::Global() = eng::Options(3, argv);
+        eng::Paths::SetBuiltAssetsPath(PAWPRINTS_BUILT_ASSETS);
+        const char* dir = std::getenv("PAWPRINTS_E2E_SHOTS");
+        shotDir = dir && *dir ? dir : shots.path();
+    }
+    void TearDown() override {
+        Quit();
+        eng::Options::Global() = savedOptions;
+    }
+    eng::Options savedOptions;
+
+    void Launch() {
+        Quit();
+        eng::Input::Reset();
+        App::InitHeadless(PAWPRINTS_ASSETS, data.path());
+        eng::Scenes::SetCatalogueParts(Config::CatalogueParts());  // the edition's, as the game's start reads it
+        eng::Scenes::LoadCatalogue();
+        ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
+    }
+    void Quit() {
+        eng::InputScriptPlayer::Stop();
+        App::Reset();
+        eng::Input::Reset();
+        game_test::ResetGameState();
+    }
+
+    // Input: a short script played from the next frame on.
+    void Play(const std::string& text) {
+        eng::InputScript script;
+        std::string error;
+        ASSERT_TRUE(script.Parse(text, "step", error)) << error;
+        eng::InputScriptPlayer::Start(std::move(script));
+    }
+    void TapWorld(float x, float y) {
+        Play("0.02s pointer down world " + std::to_string(x) + " " + std::to_string(y) + "\n0.12s pointer up world " +
+             std::to_string(x) + " " + std::to_string(y) + "\n");
+    }
+    // Presses at `from`, drags through the way to `to` and lets go there.
+    void DragWorld(eng::Vec2 from, eng::Vec2 to) {
+        auto at = [](eng::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+        std::string text = "0.02s pointer down world " + at(from) + "\n";
+        for (int i = 1; i <= 6; ++i)
+            text += std::to_string(0.02 + 0.05 * i) + "s pointer move world " +
+                    at({from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6}) + "\n";
+        text += "0.4s pointer up world " + at(to) + "\n";
+        Play(text);
+        For(0.5);
+    }
+    void TapScreen(int x, int y) {
+        Play("0.02s pointer down " + std::to_string(x) + " " + std::to_string(y) + "\n0.12s pointer up " +
+             std::to_string(x) + " " + std::to_string(y) + "\n");
+    }
+    // Plays on until `done` holds, at most `seconds` of game time.
+    bool Until(const std::function<bool()>& done, double seconds) {
+        double end = eng::Time::time + seconds;
+        App::RunUntil([&] { return done() || eng::Time::time >= end || App::quitRequested(); }, 60 * 600);
+        return done();
+    }
+    void For(double seconds) {
+        Until([] { return false; }, seconds);
+    }
+
+    static std::string Scene() { return eng::Scenes::ActiveScene()->name(); }
+    static GameObject* Player() { return GameObject::Find("cat2"); }
+    static int Entry(int i) { return gameManager::Ins()->table()[i]; }
+    static bool Active(const std::string& path) {
+        GameObject* o = GameObject::Find(path);
+        return o && o->activeInHierarchy();
+    }
+    // Any of the cat's speech bubbles on screen.
+    static bool Talking() {
+        GameObject* p = GameObject::Find("player");
+        if (!p) return false;
+        for (const auto& c : p->children())
+            if ((c->name.rfind("say_", 0) == 0 || c->name == "bubble") && c->activeSelf()) return true;
+        return false;
+    }
+    // Whether the item bar shows the item's icon.
+    static bool Carried(const std::string& id) {
+        GameObject* list = GameObject::Find("itemsList");
+        GameObject* icon = list ? list->FindChild(id) : nullptr;
+        return icon && icon->activeSelf();
+    }
+    eng::Vec3 Feet() const { return Player()->parent()->transform().position(); }
+
+    // Waits for the room, lets its table-driven objects settle, takes its picture.
+    void Arrive(const std::string& scene, const std::string& shot = "") {
+        ASSERT_TRUE(Until([&] { return Scene() == scene && Player() != nullptr; }, 15)) << "still in " << Scene();
+        For(0.6);
+        if (!shot.empty()) Screenshot(shot);
+    }
+    // Taps through every sentence the cat says.
+    void Listen() {
+        ASSERT_TRUE(Until([] { return Talking(); }, 2)) << "the cat says nothing in " << Scene();
+        for (int i = 0; i < 20 && Talking(); ++i) {
+            For(1.2);  // the sentence types out
+            eng::Vec3 at = Feet();
+            TapWorld(at.x, at.y + 0.05f);
+            For(0.3);
+        }
+        ASSERT_TRUE(Until([] { return !Talking(); }, 2));
+    }
+    // Taps a thing and checks what the table holds afterwards.
+    void Use(float x, float y, int entry, int value, bool speaks = true) {
+        TapWorld(x, y);
+        EXPECT_TRUE(Until([&] { return Entry(entry) == value; }, 3))
+            << Scene() << ": entry " << entry << " is " << Entry(entry) << ", not " << value;
+        if (speaks) Listen();
+        For(1.3);  // the action object hides itself again
+    }
+    void Look(float x, float y) {
+        TapWorld(x, y);
+        Listen();
+        For(1.3);
+    }
+    // Taps the floor and walks on until the next room has loaded.
+    void WalkOut(float x, float y, const std::string& next) {
+        TapWorld(x, y);
+        ASSERT_TRUE(Until([&] { return Scene() == next; }, 15)) << "stuck in " << Scene();
+    }
+    void TapOut(float x, float y, const std::string& next) {
+        TapWorld(x, y);
+        ASSERT_TRUE(Until([&] { return Scene() == next; }, 5)) << "stuck in " << Scene();
+    }
+
+
+    // ---- the pad ----
+    void Pad(const std::string& events) { Play(events); For(0.1); }
+    // Walks with the left stick until the cat's feet pass `x` (and then `y`).
+    void StickTo(float x, std::optional<float> y = {}) {
+        float from = Feet().x;
+        Pad(std::string("0.02s pad 1 axis leftx ") + (x > from ? "1" : "-1") + "\n");
+        EXPECT_TRUE(Until([&] { return x > from ? Feet().x >= x : Feet().x <= x; }, 12)) << Scene() << " x " << Feet().x;
+        Pad("0.02s pad 1 axis leftx 0\n");
+        if (!y) return;
+        float fromY = Feet().y;
+        Pad(std::string("0.02s pad 1 axis lefty ") + (*y > fromY ? "1" : "-1") + "\n");
+        EXPECT_TRUE(Until([&] { return *y > fromY ? Feet().y >= *y : Feet().y <= *y; }, 8)) << Scene() << " y " << Feet().y;
+        Pad("0.02s pad 1 axis lefty 0\n");
+    }
+    void StickOut(float direction, const std::string& next) {
+        Pad(std::string("0.02s pad 1 axis leftx ") + (direction > 0 ? "1" : "-1") + "\n");
+        EXPECT_TRUE(Until([&] { return Scene() == next; }, 15)) << "stuck in " << Scene();
+        Pad("0.02s pad 1 axis leftx 0\n");
+    }
+    void Press(const char* button) {
+        Pad(std::string("0.02s pad 1 button ") + button + " down\n0.12s pad 1 button " + button + " up\n");
+        For(0.2);
+    }
+    // Presses the face button shown on the tip `name`, as the player reads it.
+    void UseTip(const std::string& name) { UseTipAt("tips/" + name); }
+    void UseTipAt(const std::string& path) {
+        ASSERT_TRUE(Until([&] { return Active(path); }, 2)) << "no tip " << path << " in " << Scene();
+        auto* tip = GameObject::Find(path)->GetComponent<tipsShowObject>();
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(Until([&] { return tip->btnName != ButtonName::None; }, 1));
+        EXPECT_TRUE(Active(path + "/ABXY/" + std::string(1, "?ABXY"[static_cast<int>(tip->btnName)])))
+            << "the button is shown on the tip";
+        const char* buttons[] = {"", "south", "east", "west", "north"};
+        Press(buttons[static_cast<int>(tip->btnName)]);
+    }
+    // The A button through every sentence.
+    void ListenPad() {
+        ASSERT_TRUE(Until([] { return Talking(); }, 2)) << "the cat says nothing in " << Scene();
+        for (int i = 0; i < 20 && Talking(); ++i) {
+            For(1.2);
+            Press("south");
+        }
+        ASSERT_TRUE(Until([] { return !Talking(); }, 2));
+        For(1.3);
+    }
+
+    // Keys pressed one after another, ten frames apart: counted in frames,
+    // as the pause menu nearly stops game time.
+    void Keys(std::initializer_list<const char*> keys) {
+        std::string text;
+        int frame = 2;
+        for (const char* key : keys) {
+            text += std::to_string(frame) + " key down " + key + "\n" + std::to_string(frame + 2) + " key up " + key + "\n";
+            frame += 10;
+        }
+        Play(text);
+        App::RunFrames(frame + 10);
+    }
+
+    // ---- the keyboard ----
+    void KeyEvents(const std::string& events) { Play(events); For(0.1); }
+    // Walks with the arrow keys until the cat's feet pass `x`.
+    void ArrowsTo(float x) {
+        float from = Feet().x;
+        const std::string arrow = x > from ? "right" : "left";
+        KeyEvents("0.02s key down " + arrow + "\n");
+        EXPECT_TRUE(Until([&] { return x > from ? Feet().x >= x : Feet().x <= x; }, 12)) << Scene() << " x " << Feet().x;
+        KeyEvents("0.02s key up " + arrow + "\n");
+        For(0.4);  // the keys' axis falls back to rest
+    }
+    void ArrowsOut(float direction, const std::string& next) {
+        const std::string arrow = direction > 0 ? "right" : "left";
+        KeyEvents("0.02s key down " + arrow + "\n");
+        EXPECT_TRUE(Until([&] { return Scene() == next; }, 15)) << "stuck in " << Scene();
+        KeyEvents("0.02s key up " + arrow + "\n");
+    }
+    void Type(const std::string& key) {
+        KeyEvents("0.02s key down " + key + "\n0.12s key up " + key + "\n");
+        For(0.2);
+    }
+    // Presses the key whose keycap the tip `name` shows (or `key` instead,
+    // Enter or Space for the tip holding A), with a picture first when `shot` is named.
+    void UseTipByKey(const std::string& name, const std::string& key = "", const std::string& shot = "") {
+        ASSERT_TRUE(Until([&] { return Active("tips/" + name); }, 2)) << "no tip " << name << " in " << Scene();
+        auto* tip = GameObject::Find("tips/" + name)->GetComponent<tipsShowObject>();
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(Until([&] { return tip->btnName != ButtonName::None; }, 1));
+        int button = static_cast<int>(tip->btnName);
+        const std::string icon = "tips/" + name + "/ABXY/" + std::string(1, "?ABXY"[button]);
+        ASSERT_TRUE(Until([&] { return Active(icon); }, 1)) << "the key is shown on the tip";
+        auto* picture = GameObject::Find(icon)->GetComponent<eng::SpriteRenderer>();
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(picture->sprite.value());
+        EXPECT_EQ(picture->sprite.value()->path, "art/ui/key_" + std::to_string(button) + ".svg") << "a keycap, not the pad's letter";
+        if (!shot.empty()) Screenshot(shot);
+        Type(key.empty() ? std::to_string(button) : key);
+    }
+    // Enter, or Space, through every sentence.
+    void ListenKeys(const std::string& key = "return") {
+        ASSERT_TRUE(Until([] { return Talking(); }, 2)) << "the cat says nothing in " << Scene();
+        for (int i = 0; i < 20 && Talking(); ++i) {
+            For(1.2);
+            Type(key);
+        }
+        ASSERT_TRUE(Until([] { return !Talking(); }, 2));
+        For(1.3);
+    }
+
+    void Screenshot(const std::string& name) {
+        eng::Image shot = eng::ScreenCapture::CaptureScreenshotAsImage();
+        ASSERT_EQ(shot.width, 1280);
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i + 3 < shot.pixels.size(); i += 4 * 97)
+            colours.insert(shot.pixels[i] | shot.pixels[i + 1] << 8 | shot.pixels[i + 2] << 16);
+        EXPECT_GT(colours.size(), 20u) << name << " looks blank";
+        EXPECT_TRUE(eng::Files::WriteAllAtomic(shotDir + "/" + name + ".png", shot.EncodePNG()));
+    }
+    nlohmann::json SaveFile() const {
+        auto text = eng::Files::ReadAll(data.path() + "/savedatas/savedata.sav");
+        return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    }
+
+    testing_support::TempDir data, shots;
+    std::string shotDir;
+
+private:
+    const char* edition_;
+};
+
+}  // namespace chapter_test
