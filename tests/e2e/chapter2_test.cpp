@@ -104,6 +104,133 @@ protected:
         for (int i = 44; i <= 50; ++i) EXPECT_EQ(Entry(i), 2) << "core " << i - 43 << " is used";
         Listen();
         EXPECT_TRUE(Until([] { return !Active("view"); }, 3));
+        Screenshot("hill_14_lit");
+        WalkOut(8.8f + 8.64f, -3.2f + 4.86f, "15");
+    }
+    void ShedAndLoft() {
+        Arrive("15", "hill_15");
+        Look(3.4f, 0.4f);           // the hatch: too high
+        Use(6.4f, -0.6f, 52, 1);    // the ladder
+        Use(-2.0f, -1.9f, 107, 1);  // the joystick in the toolbox
+        Use(3.4f, 0.4f, 52, 2);     // the ladder under the hatch
+        TapOut(3.4f, 0.4f, "17");
+        Arrive("17", "hill_17");
+        Use(5.0f, 0.4f, 54, 1);  // the fuse
+        Look(-2.0f, -1.2f);      // the diary
+        TapOut(3.0f, -1.6f, "15");  // the hatch down
+        Arrive("15");
+        WalkOut(-8.8f, -3.2f, "14");
+        Arrive("14");
+        TapOut(3.6f + 8.64f, -0.4f + 4.86f, "16");
+    }
+    // ---- the claw machine: the knobs on 13.2, 14.4 and 13.2, then the press ----
+    void ClawByTaps() {
+        Arrive("16", "hill_16");
+        Use(1.4f + 9, 0.2f, 107, 2);  // the joystick fitted
+        Look(-0.5f + 9, 1.9f);        // the label
+        TapWorld(1.4f + 9, 0.2f);
+        ASSERT_TRUE(Until([] { return Active("view"); }, 2));
+        For(0.3);
+        const float targets[] = {13.2f, 14.4f, 13.2f};
+        for (int i = 1; i <= 3; ++i) {
+            const std::string knob = "view/sliders/s" + std::to_string(i) + "/knob";
+            Vec2 from = At(knob);
+            DragWorld(from, {targets[i - 1] + 0.05f, from.y});
+            EXPECT_NEAR(At(knob).x, targets[i - 1], 1e-3) << "knob " << i << " rests on its stop";
+        }
+        Screenshot("hill_16_view");
+        const int before = Entry(231);
+        TapWorld(9.8f, -3.3f);  // the machine's button
+        For(3);
+        Screenshot("hill_16_claw");
+        EXPECT_TRUE(Until([] { return Entry(22) == 1; }, 15)) << "the lid comes off";
+        EXPECT_EQ(Entry(231), before + 1);
+        EXPECT_TRUE(Until([] { return !Active("view"); }, 8));
+        EXPECT_TRUE(gameManager::Ins()->_achievement[3]) << "at the first attempt";
+        EXPECT_TRUE(gameManager::Ins()->_achievement[4]);
+        Look(1.4f + 9, 0.2f);  // the card in the jar
+        WalkOut(-8.8f + 9, -3.2f, "14");
+        Arrive("14");
+        WalkOut(-8.8f + 8.64f, -3.2f + 4.86f, "13");
+        Arrive("13");
+        WalkOut(8.8f, -3.2f, "18");
+    }
+    void OrchardPondBoathouse() {
+        Arrive("18", "hill_18");
+        Look(-4.0f, 1.4f);
+        Look(0.6f, -3.9f);
+        WalkOut(8.8f, -3.2f, "19");
+        Arrive("19", "hill_19");
+        Look(1.6f, -1.4f);  // something glints
+        WalkOut(8.8f, -3.2f, "20");
+        Arrive("20", "hill_20");
+        Look(7.4f, -0.4f);  // locked
+        Use(-5.4f, 0.8f, 59, 2);
+        Use(-1.0f, -0.9f, 58, 1);
+        Use(2.0f, 1.2f, 60, 1);
+        Use(4.0f, -1.0f, 63, 1);
+        Use(3.0f, -1.6f, 61, 1);
+        Use(7.4f, -0.4f, 61, 2);  // the pump house door unlocked
+        WalkOut(-8.8f, -3.2f, "19");
+        Arrive("19");
+        Use(1.6f, -1.4f, 64, 1);  // the remote on the hook
+        for (int cast = 2; cast <= 10; ++cast) Use(1.6f, -1.4f, 230, cast);
+        EXPECT_TRUE(Until([] { return gameManager::Ins()->_achievement[0]; }, 3)) << "ten casts";
+        WalkOut(8.8f, -3.2f, "20");
+        Arrive("20");
+        TapOut(7.4f, -0.4f, "21");
+    }
+    void PumpHouseToVault() {
+        Arrive("21", "hill_21");
+        Look(7.6f, -0.6f);  // flooded
+        Use(-2.0f, -3.6f, 88, 1);
+        Use(-6.6f, 0.4f, 73, 1);
+        Use(1.0f, -0.8f, 88, 2);  // the pipe fitted
+        Use(1.0f, -0.8f, 55, 1);  // the pump runs on the loft's fuse
+        Use(4.2f, -3.9f, 90, 1);  // the switch on the magnet
+        EXPECT_EQ(Entry(60), 2);
+        EXPECT_EQ(Entry(63), 2);
+        WalkOut(8.8f, -3.2f, "22");
+        Arrive("22", "hill_22");
+        Look(-3.0f, 2.0f);
+        Use(5.6f, -0.6f, 58, 2);  // the antenna on the receiver
+        Use(5.6f, -0.6f, 64, 2);  // the remote opens the gate
+        WalkOut(8.8f, -3.2f, "23");
+        Arrive("23", "hill_23");
+        Look(5.0f, -0.2f);         // no switch
+        Use(2.6f, -0.4f, 90, 2);
+        Use(-1.6f, -3.8f, 73, 2);  // the brick on the plate
+        TapOut(5.0f, -0.2f, "24");
+        EXPECT_EQ(Entry(56), 1);
+    }
+    // ---- the number strips: 4, 7 and 2 under the windows ----
+    void StripsByTaps() {
+        Arrive("24", "hill_24");
+        TapWorld(1.4f, -0.4f);
+        ASSERT_TRUE(Until([] { return Active("view"); }, 2));
+        For(0.3);
+        struct Slide { float x, y; int times; };
+        for (const Slide& s : {Slide{1.8f, 2.2f, 3}, Slide{-1.8f, 0.6f, 3}, Slide{1.8f, -1.0f, 1}})
+            for (int i = 0; i < s.times; ++i) {
+                TapWorld(s.x, s.y);
+                For(0.5);
+            }
+        Screenshot("hill_24_view");
+        EXPECT_TRUE(Until([] { return Entry(62) == 1; }, 2)) << "the safe opens";
+        EXPECT_TRUE(Until([] { return !Active("view"); }, 3));
+        Use(1.4f, -0.4f, 100, 1);  // the crowbar
+        WalkOut(8.8f, -3.2f, "25");
+    }
+    void Lighthouse() {
+        Arrive("25", "hill_25");
+        Look(7.6f, -0.6f);  // the beam's path is dark
+        Use(-2.4f, -2.0f, 98, 1);
+        EXPECT_EQ(Entry(100), 2);
+        Use(2.0f, 2.4f, 65, 1);
+        EXPECT_EQ(Entry(98), 2);
+        Screenshot("hill_25_lit");
+        TapWorld(7.6f, -0.6f);
+        EXPECT_TRUE(Until([] { return gameManager::Ins()->_nexteName == "27"; }, 3)) << "on to the harbour";
     }
 };
 
@@ -111,6 +238,12 @@ TEST_F(Hill, TheChapterByTapsFromTheMeadowToTheLighthouse) {
     StartIn("13");
     Meadow();
     WorkshopCores();
+    ShedAndLoft();
+    ClawByTaps();
+    OrchardPondBoathouse();
+    PumpHouseToVault();
+    StripsByTaps();
+    Lighthouse();
 }
 
 TEST_F(Hill, TheFlightGoesOnByEdition) {

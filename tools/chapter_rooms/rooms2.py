@@ -108,11 +108,11 @@ ROOMS = [
          dict(name="label", x=-0.5, y=1.9, w=1.0, h=0.6, tip="Check", stages=[dict(say=2033)]),
        ]),
   dict(id="17", title="the loft", theme="loft",
-       doors=[(0.0, -3.2, True)],
+       doors=[(-1.0, -3.2, False)],
        exits=[],
        props=[("beam", 0, 3.4, 22, 0.8, "beam"), ("crates", -5.5, -1.6, 2.6, 1.8, "crates")],
        things=[
-         dict(name="down", x=0.0, y=-4.4, w=2.0, h=0.8, tip="ClimbDown", stages=[dict(go=("15", 2))]),
+         dict(name="down", x=3.0, y=-1.6, w=2.0, h=0.8, tip="ClimbDown", art="floor_hatch", stages=[dict(go=("15", 2))]),
          dict(name="fuse", x=5.0, y=0.4, w=1.2, h=1.6, tip="Use", art="fusebox",
               stages=[dict(cond=[(54, 0, 0)], set=[(54, 1, 0)], say=2040, sfx="switch"), dict(cond=[(54, 1, 0)], say=2040)]),
          dict(name="diary", x=-2.0, y=-1.2, w=1.2, h=0.8, tip="Check", art="diary", stages=[dict(say=2041)]),
