@@ -141,7 +141,7 @@ protected:
         Screenshot("hill_16_view");
         const int before = Entry(231);
         TapWorld(9.8f, -3.3f);  // the machine's button
-        For(3);
+        For(4.4);  // the hands on the lid
         Screenshot("hill_16_claw");
         EXPECT_TRUE(Until([] { return Entry(22) == 1; }, 15)) << "the lid comes off";
         EXPECT_EQ(Entry(231), before + 1);

@@ -101,6 +101,7 @@ def register_views(views, art, pos, fmt):
         art["16"]["knob_mark"] = svg(70, 70, '<circle cx="35" cy="35" r="31" fill="none" stroke="#FFE14D" stroke-width="6"/>')
         art["16"]["rail"] = svg(300, 30, f'<rect x="2" y="8" width="296" height="14" rx="7" fill="#2A2440" {S}/>' + ''.join(f'<rect x="{8+40*i}" y="2" width="4" height="26" fill="#F0F0F0"/>' for i in range(8)))
         art["16"]["arm"] = svg(24, 200, f'<rect x="2" y="2" width="20" height="196" rx="10" fill="#B0B8C0" {S}/>')
+        art["16"]["joint"] = svg(50, 50, f'<circle cx="25" cy="25" r="21" fill="#6E7A86" {S}/>')
         art["16"]["hand"] = svg(20, 60, f'<rect x="2" y="2" width="16" height="56" rx="8" fill="#8A94A0" {S}/>')
         art["16"]["jar"] = svg(200, 200, f'<rect x="20" y="40" width="160" height="156" rx="20" fill="#CDE8F0" opacity="0.8" {S}/><rect x="60" y="90" width="80" height="50" fill="#FFF4E0" {S}/>')
         art["16"]["lid"] = svg(200, 50, f'<rect x="4" y="4" width="192" height="42" rx="12" fill="#D9483B" {S}/>')
@@ -127,17 +128,30 @@ def register_views(views, art, pos, fmt):
                   "                  - CircleCollider2D: { radius: 0.3, isTrigger: true }", "                  - _016_pointDrag: {}",
                   "                children:", "                  - name: mark", "                    active: false", "                    components:",
                   "                      - SpriteRenderer: { sprite: art/room16/knob_mark.svg, sortingLayerName: foreground, sortingOrder: 47 }"]
-        for a, x in ((1, 3.6), (2, 5.2), (3, 6.8)):
-            L += [f"      - name: arm{a}", f"        position: {pos(x, 3.2, -1.5)}", "        children:",
-                  "          - name: stick", "            position: [0, -1, 0]", "            components:",
-                  "              - SpriteRenderer: { sprite: art/room16/arm.svg, sortingLayerName: foreground, sortingOrder: 45 }",
-                  f"              - _016_armStick2: {{ _aim: view/arm{a} }}"]
+        # Each arm hangs from its pivot pointing its own way at rest; at the
+        # winning turns (64, -138 and 68 degrees) all three hands meet on the lid.
+        import math
+        lid = (5.2, -1.4)
+        for a, pivot, turn in ((1, (2.0, 2.0), 64.4), (2, (5.2, 3.4), -137.8), (3, (8.4, 2.0), 68.1)):
+            dx, dy = lid[0] - pivot[0], lid[1] - pivot[1]
+            length = math.hypot(dx, dy) - 0.3
+            rest = math.degrees(math.atan2(dy, dx)) - turn
+            ux, uy = math.cos(math.radians(rest)), math.sin(math.radians(rest))
+            L += [f"      - name: arm{a}", f"        position: {pos(pivot[0], pivot[1], -1.5)}", "        children:",
+                  "          - name: stick", f"            position: [{ux * length / 2:.3f}, {uy * length / 2:.3f}, 0]",
+                  f"            rotation: {rest + 90:.1f}", f"            scale: [1, {length / 2:.3f}, 1]", "            components:",
+                  "              - SpriteRenderer: { sprite: art/room16/arm.svg, sortingLayerName: foreground, sortingOrder: 45 }"]
             for h in range(1, 4):
-                L += [f"          - name: h{h}", f"            position: [{-0.25 + 0.25 * (h - 1):g}, -2.2, 0]", "            components:",
+                spread = (h - 2) * 25
+                hx, hy = math.cos(math.radians(rest + spread)), math.sin(math.radians(rest + spread))
+                L += [f"          - name: h{h}", f"            position: [{ux * length + hx * 0.25:.3f}, {uy * length + hy * 0.25:.3f}, 0]",
+                      f"            rotation: {rest + spread + 90:.1f}", "            components:",
                       "              - SpriteRenderer: { sprite: art/room16/hand.svg, sortingLayerName: foreground, sortingOrder: 46 }"]
+            L += ["          - name: joint", "            components:",
+                  "              - SpriteRenderer: { sprite: art/room16/joint.svg, sortingLayerName: foreground, sortingOrder: 47 }"]
         L += ["      - name: jar", f"        position: {pos(5.2, -2.6, -1.4)}", "        components:",
               "          - SpriteRenderer: { sprite: art/room16/jar.svg, sortingLayerName: foreground, sortingOrder: 43 }",
-              "      - name: lid1", f"        position: {pos(5.2, -1.6, -1.45)}", "        components:",
+              "      - name: lid1", f"        position: {pos(5.2, -1.45, -1.45)}", "        components:",
               "          - SpriteRenderer: { sprite: art/room16/lid.svg, sortingLayerName: foreground, sortingOrder: 44 }",
               "      - name: lid2", "        active: false", f"        position: {pos(5.2, 0.6, -1.45)}", "        components:",
               "          - SpriteRenderer: { sprite: art/room16/lid.svg, sortingLayerName: foreground, sortingOrder: 44 }",
