@@ -56,6 +56,7 @@ void chatBubble::Awake() {
 }
 
 void chatBubble::OnEnable() {
+    ++gameManager::_bubblesShown;
     if (ngTextMesh) ngTextMesh->Clear();
     StopAllRoutines();
     if (onlyText) {
@@ -67,6 +68,7 @@ void chatBubble::OnEnable() {
 }
 
 void chatBubble::OnDisable() {
+    --gameManager::_bubblesShown;
     if (ngTextMesh) ngTextMesh->Clear();
     StopAllRoutines();
     // Put away while waiting for the player: nobody waits any more.

@@ -132,6 +132,7 @@ void tipsShowObject::Update() {
     // style hid, as the pad's button or as its key.
     ShowIcon(btnName);
     if (!_whenPCantMove && !gm._playerCanMove) return;
+    if (gameManager::_bubblesShown > 0) return;
     // Enter, Space and the pad's buttons also press menu buttons: a press
     // that a window had this frame (the quit question's "No", the big view
     // of an item, a menu closing on it) is not the tip's.

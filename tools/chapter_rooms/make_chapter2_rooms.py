@@ -280,28 +280,29 @@ def build(room):
             inner += [f"      - BoxCollider2D: {{ size: [{fmt(t['w'])}, {fmt(t['h'])}], isTrigger: true }}",
                       f"      - clickShowObject: {{ _gameObject: acts/{actname} }}",
                       "  - name: near", f"    position: {sc.at(t['x'], -3.2, 1)}", "    components:",
-                      "      - BoxCollider2D: { size: [2.6, 2.0], isTrigger: true }",
+                      f"      - BoxCollider2D: {{ size: [{NEAR}, 2.0], isTrigger: true }}",
                       f"      - collTagShowObject: {{ _tag: Player, _gameObject: tips/{actname} }}"]
             lines, _ = wrap(sc, f"{t['name']}{k}", st.get("cond", []), inner)
             L += lines
             sc.tips += tip_lines(actname, f"acts/{actname}", t["tip"])
             TIPPOS[(rid, actname)] = (t["x"] + sc.ox, t["y"] + t["h"] / 2 + 0.6 + sc.oy)
-    # The cores of the workshop.
-    for i, (x, y) in enumerate(room.get("cores", [])):
-        e = 44 + i
-        actname = f"core{i+1}"
-        sc.acts += act_lines(actname, dict(set=[(e, 1, 0)], say=2010, sfx="pickup"), sc)
+    # The cores of the workshop, in heaps the Magpie dropped.
+    for k, (x, y, cores) in enumerate(room.get("cores", [])):
+        actname = f"cores{k+1}"
+        sc.acts += act_lines(actname, dict(set=[(43 + c, 1, 0) for c in cores], say=2010, sfx="pickup"), sc)
         inner = ["  - name: spot", f"    position: {sc.at(x, y, -0.5)}", "    components:",
-                 f"      - SpriteRenderer: {{ sprite: art/items/icons/014_core{i+1}.svg, sortingLayerName: scene, sortingOrder: 3 }}",
-                 "      - BoxCollider2D: { size: [0.8, 0.8], isTrigger: true }",
-                 f"      - clickShowObject: {{ _gameObject: acts/{actname} }}",
-                 "  - name: near", f"    position: {sc.at(x, -3.2, 1)}", "    components:",
-                 "      - BoxCollider2D: { size: [1.6, 2.0], isTrigger: true }",
-                 f"      - collTagShowObject: {{ _tag: Player, _gameObject: tips/{actname} }}"]
-        lines, _ = wrap(sc, f"core{i+1}", [(e, 0, 0)], inner)
+                 f"      - BoxCollider2D: {{ size: [{0.7 * len(cores) + 0.3:g}, 0.9], isTrigger: true }}",
+                 f"      - clickShowObject: {{ _gameObject: acts/{actname} }}", "    children:"]
+        for j, c in enumerate(cores):
+            inner += [f"      - name: core{c}", f"        position: [{(j - (len(cores) - 1) / 2) * 0.7:g}, 0, 0]", "        components:",
+                      f"          - SpriteRenderer: {{ sprite: art/items/icons/014_core{c}.svg, sortingLayerName: scene, sortingOrder: 3 }}"]
+        inner += ["  - name: near", f"    position: {sc.at(x, -3.2, 1)}", "    components:",
+                  f"      - BoxCollider2D: {{ size: [{NEAR}, 2.0], isTrigger: true }}",
+                  f"      - collTagShowObject: {{ _tag: Player, _gameObject: tips/{actname} }}"]
+        lines, _ = wrap(sc, f"cores{k+1}", [(43 + cores[0], 0, 0)], inner)
         L += lines
         sc.tips += tip_lines(actname, f"acts/{actname}", "Take")
-        TIPPOS[(rid, actname)] = (x + sc.ox, y + 1.0 + sc.oy)
+        TIPPOS[(rid, actname)] = (x + sc.ox, y + 0.9 + sc.oy)
     if room.get("intro"):
         it = room["intro"]
         L += ["  - name: intro", "    active: false", "    components:",
@@ -359,14 +360,32 @@ def build(room):
 ART = {}
 TIPPOS = {}
 VIEWS = {}
+NEAR = 2.2  # the width of the zone where a thing's tip shows
 
 from views2 import register_views  # noqa: E402  the puzzles' close-ups
 
 register_views(VIEWS, ART, pos, fmt)
 
 
+def check_arrivals(room):
+    """A cat that arrives inside a tip's zone never enters it, and one that
+    stands at a thing inside another's zone would see two tips at once: every
+    arrival door keeps clear of every zone, every thing of the others' (the
+    cat's own box is 1.3 wide)."""
+    spots = [(t["name"], t["x"]) for t in room.get("things", [])] + [(f"cores{k+1}", x) for k, (x, _, _) in enumerate(room.get("cores", []))]
+    for dx, dy, _ in room["doors"]:
+        for name, x in spots:
+            if abs(dx - x) < NEAR / 2 + 0.3 - 1e-6 and -4.2 < dy < -2.2:
+                raise SystemExit(f"room {room['id']}: the arrival at x {dx} lies in the tip zone of {name}")
+    for i, (a, xa) in enumerate(spots):
+        for b, xb in spots[i + 1:]:
+            if abs(xa - xb) < NEAR / 2 + 0.65 + 0.1 - 1e-6:
+                raise SystemExit(f"room {room['id']}: {a} and {b} are too close for one tip at a time")
+
+
 def main():
     for room in ROOMS:
+        check_arrivals(room)
         text = build(room)
         with open(f"{ASSETS}/scenes/{room['id']}.yaml", "w") as f:
             f.write(text)

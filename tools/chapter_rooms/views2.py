@@ -24,7 +24,10 @@ def close_lines(pos, at, extra=()):
 
 def view_head(pos, centre, art):
     return ["  - name: view", "    active: false", "    components:",
-            "      - OnEn_playerCantMove: { _OndisPCanMove: true }", "    children:",
+            f"      - closeUpCamera: {{ _position: {pos(centre[0], centre[1])} }}",
+            "      - OnEn_playerCantMove: { _OndisPCanMove: true }",
+            # The room's tips would take the keys and buttons meant for the close-up.
+            "      - OnEn_hideObject2: { _gameObject: tips, _OnDisShowBack: true }", "    children:",
             "      - name: panel", f"        position: {pos(centre[0], centre[1], -1.2)}", "        components:",
             f"          - SpriteRenderer: {{ sprite: {art}, sortingLayerName: foreground, sortingOrder: 40 }}",
             "          - BoxCollider2D: { size: [24, 14], isTrigger: true }"]
