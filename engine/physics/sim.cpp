@@ -517,6 +517,21 @@ void PhysicsSim::Rebuild(ShapeState& ss, b2Body* target) {
         }
     }
     if (auto* owner = reinterpret_cast<BodyState*>(target->GetUserData().pointer)) owner->massDirty = true;
+    WakeBodiesUnder(ss);
+}
+
+// Box2D pairs a static shape only with awake bodies: a trigger switched on
+// over a body at rest (a tip's zone under a cat standing still) would never
+// report it. The bodies under a new shape are woken so the contact begins.
+void PhysicsSim::WakeBodiesUnder(const ShapeState& ss) {
+    struct Wake : b2QueryCallback {
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
+            return true;
+        }
+    } wake;
+    for (b2Fixture* f : ss.fixtures)
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) world_->QueryAABB(&wake, f->GetAABB(i));
 }
 
 void PhysicsSim::ApplyMass(BodyState& bs) {

@@ -123,6 +123,7 @@ private:
     void LoadSettings();
     void SyncBody(BodyState& bs);
     void SyncShape(ShapeState& ss);
+    void WakeBodiesUnder(const ShapeState& ss);
     void Rebuild(ShapeState& ss, b2Body* target);
     void DestroyFixtures(ShapeState& ss);
     void ApplyMass(BodyState& bs);

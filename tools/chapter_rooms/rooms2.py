@@ -137,7 +137,7 @@ ROOMS = [
        ]),
   dict(id="20", title="the boathouse", theme="boathouse",
        doors=[(-6.5, -3.2, False), (5.4, -3.2, True)],
-       exits=[dict(side="left", to=("19", 2)), dict(side="right", to=("21", 1), cond=[(61, 2, 0)])],
+       exits=[dict(side="left", to=("19", 2))],
        props=[("boat", -1.0, -2.0, 4.4, 1.6, "boat")],
        things=[
          dict(name="pole", x=-4.8, y=0.8, w=0.8, h=2.4, tip="Take", item=("020_fishPole", 59, 2), say=2070),
