@@ -11,6 +11,7 @@
 namespace {
 
 using chapter_test::ChapterRun;
+using eng::App;
 using eng::GameObject;
 using eng::Vec2;
 
@@ -84,6 +85,30 @@ protected:
         Screenshot("hill_14_board");
     }
 
+    // Waits for the autosave, quits from the title, launches again and
+    // continues: the room and the chapter's entries come back.
+    void QuitAndContinueIn(const std::string& room) {
+        Arrive(room);
+        For(6);  // an autosave pass and the container's write
+        EXPECT_EQ(SaveFile().value("sceneNum", ""), room);
+        Play("0.02s key down escape\n0.07s key up escape\n");
+        For(0.5);
+        TapScreen(510, 260);  // "Yes": to the title
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
+        For(0.5);
+        Play("0.02s key down escape\n0.07s key up escape\n");
+        For(0.5);
+        TapScreen(510, 260);  // "Yes": the game ends
+        ASSERT_TRUE(Until([] { return App::quitRequested(); }, 3));
+        Launch();
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+        For(0.8);
+        TapScreen(640, 210);  // "Continue"
+        Arrive(room);
+        for (auto [entry, value] : {std::pair{53, 1}, {22, 1}, {231, 1}, {54, 1}, {107, 2}, {52, 2}, {44, 2}, {50, 2}})
+            EXPECT_EQ(Entry(entry), value) << "entry " << entry << " after the restart";
+        EXPECT_TRUE(gameManager::Ins()->_achievement[3]) << "the trophies are kept";
+    }
     void Meadow() {
         Arrive("13", "hill_13");
         Listen();  // the landing
@@ -317,7 +342,7 @@ protected:
                 if (std::fabs(d) < 0.25f) break;  // the drop snaps within 0.324
                 const char* way = axis == 0 ? (d > 0 ? "right" : "left") : (d > 0 ? "up" : "down");
                 if (keys()) Hold(way, std::fabs(d) > 1.6f ? 0.3 : 0.15);
-                else Hold(way, 0.1, std::clamp(std::fabs(d) / 0.5f, 0.25f, 1.0f));
+                else Hold(way, 0.1, std::clamp(std::fabs(d) * 0.9f, 0.25f, 1.0f));  // about a unit a push
             }
     }
     void LayTilesByHand() {
@@ -476,6 +501,7 @@ TEST_F(Hill, TheChapterByTapsFromTheMeadowToTheLighthouse) {
     WorkshopCores();
     ShedAndLoft();
     ClawByTaps();
+    QuitAndContinueIn("18");
     OrchardPondBoathouse();
     PumpHouseToVault();
     StripsByTaps();
