@@ -52,4 +52,21 @@ TEST_F(PhysicsTest, ZoneActivatedOverAFallingTriggerReportsIt) {
     EXPECT_EQ(noteLog->Count("trigger exit drumCollider"), 1);
 }
 
+// A zone switched on under a body that has come to rest (asleep in the
+// solver) reports it, as when a tip's zone appears under a cat standing still.
+TEST_F(PhysicsTest, ZoneActivatedUnderABodyAtRestReportsIt) {
+    auto* zone = Make("near", {0, 0, 0});
+    Box(zone, {2, 2}, true);
+    zone->SetActive(false);
+    auto* cat = Make("cat", {0, 0, 0});
+    Body(cat, RigidbodyType2D::Dynamic, 0);
+    Circle(cat, 0.3f, false);
+    auto* catLog = cat->AddComponent<EventLog>();
+
+    Steps(150);  // three seconds still: long enough to fall asleep
+    zone->SetActive(true);
+    Steps(2);
+    EXPECT_EQ(catLog->Count("trigger enter near"), 1);
+}
+
 }  // namespace

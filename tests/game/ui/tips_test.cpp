@@ -209,6 +209,18 @@ TEST_F(TipsTest, OpenMenusAndAStillPlayerBlockThePadButNotThePointer) {
     EXPECT_TRUE(Shown("doorOpen"));
 }
 
+// The press that moves a speech bubble on belongs to the bubble: the tip
+// under the cat waits until the talk is over.
+TEST_F(TipsTest, NoTipActsWhileTheCatTalks) {
+    ++gameManager::_bubblesShown;
+    PadPress(PadButton::South);
+    EXPECT_FALSE(Shown("doorOpen"));
+    EXPECT_TRUE(door->gameObject()->activeSelf());
+    --gameManager::_bubblesShown;
+    PadPress(PadButton::South);
+    EXPECT_TRUE(Shown("doorOpen"));
+}
+
 TEST_F(TipsTest, ATipMarkedForCutScenesWorksWhileThePlayerMayNotMove) {
     gm->_playerCanMove = false;
     door->_whenPCantMove = true;
