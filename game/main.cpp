@@ -8,6 +8,8 @@ int main(int argc, char** argv) {
     config.gameName = "pawprints";
     config.defaultAssets = PAWPRINTS_ASSETS;
     config.builtAssets = PAWPRINTS_BUILT_ASSETS;
+    // --scene NAME still boots (saves, input, the game manager), then enters NAME.
+    config.bootScene = "LoadingDataScene";
     config.catalogueParts = [] { return Config::CatalogueParts(); };
     KivLogOutput::CreateAtStartWhenWanted();
     return eng::App::Main(argc, argv, config);

@@ -35,6 +35,7 @@ struct AppState {
     int exitCode = 0;
     bool playing = false;
     bool paused = false;
+    std::string startScene;
 };
 AppState& A() {
     static AppState a;
@@ -182,6 +183,7 @@ int App::exitCode() { return A().exitCode; }
 bool App::quitRequested() { return A().quit; }
 bool App::isHeadless() { return A().headless; }
 bool App::isPlaying() { return A().playing; }
+const std::string& App::startScene() { return A().startScene; }
 
 void App::SetPaused(bool paused) {
     if (A().paused == paused) return;
@@ -230,11 +232,22 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
         return 1;
     }
     std::string first = opt.Get("scene", Scenes::Catalogue().front());
+    const auto& catalogue = Scenes::Catalogue();
+    if (!config.bootScene.empty() && first != config.bootScene) {
+        if (std::find(catalogue.begin(), catalogue.end(), first) == catalogue.end()) {
+            Log::Error("there is no scene '" + first + "' in the catalogue");
+            CloseServices();
+            return 1;
+        }
+        A().startScene = first;
+        first = config.bootScene;
+    }
     if (!Scenes::LoadNow(first)) {
         CloseServices();
         return 1;
     }
-    Log::Message("playing scene '" + first + "'" + (A().headless ? " headless" : ""));
+    Log::Message("playing scene '" + first + "'" + (A().startScene.empty() ? "" : ", then '" + A().startScene + "'") +
+                 (A().headless ? " headless" : ""));
 
     const long maxFrames = opt.GetInt("frames", -1);
     // The frame loop's own clock; eng::Clock is the wall clock of dates.

@@ -16,6 +16,9 @@ struct AppConfig {
     std::string gameName = "pawprints";
     std::string defaultAssets;  // used when neither --assets nor the environment name one
     std::string builtAssets;    // assets made at build time (may be empty)
+    // Opened first even when --scene names another: the game's boot, which
+    // then goes on to App::startScene() instead of its usual way.
+    std::string bootScene;
     // Named lists of the scene catalogue to add after its `scenes:`, chosen
     // once the command line is read (the game's edition).
     std::function<std::vector<std::string>()> catalogueParts;
@@ -63,6 +66,9 @@ public:
     static bool quitRequested();
     static bool isHeadless();
     static bool isPlaying();
+    // The scene --scene asked for when a boot scene opened first, for the
+    // boot to go on to; "" otherwise.
+    static const std::string& startScene();
     // Pause and resume notifications to every component.
     static void SetPaused(bool paused);
 

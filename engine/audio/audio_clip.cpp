@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/audio/audio_device.h"
-#include "engine/audio/wav_stream.h"
+#include "engine/audio/sound_stream.h"
 #include "engine/platform/files.h"
 
 namespace eng {
@@ -83,9 +83,9 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::string& bytes, const 
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& fullPath, std::string& error) {
-    WavLayout layout;
+    StreamLayout layout;
     std::string ignored;  // not streamable: read whole, which says what is wrong
-    if (fullPath.ends_with(".wav") && ReadWavLayout(fullPath, layout, ignored) &&
+    if ((fullPath.ends_with(".wav") || fullPath.ends_with(".ogg")) && ReadStreamLayout(fullPath, layout, ignored) &&
         layout.frames() >= static_cast<long>(kStreamSeconds * layout.rate)) {
         auto clip = std::make_shared<AudioClip>();
         clip->frequency = layout.rate;

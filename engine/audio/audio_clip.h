@@ -17,7 +17,7 @@ public:
     // The sound device's copy of the samples; empty without a device, and
     // for streamed clips.
     std::shared_ptr<void> deviceData;
-    // Long WAV sounds (music) are not decoded up front: each play reads
+    // Long sounds (music, WAV or Ogg Vorbis) are not decoded up front: each play reads
     // them from this file as they sound, and only while they sound.
     std::string streamFile;
     bool streamed() const { return !streamFile.empty(); }
@@ -27,8 +27,9 @@ public:
     // they do not decode. `name` is used in errors.
     static std::shared_ptr<AudioClip> FromBytes(const std::string& bytes, const std::string& name,
                                                 std::string& error);
-    // A sound file: streamed when it is a WAV of kStreamSeconds or more (only
-    // its header is read), else read and decoded as FromBytes does.
+    // A sound file: streamed when it is a WAV or Ogg Vorbis file of
+    // kStreamSeconds or more (only its headers are read), else read and
+    // decoded as FromBytes does.
     static std::shared_ptr<AudioClip> FromFile(const std::string& fullPath, std::string& error);
 };
 

@@ -11,7 +11,7 @@
 
 #include "engine/app/app.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/wav_stream.h"
+#include "engine/audio/sound_stream.h"
 #include "engine/objects/world.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -74,7 +74,7 @@ public:
         carrier_.volume = MIX_MAX_VOLUME;
     }
     int Play(const AudioClip& clip, float volume, bool loop) override {
-        std::unique_ptr<WavStream> stream;
+        std::unique_ptr<SoundStream> stream;
         Mix_Chunk* chunk = static_cast<Mix_Chunk*>(clip.deviceData.get());
         if (clip.streamed()) {
             stream = OpenStream(clip, loop);
@@ -102,7 +102,7 @@ public:
         voices_[id] = {channel, Voice{id, &clip, volume, loop, false, clip.streamed()}};
         return id;
     }
-    int OpenStreams() const override { return WavStream::OpenCount(); }
+    int OpenStreams() const override { return SoundStream::OpenCount(); }
     void Stop(int voice) override {
         if (int ch = Channel(voice); ch >= 0) Mix_HaltChannel(ch);
         voices_.erase(voice);
@@ -138,21 +138,21 @@ public:
     bool isNull() const override { return false; }
 
 private:
-    static std::unique_ptr<WavStream> OpenStream(const AudioClip& clip, bool loop) {
-        WavLayout layout;
+    static std::unique_ptr<SoundStream> OpenStream(const AudioClip& clip, bool loop) {
+        StreamLayout layout;
         std::string error;
         int rate = 0, channels = 0;
         Uint16 format = 0;
-        std::unique_ptr<WavStream> s;
-        if (ReadWavLayout(clip.streamFile, layout, error) && Mix_QuerySpec(&rate, &format, &channels))
-            s = WavStream::Open(clip.streamFile, layout, loop, rate, format, channels, error);
+        std::unique_ptr<SoundStream> s;
+        if (ReadStreamLayout(clip.streamFile, layout, error) && Mix_QuerySpec(&rate, &format, &channels))
+            s = SoundStream::Open(clip.streamFile, layout, loop, rate, format, channels, error);
         if (!s) Log::Error("audio: " + clip.streamFile + " cannot be played: " + error);
         return s;
     }
     static void StreamEffect(int, void* out, int len, void* stream) {
-        static_cast<WavStream*>(stream)->Fill(static_cast<uint8_t*>(out), len);
+        static_cast<SoundStream*>(stream)->Fill(static_cast<uint8_t*>(out), len);
     }
-    static void StreamDone(int, void* stream) { delete static_cast<WavStream*>(stream); }
+    static void StreamDone(int, void* stream) { delete static_cast<SoundStream*>(stream); }
     static int ToMix(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
     // The channel, while this voice still owns it.
     int Channel(int voice) const {

@@ -42,6 +42,8 @@ bool Input::anyKeyboardKeyDown() {
     return false;
 }
 
+bool Input::fullScreenKeyDown() { return S().frame > 0 && S().fullScreenKeyFrame == S().frame; }
+
 bool Input::GetMouseButton(int button) { return GetKey(MouseButtonCode(button)); }
 bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseButtonCode(button)); }
 bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseButtonCode(button)); }
@@ -91,19 +93,22 @@ PadFamily Input::GetPadFamily(int pad) {
     return PadFamilyOfName(S().pads[pad - 1].name);
 }
 
-void Input::StartTextInput() {
+void Input::StartTextInput(bool privateText) {
     S().textInput = true;
+    S().textPrivate = privateText;
     DeviceTextInput(true);
 }
 
 void Input::StopTextInput() {
     State& s = S();
     s.textInput = false;
+    s.textPrivate = false;
     s.composition.clear();
     DeviceTextInput(false);
 }
 
 bool Input::textInputActive() { return S().textInput; }
+bool Input::textInputPrivate() { return S().textInput && S().textPrivate; }
 const std::string& Input::inputString() { return S().typed; }
 const std::string& Input::compositionString() { return S().composition; }
 

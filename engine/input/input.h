@@ -41,6 +41,9 @@ public:
     static bool anyKeyDown();  // any of them pressed this frame
     // A keyboard key (not a mouse or pad button) pressed this frame.
     static bool anyKeyboardKeyDown();
+    // The window's own key went down this frame: F11, or Enter with Alt
+    // held (fullscreen on and off). Those keys never reach the game.
+    static bool fullScreenKeyDown();
 
     // Mouse buttons 0 left, 1 right, 2 middle. A finger on the screen is
     // button 0 and moves mousePosition (it overrides the real mouse).
@@ -74,9 +77,12 @@ public:
 
     // Text typed this frame (UTF-8) and the input method's composition
     // string, while text input is on.
-    static void StartTextInput();
+    // `privateText`: what is typed is personal (a name, an ID number), and
+    // input recordings keep it masked.
+    static void StartTextInput(bool privateText = false);
     static void StopTextInput();
     static bool textInputActive();
+    static bool textInputPrivate();
     static const std::string& inputString();
     static const std::string& compositionString();
 

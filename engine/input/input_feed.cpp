@@ -71,6 +71,17 @@ void Disconnect(int pad) {
     p = PadState{};
 }
 
+// F11, and Enter while Alt is held, are the window's (fullscreen on and
+// off): the game never sees them go down, so Alt+Enter presses no button.
+// Their release finds nothing held and is dropped as well.
+bool WindowKey(int code) {
+    const State& s = S();
+    auto held = [&](KeyCode k) { return s.count[static_cast<int>(k)] > 0; };
+    if (code == static_cast<int>(KeyCode::F11)) return true;
+    bool enter = code == static_cast<int>(KeyCode::Return) || code == static_cast<int>(KeyCode::KeypadEnter);
+    return enter && (held(KeyCode::LeftAlt) || held(KeyCode::RightAlt));
+}
+
 Finger* FindFinger(int id) {
     for (auto& f : S().fingers)
         if (f.id == id && f.down) return &f;
@@ -110,7 +121,10 @@ void Apply(InputEvent& e) {
         }
     }
     switch (e.kind) {
-        case K::KeyDown: Press(e.code); break;
+        case K::KeyDown:
+            if (WindowKey(e.code)) s.fullScreenKeyFrame = s.frame;
+            else Press(e.code);
+            break;
         case K::KeyUp: Release(e.code); break;
         case K::MouseDown:
         case K::MouseUp:

@@ -1,11 +1,14 @@
 #include "engine/input/input_script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
+#include "engine/input/input.h"
 #include "engine/input/key_codes.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -122,7 +125,25 @@ private:
 
 using K = InputEvent::Kind;
 
-InputEvent ParseEvent(Reader& r) {
+// "key down alt+return": the keys of a chord go down in order and come up
+// in reverse, in one frame; "alt" is the left Alt key.
+std::vector<InputEvent> KeyChord(const InputEvent& first, const std::string& chord) {
+    std::vector<InputEvent> out;
+    for (size_t from = 0; from <= chord.size();) {
+        size_t plus = chord.find('+', from);
+        std::string name = chord.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
+        InputEvent e = first;
+        e.code = name == "alt" ? static_cast<int>(KeyCode::LeftAlt) : KeyCodeFromName(name);
+        if (!e.code) throw ParseError{"unknown key '" + name + "' in '" + chord + "'"};
+        out.push_back(e);
+        if (plus == std::string::npos) break;
+        from = plus + 1;
+    }
+    if (first.kind == InputEvent::Kind::KeyUp) std::reverse(out.begin(), out.end());
+    return out;
+}
+
+InputEvent ParseEvent(Reader& r, std::vector<InputEvent>& chord) {
     InputEvent e;
     const Token& verb = r.Next("an event");
     const std::string& v = verb.text;
@@ -157,6 +178,11 @@ InputEvent ParseEvent(Reader& r) {
     } else if (v == "key") {
         e.kind = r.UpDown("down or up") ? K::KeyDown : K::KeyUp;
         const Token& key = r.Next("a key");
+        if (key.text.size() > 1 && key.text.find('+') != std::string::npos) {
+            chord = KeyChord(e, key.text);
+            r.End();
+            return chord.front();
+        }
         e.code = KeyCodeFromName(key.text);
         if (!e.code) throw ParseError{"unknown key '" + key.text + "'"};
     } else if (v == "pad") {
@@ -238,10 +264,39 @@ struct Recorder {
         InputEvent event;
     };
     std::vector<Entry> entries;
+    std::set<int> keysLeftOut;  // pressed while typing private text
 };
 Recorder& R() {
     static Recorder r;
     return r;
+}
+
+size_t Characters(const std::string& utf8) {
+    size_t n = 0;
+    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;  // every byte but a continuation
+    return n;
+}
+
+// Keys that type a character: their presses would spell out private text.
+bool TypesACharacter(int code) {
+    return (code >= 32 && code < 127) || (code >= static_cast<int>(KeyCode::Keypad0) &&
+                                          code <= static_cast<int>(KeyCode::KeypadPlus));
+}
+
+// What a recording may keep of an event: while a private field (a name, an
+// ID number) takes the typing, its text becomes one "*" per character and
+// the character keys are left out, so the recording holds no personal data
+// (and cannot replay those fields). False: leave the event out.
+bool Recordable(Recorder& rec, InputEvent& e) {
+    using K = InputEvent::Kind;
+    if (e.kind == K::KeyUp && rec.keysLeftOut.erase(e.code)) return false;
+    if (!Input::textInputPrivate()) return true;
+    if (e.kind == K::KeyDown && TypesACharacter(e.code)) {
+        rec.keysLeftOut.insert(e.code);
+        return false;
+    }
+    if (e.kind == K::Text || e.kind == K::Composition) e.text = std::string(Characters(e.text), '*');
+    return true;
 }
 
 // Only the last of a run of moves in one frame matters to the state.
@@ -288,8 +343,16 @@ bool InputScript::Parse(std::string_view text, const std::string& origin, std::s
             }
             tokens.erase(tokens.begin());
             Reader r(std::move(tokens));
-            sl.event = ParseEvent(r);
-            out.push_back(std::move(sl));
+            std::vector<InputEvent> chord;
+            sl.event = ParseEvent(r, chord);
+            if (chord.empty()) {
+                out.push_back(std::move(sl));
+            } else {
+                for (InputEvent& e : chord) {
+                    sl.event = std::move(e);
+                    out.push_back(sl);
+                }
+            }
         } catch (const ParseError& e) {
             // A huge token quoted in full would flood the log.
             error = origin + ":" + std::to_string(number) + ": " + ShortenUtf8(e.message, 200);
@@ -382,8 +445,10 @@ void InputRecorder::Start() {
     Recorder& r = R();
     r.active = true;
     r.startFrame = InputFeed::frame();
-    r.observer = InputFeed::AddObserver([](const InputEvent& e, long frame) {
+    r.observer = InputFeed::AddObserver([](const InputEvent& applied, long frame) {
         Recorder& rec = R();
+        InputEvent e = applied;
+        if (!Recordable(rec, e)) return;
         long f = frame - rec.startFrame;
         if (!rec.entries.empty() && rec.entries.back().frame == f && SameMove(rec.entries.back().event, e))
             rec.entries.back().event = e;

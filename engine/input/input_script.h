@@ -20,7 +20,12 @@
 //   mouse down X Y [BUTTON] | mouse up X Y [BUTTON] | mouse move X Y
 //   mouse wheel DX DY
 //   touch down FINGER X Y | touch move FINGER X Y | touch up FINGER X Y
-//   key down KEY | key up KEY            KEY: a code (27) or a name (escape)
+//   key down KEY | key up KEY            KEY: a code (27) or a name (escape;
+//                                        back: a phone's back key, as Escape)
+//                                        KEY+KEY: a chord, down in order and
+//                                        up in reverse ("alt" is leftalt)
+//                                        f11 and alt+return are the window's
+//                                        fullscreen keys
 //   pad PAD connect "NAME" | pad PAD disconnect
 //   pad PAD button BUTTON down | pad PAD button BUTTON up
 //                                        BUTTON: south east west north

@@ -37,7 +37,9 @@ struct State {
     long primaryUpFrame = 0;  // the frame the last primary finger lifted
     std::vector<Finger> fingers;
     std::array<PadState, kMaxPads> pads;
+    long fullScreenKeyFrame = 0;  // the frame the window's own key went down
     bool textInput = false;
+    bool textPrivate = false;  // what is typed is personal: recordings mask it
     std::string typed, composition;
     std::vector<InputEvent> queue;
     std::vector<InputEvent> applying;  // this frame's events; kept to reuse its storage
@@ -53,6 +55,8 @@ void ResetFeedWarnings();
 
 // The SDL side (sdl_input.cpp): text input on or off when video is up, and
 // the pixel size of the focused window.
+// Our key code for an SDL key (its SDL_Keycode and SDL_Scancode); 0: none.
+int KeyCodeOfSdlKey(int sym, int scancode);
 void DeviceTextInput(bool on);
 bool DeviceScreenSize(Vec2& out);
 

@@ -21,7 +21,7 @@ struct NameTable {
     NameTable() {
         const std::pair<const char*, int> named[] = {
             {"backspace", 8}, {"tab", 9}, {"clear", 12}, {"return", 13}, {"enter", 13}, {"pause", 19},
-            {"escape", 27}, {"esc", 27}, {"space", 32}, {"exclaim", 33}, {"doublequote", 34}, {"hash", 35},
+            {"escape", 27}, {"esc", 27}, {"back", 27}, {"space", 32}, {"exclaim", 33}, {"doublequote", 34}, {"hash", 35},
             {"dollar", 36}, {"ampersand", 38}, {"quote", 39}, {"leftparen", 40}, {"rightparen", 41},
             {"asterisk", 42}, {"plus", 43}, {"comma", 44}, {"minus", 45}, {"period", 46}, {"slash", 47},
             {"colon", 58}, {"semicolon", 59}, {"less", 60}, {"equals", 61}, {"greater", 62},

@@ -106,7 +106,8 @@ constexpr int PadButtonCode(int pad, int n) { return 350 + (pad - 1) * kPadButto
 
 // Lower-case names without spaces: "escape", "space", "a", "0", "up",
 // "f1", "leftshift", "mouse0", "joystick button 3" is "joystickbutton3",
-// "joystick1button0". KeyCodeFromName also takes a plain number ("27");
+// "joystick1button0"; "back" is a phone's back key, which is Escape.
+// KeyCodeFromName also takes a plain number ("27");
 // a single digit is the digit key ("8" is 56, not Backspace).
 // 0 (KeyCode::None) when the name is unknown.
 int KeyCodeFromName(std::string_view name);

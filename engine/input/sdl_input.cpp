@@ -77,16 +77,12 @@ int FromScancode(SDL_Scancode sc) {
         case SDL_SCANCODE_MENU:
         case SDL_SCANCODE_APPLICATION: return static_cast<int>(KeyCode::Menu);
         case SDL_SCANCODE_CLEAR: return static_cast<int>(KeyCode::Clear);
+        // A phone's back key is the way back: Escape, wherever Escape works.
+        case SDL_SCANCODE_AC_BACK: return static_cast<int>(KeyCode::Escape);
         default: return 0;
     }
 }
 
-// Printable keys by the character they type (so an AZERTY "a" is 97);
-// the rest by position.
-int KeyOf(const SDL_Keysym& k) {
-    if (k.sym > 0 && k.sym < 128) return k.sym >= 'A' && k.sym <= 'Z' ? k.sym + 32 : k.sym;
-    return FromScancode(k.scancode);
-}
 
 // Window points (top-down) to pixels (bottom-up).
 Vec2 ToScreen(Uint32 windowId, float x, float y) {
@@ -102,6 +98,17 @@ Vec2 ToScreen(Uint32 windowId, float x, float y) {
     float sx = ww > 0 ? static_cast<float>(pw) / ww : 1, sy = wh > 0 ? static_cast<float>(ph) / wh : 1;
     return {x * sx, static_cast<float>(ph) - y * sy};
 }
+
+}  // namespace
+
+// Printable keys by the character they type (so an AZERTY "a" is 97);
+// the rest by position.
+int input_detail::KeyCodeOfSdlKey(int sym, int scancode) {
+    if (sym > 0 && sym < 128) return sym >= 'A' && sym <= 'Z' ? sym + 32 : sym;
+    return FromScancode(static_cast<SDL_Scancode>(scancode));
+}
+
+namespace {
 
 int FreePadNumber() {
     for (int n = 1; n <= kMaxPads; ++n) {
@@ -187,7 +194,7 @@ void Translate(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) break;
-            if (int code = KeyOf(e.key.keysym)) InputFeed::Key(code, e.type == SDL_KEYDOWN);
+            if (int code = KeyCodeOfSdlKey(e.key.keysym.sym, e.key.keysym.scancode)) InputFeed::Key(code, e.type == SDL_KEYDOWN);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -277,6 +284,8 @@ void Open(bool headless) {
     d.subsystems = headless ? SDL_INIT_EVENTS : SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger is already the primary pointer
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // A phone's back key comes to us as a key (Escape), not as the end of the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(d.subsystems) != 0) {
         Log::Error(std::string("input: SDL could not start: ") + SDL_GetError());
         d.subsystems = 0;

@@ -80,6 +80,9 @@ public:
     static int OnSceneWaking(std::function<void(Scene&, LoadMode)> fn);
     // Called when a load is asked for (and accepted), with the scene's name.
     static int OnLoadRequested(std::function<void(const std::string&)> fn);
+    // Called when a load asked for with Load or LoadAsync fails (not in the
+    // catalogue, or its file does not load), with the scene's name.
+    static int OnLoadFailed(std::function<void(const std::string&)> fn);
     static void RemoveSceneLoaded(int id);  // removes any of these kinds
 };
 

@@ -92,6 +92,7 @@ std::string Scenes::ScenePath(const std::string& name) {
 static bool CheckName(const std::string& name) {
     if (Scenes::BuildIndexOf(name) >= 0) return true;
     Log::Error("Scene '" + name + "' couldn't be loaded because it is not in the scene catalogue");
+    World::Get().NotifyLoadFailed(name);
     return false;
 }
 
@@ -171,6 +172,10 @@ int Scenes::OnSceneLoaded(std::function<void(Scene&, LoadMode)> fn) { return Wor
 int Scenes::OnSceneWaking(std::function<void(Scene&, LoadMode)> fn) { return World::Get().AddSceneWaking(std::move(fn)); }
 int Scenes::OnLoadRequested(std::function<void(const std::string&)> fn) {
     return World::Get().AddLoadRequested(std::move(fn));
+}
+
+int Scenes::OnLoadFailed(std::function<void(const std::string&)> fn) {
+    return World::Get().AddLoadFailed(std::move(fn));
 }
 void Scenes::RemoveSceneLoaded(int id) { World::Get().RemoveSceneLoaded(id); }
 

@@ -100,6 +100,8 @@ public:
     int AddSceneLoaded(std::function<void(Scene&, LoadMode)> fn);
     int AddSceneWaking(std::function<void(Scene&, LoadMode)> fn);
     int AddLoadRequested(std::function<void(const std::string&)> fn);
+    int AddLoadFailed(std::function<void(const std::string&)> fn);
+    void NotifyLoadFailed(const std::string& name);
     void RemoveSceneLoaded(int id);  // any kind of listener
 
 private:
@@ -150,6 +152,7 @@ private:
     std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> sceneLoaded_;
     std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> sceneWaking_;
     std::vector<std::pair<int, std::function<void(const std::string&)>>> loadRequested_;
+    std::vector<std::pair<int, std::function<void(const std::string&)>>> loadFailed_;
     int nextId_ = 1;
     bool inFrame_ = false;
     bool holdFrees_ = false;  // the frame's dispatch lists may point at the destroyed

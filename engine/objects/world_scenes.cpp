@@ -94,6 +94,7 @@ void World::ProcessLoads() {
     requests_ = std::move(later);
     for (auto& r : now) {
         bool ok = LoadSceneNow(r.name, r.mode);
+        if (!ok) NotifyLoadFailed(r.name);
         if (r.op) r.op->Complete(ok ? std::string() : "scene '" + r.name + "' failed to load");
     }
 }
@@ -113,10 +114,21 @@ int World::AddLoadRequested(std::function<void(const std::string&)> fn) {
     return nextId_++;
 }
 
+int World::AddLoadFailed(std::function<void(const std::string&)> fn) {
+    loadFailed_.emplace_back(nextId_, std::move(fn));
+    return nextId_++;
+}
+
+void World::NotifyLoadFailed(const std::string& name) {
+    auto listeners = loadFailed_;
+    for (auto& [id, fn] : listeners) fn(name);
+}
+
 void World::RemoveSceneLoaded(int id) {
     std::erase_if(sceneLoaded_, [id](auto& p) { return p.first == id; });
     std::erase_if(sceneWaking_, [id](auto& p) { return p.first == id; });
     std::erase_if(loadRequested_, [id](auto& p) { return p.first == id; });
+    std::erase_if(loadFailed_, [id](auto& p) { return p.first == id; });
 }
 
 }  // namespace eng

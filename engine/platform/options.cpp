@@ -141,6 +141,10 @@ std::string Options::Problem() const {
                 list.replace(at, 1, ", ");
             return "option --" + name + " expects " + list + ", got '" + value + "'";
         }
+        if (info->check) {
+            if (const char* wants = info->check(value))
+                return "option --" + name + " expects " + wants + ", got '" + value + "'";
+        }
         if (info->writes) {
             if (std::string why = OutputProblem(name, value); !why.empty()) return why;
         }

@@ -38,13 +38,16 @@ public:
     // so the app can tell flags from valued options and list them for help.
     // "N" takes a whole number from 0 up; a file the game writes (`writes`)
     // needs an existing folder; `choices`, when given, lists the only values
-    // taken, separated by blanks.
+    // taken, separated by blanks; `check`, when given, says what a value of
+    // its own form must look like ("a size in pixels such as 2340x1080")
+    // when it does not, and nullptr when it does.
     struct Info {
         const char* name = "";
         const char* value = "";  // placeholder such as "N" or "FILE"; "" for a bare flag
         const char* help = "";
         bool writes = false;
         const char* choices = "";
+        const char* (*check)(const std::string& value) = nullptr;
     };
     static void Declare(Info info);
     // Every declared option, sorted by name.

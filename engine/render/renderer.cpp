@@ -17,6 +17,11 @@ namespace eng {
 
 ENG_COMPONENT(SpriteRenderer)
 
+namespace {
+const bool kDrawModes =
+    RegisterEnum<SpriteDrawMode>({{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}});
+}  // namespace
+
 // ---- sorting layers -----------------------------------------------------
 
 namespace {
@@ -147,9 +152,9 @@ void Mirror(float& a, float& b) {
     a = -a, b = -b;
 }
 
-// The sprite's rectangle around the pivot, in local units.
-void SpriteBox(const Sprite& sp, float& x0, float& y0, float& x1, float& y1) {
-    Vec2 size = sp.size();
+// The drawn rectangle around the pivot, in local units.
+void SpriteBox(const SpriteRenderer& r, const Sprite& sp, float& x0, float& y0, float& x1, float& y1) {
+    Vec2 size = r.drawnSize();
     x0 = -sp.pivot.x * size.x, x1 = x0 + size.x;
     y0 = -sp.pivot.y * size.y, y1 = y0 + size.y;
 }
@@ -159,7 +164,7 @@ bool SpriteCorners(const SpriteRenderer& r, Vec3 out[4]) {
     const Sprite* sp = r.sprite.get();
     if (!sp || !r.gameObject()) return false;
     float x0, y0, x1, y1;
-    SpriteBox(*sp, x0, y0, x1, y1);
+    SpriteBox(r, *sp, x0, y0, x1, y1);
     if (r.flipX) Mirror(x0, x1);
     if (r.flipY) Mirror(y0, y1);
     render::PlaceCorners(r.gameObject()->transform(), x0, y0, x1, y1, out);
@@ -176,12 +181,62 @@ Rect SpriteRenderer::bounds() const {
     return render::BoundsOf(c);
 }
 
+Vec2 SpriteRenderer::drawnSize() const {
+    const Sprite* sp = sprite.get();
+    if (!sp) return {};
+    if (drawMode == SpriteDrawMode::Sliced && size->x > 0 && size->y > 0) return size;
+    return sp->size();
+}
+
 void SpriteRenderer::Draw(DrawContext& ctx) {
     const Sprite* sp = sprite.get();
     if (!sp || !sp->texture || color->a <= 0 || !gameObject()) return;
     float x0, y0, x1, y1;
-    SpriteBox(*sp, x0, y0, x1, y1);
-    ctx.Image(*sp->texture, sp->rect, gameObject()->transform(), x0, y0, x1, y1, flipX, flipY, color);
+    SpriteBox(*this, *sp, x0, y0, x1, y1);
+    const Transform& t = gameObject()->transform();
+    if (drawMode != SpriteDrawMode::Sliced || border <= 0) {
+        ctx.Image(*sp->texture, sp->rect, t, x0, y0, x1, y1, flipX, flipY, color);
+        return;
+    }
+    // Nine pieces: the border in whole texture pixels, at most half of
+    // the picture and of the box, so that the pieces meet exactly.
+    const Rect& src = sp->rect;
+    float edge = std::round(border * sp->pixelsPerUnit / 100);
+    edge = std::min({edge, std::floor(src.width / 2), std::floor(src.height / 2)});
+    float world = std::min({edge / sp->pixelsPerUnit, (x1 - x0) / 2, (y1 - y0) / 2});
+    const float wx[4] = {x0, x0 + world, x1 - world, x1};
+    const float wy[4] = {y0, y0 + world, y1 - world, y1};  // up
+    // Unturned, the pieces are placed on whole output pixels: the device
+    // truncates each rectangle, and float edges would leave seams between them.
+    const Vec3 s = t.lossyScale();
+    const bool snap = t.rotation().EulerAngles().z == 0 && s.x != 0 && s.y != 0;
+    const Vec2 o = ctx.ToDevice(t.position());
+    const bool mirrorX = flipX != (s.x < 0), mirrorY = flipY != (s.y < 0);
+    const float kx = ctx.ppu * std::abs(s.x), ky = ctx.ppu * std::abs(s.y);
+    // A local span a..b whose rectangle starts and ends on the whole pixels
+    // nearest to where a0..b0 would fall (a quarter pixel in, for the truncation).
+    auto onPixels = [](float origin, float k, int sign, bool firstIsA, float a0, float b0, float& a, float& b) {
+        float d0 = std::round(origin + sign * (firstIsA ? a0 : b0) * k);
+        float d1 = std::round(origin + sign * (firstIsA ? b0 : a0) * k);
+        float len = (std::abs(d1 - d0) + 0.25f) / k;
+        float first = (std::min(d0, d1) + 0.25f - origin) / (sign * k);
+        if (firstIsA) a = first, b = first + len;
+        else b = first, a = first - len;
+    };
+    const float tx[4] = {src.x, src.x + edge, src.x + src.width - edge, src.x + src.width};
+    const float ty[4] = {src.y + src.height, src.y + src.height - edge, src.y + edge, src.y};  // down from the top
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (wx[col + 1] <= wx[col] || wy[row + 1] <= wy[row]) continue;
+            Rect piece(tx[col], ty[row + 1], tx[col + 1] - tx[col], ty[row] - ty[row + 1]);
+            float a = wx[col], b = wx[col + 1], c = wy[row], d = wy[row + 1];
+            if (snap) {
+                // Output x grows with local x unless mirrored; output y falls with it.
+                onPixels(o.x, kx, mirrorX ? -1 : 1, !mirrorX, wx[col], wx[col + 1], a, b);
+                onPixels(o.y, ky, mirrorY ? 1 : -1, mirrorY, wy[row], wy[row + 1], c, d);
+            }
+            ctx.Image(*sp->texture, piece, t, a, c, b, d, flipX, flipY, color);
+        }
 }
 
 // ---- placing images -------------------------------------------------------

@@ -51,12 +51,21 @@ private:
     mutable bool resolved_ = false;
 };
 
+// Simple draws the sprite at its own size. Sliced draws it at `size`,
+// stretching only its middle: the `border` of the picture along each edge
+// (its own pixels, 100 a world unit) keeps its size, so rounded corners
+// and outlines stay as drawn however tall or wide it is made.
+enum class SpriteDrawMode { Simple, Sliced };
+
 class SpriteRenderer : public Renderer {
 public:
     Visible<std::shared_ptr<Sprite>> sprite;
     Visible<Color> color;  // tint, alpha included
     Visible<bool> flipX = false;
     Visible<bool> flipY = false;
+    Visible<SpriteDrawMode> drawMode = SpriteDrawMode::Simple;
+    Visible<Vec2> size;          // Sliced: world units before the object's scale; zero: the sprite's own
+    Visible<float> border = 0;   // Sliced: picture pixels kept at each edge
 
     Rect bounds() const override;
     void Draw(DrawContext& ctx) override;
@@ -66,8 +75,13 @@ public:
         b.field("sprite", &SpriteRenderer::sprite)
             .field("color", &SpriteRenderer::color)
             .field("flipX", &SpriteRenderer::flipX)
-            .field("flipY", &SpriteRenderer::flipY);
+            .field("flipY", &SpriteRenderer::flipY)
+            .field("drawMode", &SpriteRenderer::drawMode)
+            .field("size", &SpriteRenderer::size)
+            .field("border", &SpriteRenderer::border);
     }
+    // The size drawn, in world units before the object's scale.
+    Vec2 drawnSize() const;
 };
 
 }  // namespace eng

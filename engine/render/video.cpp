@@ -31,8 +31,16 @@
 
 namespace eng {
 
+namespace {
+const char* CheckWindowSize(const std::string& value) {
+    int w = 0, h = 0;
+    return Screen::ParseSize(value, w, h) ? nullptr : "a size in pixels such as 2340x1080";
+}
+}  // namespace
+
 ENG_OPTION({"screenshot", "FILE", "write a PNG of frame N (with --frames N), else of the last frame at quit", true});
-ENG_OPTION({"window", "WxH", "the window size in pixels (headless: the offscreen target's), e.g. 2340x1080"});
+ENG_OPTION({"window", "WxH", "the window size in pixels (headless: the offscreen target's), e.g. 2340x1080", false, "",
+            CheckWindowSize});
 ENG_OPTION({"fullscreen", "", "start in fullscreen (F11 or Alt+Enter toggles it)"});
 ENG_OPTION({"redraw", "MODE", "on-change (draw and present only when something visible changed) or always (every frame)",
             false, "on-change always"});
@@ -159,19 +167,27 @@ bool Screen::ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-bool Screen::fullScreen() {
-    auto* win = render::Dev().window;
-    return win && !render::Dev().headless && (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN) != 0;
-}
-
 namespace {
 // Where the window was before it went fullscreen, to come back to.
 SDL_Rect gWindowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kDefaultWidth, Screen::kDefaultHeight};
+// Headless there is no window to cover the display; the offscreen target
+// keeps its size and only remembers the state, for scripts and tests.
+bool gHeadlessFullScreen = false;
 }  // namespace
+
+bool Screen::fullScreen() {
+    auto* win = render::Dev().window;
+    if (render::Dev().headless) return win && gHeadlessFullScreen;
+    return win && (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void Screen::SetFullScreen(bool on) {
     auto& d = render::Dev();
-    if (!d.window || d.headless || on == fullScreen()) return;
+    if (!d.window || on == fullScreen()) return;
+    if (d.headless) {
+        gHeadlessFullScreen = on;
+        return;
+    }
     if (on) {
         SDL_GetWindowPosition(d.window, &gWindowed.x, &gWindowed.y);
         SDL_GetWindowSize(d.window, &gWindowed.w, &gWindowed.h);
@@ -197,9 +213,9 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     if (!d.window) return;
     // Headless runs resize their offscreen target too, so tests can try
     // other screen shapes.
-    if (!d.headless) SetFullScreen(false);
+    SetFullScreen(false);
     SDL_SetWindowSize(d.window, std::max(1, width), std::max(1, height));
-    if (!d.headless) SetFullScreen(fullScreen);
+    SetFullScreen(fullScreen);
     Redraw::Mark();
 }
 
@@ -252,8 +268,8 @@ VideoState& V() {
     return v;
 }
 
-// Window keys that belong to the platform, not the game, and window events
-// that ask for the picture again.
+// Window events that ask for the picture again. The window's own keys come
+// through the input module, so a script can press them too.
 int OnWindowEvent(void*, SDL_Event* e) {
     if (e->type == SDL_WINDOWEVENT) {
         switch (e->window.event) {
@@ -269,9 +285,6 @@ int OnWindowEvent(void*, SDL_Event* e) {
     }
     // The device lost what it held (textures, or the whole device).
     if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) render::MarkDirty();
-    if (render::Dev().headless || e->type != SDL_KEYDOWN || e->key.repeat) return 0;
-    bool altEnter = e->key.keysym.sym == SDLK_RETURN && (e->key.keysym.mod & KMOD_ALT);
-    if (e->key.keysym.sym == SDLK_F11 || altEnter) Screen::SetFullScreen(!Screen::fullScreen());
     return 0;
 }
 
@@ -461,11 +474,11 @@ void Open(bool headless) {
     }
     auto& v = V();
     const Options& opt = Options::Global();
+    gHeadlessFullScreen = false;
     int width = Screen::kDefaultWidth, height = Screen::kDefaultHeight;
-    if (opt.Has("window") && !Screen::ParseSize(opt.Get("window"), width, height)) {
-        Log::Error("video: --window wants a size in pixels such as 2340x1080, not '" + opt.Get("window") + "'");
-        App::Quit(1);
-    }
+    // A bad size was refused with the command line; tests that open the
+    // service themselves keep the default.
+    if (opt.Has("window")) Screen::ParseSize(opt.Get("window"), width, height);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("video: SDL video did not start: ") + SDL_GetError());
         if (!headless) NoDisplay();
@@ -484,6 +497,7 @@ void Open(bool headless) {
     v.drawnMarks = 0;  // the first frame always draws
     v.drewThisFrame = false;
     v.renderHook = World::Get().AddHook(FramePhase::Render, [] {
+        if (Input::fullScreenKeyDown()) Screen::SetFullScreen(!Screen::fullScreen());
         FollowDrawableSize();
         DrawIfChanged();
     });

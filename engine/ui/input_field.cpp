@@ -106,7 +106,7 @@ void InputField::ActivateInputField() {
     if (InputField* other = gFocused.get(); other && other != this) other->DeactivateInputField();
     focused_ = true;
     gFocused = this;
-    Input::StartTextInput();
+    Input::StartTextInput(privateText);
 }
 
 void InputField::DeactivateInputField() {

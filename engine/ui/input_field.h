@@ -24,6 +24,8 @@ public:
     Handle<Graphic> placeholder; // shown while the text is empty
     int characterLimit = 0;      // 0: none
     ContentType contentType = ContentType::Standard;
+    // Personal data (a name, an ID number): input recordings keep it masked.
+    bool privateText = false;
     ValueEvent<std::string> onValueChanged;
     ValueEvent<std::string> onEndEdit;
 
@@ -50,6 +52,7 @@ public:
             .field("placeholder", &InputField::placeholder)
             .field("characterLimit", &InputField::characterLimit)
             .field("contentType", &InputField::contentType)
+            .field("privateText", &InputField::privateText)
             .field("onValueChanged", &InputField::onValueChanged)
             .field("onEndEdit", &InputField::onEndEdit);
     }

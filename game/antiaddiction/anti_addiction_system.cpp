@@ -250,11 +250,10 @@ void AntiAddictionSystem::CheckPayDate() {
     }
     AntiSaveDB::SetPayDay(today.day);
     AntiSaveDB::SetPayAmount_Day(0);
-    // Weeks run Monday to Sunday: a new week began when the Monday before
-    // today is later than the last check.
-    long t = today.DayNumber();
-    long mondayToday = t - (now.weekday + 6) % 7;
-    bool newWeek = !known || last.DayNumber() < mondayToday;
+    // Weeks begin on Sunday (day 0): a new week began when this week's
+    // Sunday is later than the last check.
+    long sundayToday = today.DayNumber() - now.weekday;
+    bool newWeek = !known || last.DayNumber() < sundayToday;
     if (newWeek) AntiSaveDB::SetPayAmount_Week(0);
     AntiSaveDB::SetPayWeek(now.weekday);
     AntiSaveSystem::Save();

@@ -97,6 +97,10 @@ public:
     static void TestPay110();
     // Runs a command by its name; false for an unknown one.
     static bool RunTestCommand(const std::string& name);
+    // Runs "A,B,C" in order, from now or, while `settingsComing`, once the
+    // module's settings have been read; an InitAntiSystem among them holds
+    // the rest back until its settings are read too.
+    static void QueueTestCommands(const std::string& commaSeparated, bool settingsComing);
 
 private:
     static const AntiGeneralSettingData& General();

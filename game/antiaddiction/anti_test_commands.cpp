@@ -1,21 +1,18 @@
 // The compliance module's development commands: start it, clear what it
 // stored, register made-up identities, open its windows, try payments.
-// `--anti-command InitAntiSystem,StartAntiSystem` runs a list of them on
-// the first frame.
+// `--anti-command InitAntiSystem,StartAntiSystem` runs a list of them once
+// the module is up (the host queues them).
+#include <deque>
 #include <functional>
 #include <map>
 #include <sstream>
 
-#include "engine/objects/world.h"
 #include "engine/app/app.h"
 #include "engine/platform/log.h"
-#include "engine/platform/options.h"
 #include "game/antiaddiction/anti_addiction_system.h"
 #include "game/antiaddiction/anti_register.h"
 #include "game/antiaddiction/anti_setting.h"
 #include "game/antiaddiction/anti_windows.h"
-
-ENG_OPTION({"anti-command", "NAMES", "run compliance-module development commands (comma-separated) on the first frame"});
 
 namespace {
 
@@ -38,20 +35,55 @@ void TestPay(int yuan) {
     if (sys.CheckPayAvailable(fen)) sys.RecordPayAmount(fen);
 }
 
-const bool kFirstFrame = [] {
-    eng::World::Get().AddHook(eng::FramePhase::BeginFrame, [] {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        std::stringstream names(eng::Options::Global().Get("anti-command", ""));
-        for (std::string name; std::getline(names, name, ',');)
-            if (!name.empty() && !AntiSetting::RunTestCommand(name))
-                eng::Log::Error("unknown compliance command: " + name);
-    });
-    return true;
-}();
+// Queued commands, run in order; while the settings are on their way (the
+// host's start, or an InitAntiSystem of the list) the rest wait for them.
+struct Queue {
+    std::deque<std::string> names;
+    bool waiting = false, running = false;
+    int listener = 0;
+};
+Queue& Q() {
+    static Queue q;
+    return q;
+}
+
+void RunQueued() {
+    Queue& q = Q();
+    if (q.running) return;  // a command whose settings arrived at once
+    q.running = true;
+    while (!q.names.empty() && !q.waiting) {
+        std::string name = q.names.front();
+        q.names.pop_front();
+        const bool fetches = name == "InitAntiSystem";
+        if (fetches) q.waiting = true;
+        if (!AntiSetting::RunTestCommand(name)) eng::Log::Error("unknown compliance command: " + name);
+        // A module that could not start fetches nothing to wait for.
+        if (fetches && !AntiAddictionSystem::Instance().HasInit()) q.waiting = false;
+    }
+    q.running = false;
+    if (q.names.empty() && q.listener) {
+        AntiAddictionSystem::OnLoadDataFinishHandle.Remove(q.listener);
+        q.listener = 0;
+    }
+}
 
 }  // namespace
+
+void AntiSetting::QueueTestCommands(const std::string& commaSeparated, bool settingsComing) {
+    Queue& q = Q();
+    if (q.listener) AntiAddictionSystem::OnLoadDataFinishHandle.Remove(q.listener);
+    q = Queue{};
+    std::stringstream names(commaSeparated);
+    for (std::string name; std::getline(names, name, ',');)
+        if (!name.empty()) q.names.push_back(name);
+    if (q.names.empty()) return;
+    q.waiting = settingsComing;
+    q.listener = AntiAddictionSystem::OnLoadDataFinishHandle.Add([] {
+        Q().waiting = false;
+        RunQueued();
+    });
+    RunQueued();
+}
 
 void AntiSetting::InitAntiSystem() { AntiAddictionSystem::Instance().InitSystem(nullptr, "", nullptr); }
 void AntiSetting::StartAntiSystem() { AntiAddictionSystem::Instance().StartSystem(); }

@@ -79,8 +79,10 @@ std::optional<AntiDate> AntiUtil::ParseDate(const std::string& text) {
     int y = 0, m = 0, d = 0, used = 0;
     if (std::sscanf(text.c_str(), "%d-%d-%d%n", &y, &m, &d, &used) != 3 || used != static_cast<int>(text.size()))
         return std::nullopt;
+    // Two-digit years come only from the old 15-digit ID numbers, which
+    // were issued to people born in the 1900s.
     size_t dash = text.find('-');
-    if (dash == 2) y += y < 30 ? 2000 : 1900;
+    if (dash == 2) y += 1900;
     else if (dash != 4) return std::nullopt;
     if (y < 1 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return std::nullopt;
     return AntiDate{y, m, d};
@@ -113,7 +115,7 @@ bool AntiUtil::CheckIDCard18(std::string_view Id) {
     char last = Id[17];
     if (!(AllDigits(Id.substr(17)) || last == 'x' || last == 'X')) return false;
     if (!KnownProvince(Id.substr(0, 2))) return false;
-    if (!ParseDate(Dashed(Id.substr(6, 4), Id.substr(10, 2), Id.substr(12, 2)))) return false;
+    if (!BornByToday(Dashed(Id.substr(6, 4), Id.substr(10, 2), Id.substr(12, 2)))) return false;
     static constexpr int kWeights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
     static constexpr char kCheck[11] = {'1', '0', 'x', '9', '8', '7', '6', '5', '4', '3', '2'};
     int sum = 0;
@@ -125,13 +127,19 @@ bool AntiUtil::CheckIDCard18(std::string_view Id) {
 bool AntiUtil::CheckIDCard15(std::string_view Id) {
     if (Id.size() != 15 || !AllDigits(Id) || Id[0] == '0') return false;  // at least 10^14
     if (!KnownProvince(Id.substr(0, 2))) return false;
-    return ParseDate(Dashed(Id.substr(6, 2), Id.substr(8, 2), Id.substr(10, 2))).has_value();
+    return BornByToday(GetBrithdayFromIdCard(Id));
 }
 
 std::string AntiUtil::GetBrithdayFromIdCard(std::string_view IdCard) {
     if (IdCard.size() == 18) return Dashed(IdCard.substr(6, 4), IdCard.substr(10, 2), IdCard.substr(12, 2));
-    if (IdCard.size() == 15) return Dashed(IdCard.substr(6, 2), IdCard.substr(8, 2), IdCard.substr(10, 2));
+    // The 15-digit form writes 19yy as yy.
+    if (IdCard.size() == 15) return Dashed("19" + std::string(IdCard.substr(6, 2)), IdCard.substr(8, 2), IdCard.substr(10, 2));
     return "1900-01-01";
+}
+
+bool AntiUtil::BornByToday(const std::string& birthday) {
+    auto born = ParseDate(birthday);
+    return born && *born <= AntiDate::Of(eng::Clock::Now());
 }
 
 

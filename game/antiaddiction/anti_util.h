@@ -1,8 +1,9 @@
 #pragma once
 // Identity helpers of the module: dates and ages (dates are "yyyy-MM-dd";
-// a two-digit year, "yy-MM-dd" from 15-digit ID numbers, reads as
-// 1930..2029), national ID numbers checked locally (province code, real
-// birth date and, for 18 characters, the check character), the birthday
+// a two-digit year, "yy-MM-dd" as older versions stored the birthday of a
+// 15-digit ID number, reads as 19yy), national ID numbers checked locally
+// (province code, a real birth date not after today and, for 18
+// characters, the check character), the birthday
 // taken from a number, the Chinese-name tests, and the masked forms in
 // which names and ID numbers may appear in the log.
 #include <optional>
@@ -35,8 +36,10 @@ public:
     static bool CheckIDCard(std::string_view Id);
     static bool CheckIDCard18(std::string_view Id);
     static bool CheckIDCard15(std::string_view Id);
-    // "yyyy-MM-dd" from 18 characters, "yy-MM-dd" from 15, else "1900-01-01".
+    // "yyyy-MM-dd" from 18 characters, "19yy-MM-dd" from 15, else "1900-01-01".
     static std::string GetBrithdayFromIdCard(std::string_view IdCard);
+    // A real date, today or earlier.
+    static bool BornByToday(const std::string& birthday);
     // A character of U+4E00 to U+9FBB.
     static bool ContainChinese(std::string_view input);
     // At least two characters, every one of them Chinese.

@@ -186,10 +186,14 @@ template <class B> void collTagShowObject::Describe(B& b) {
 }
 ENG_COMPONENT(collTagShowObject)
 void collTagShowObject::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (other.gameObject()->tag == _tag) SetActive(_gameObject, true);
+    if (other.gameObject()->tag != _tag) return;
+    ++inside_;
+    SetActive(_gameObject, true);
 }
 void collTagShowObject::OnTriggerExit2D(eng::Collider2D& other) {
-    if (other.gameObject()->tag == _tag) SetActive(_gameObject, false);
+    if (other.gameObject()->tag != _tag) return;
+    if (inside_ > 0) --inside_;
+    SetActive(_gameObject, false);
 }
 
 template <class B> void collNameWaitingShowObject::Describe(B& b) {

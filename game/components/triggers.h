@@ -145,10 +145,17 @@ public:
     std::string _tag;
     eng::Handle<eng::GameObject> _gameObject;
     template <class B> static void Describe(B& b);
+    // A collider with the tag is inside now (a used tip asks before it
+    // comes back).
+    bool TaggedInside() const { return inside_ > 0; }
 
 protected:
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void OnTriggerExit2D(eng::Collider2D& other) override;
+    void OnDisable() override { inside_ = 0; }
+
+private:
+    int inside_ = 0;
 };
 
 // Shows the target a delay after the named object entered, unless it left

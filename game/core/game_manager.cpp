@@ -33,6 +33,7 @@
 #include "game/text/ng_text_mesh_mgr.h"
 #include "game/ui/pop_up_window.h"
 #include "game/ui/save_error_prompts.h"
+#include "game/ui/scene_error_prompt.h"
 
 namespace {
 
@@ -180,6 +181,7 @@ void gameManager::Start() {
     // again would only log it twice.
     Changelanguage(NgTextMeshMgr::LanguageType >= 0 ? NgTextMeshMgr::LanguageType : StartLanguage());
     save_error_prompts::Install(SaveDataManager::Default());
+    scene_error_prompt::Install();
 
     StartRoutine("_SaveData");
     StartRoutine("_IE");
@@ -427,10 +429,11 @@ void gameManager::Update() {
     if (eng::GameObject* bar = gameObject()->FindChild("items"); bar && bar->activeSelf() != PauseOffered())
         bar->SetActive(PauseOffered());
     FitCamera();
-    // A desktop player always sees a cursor: ours while the mouse is the
-    // input style, the system's until the first click picks it.
-    if (IsDesktop() && eng::Screen::cursorVisible() != (_ControlType == 2))
-        eng::Screen::SetCursorVisible(_ControlType == 2);
+    // A desktop player with a mouse always sees a cursor: ours while the
+    // mouse is the input style, the system's until the first click picks it.
+    // A touch screen shows neither while fingers are what the player uses.
+    const bool systemCursor = _ControlType == 2 && !touchInUse_;
+    if (IsDesktop() && eng::Screen::cursorVisible() != systemCursor) eng::Screen::SetCursorVisible(systemCursor);
 }
 
 void gameManager::Back() {
@@ -455,10 +458,10 @@ void gameManager::Back() {
 bool gameManager::PauseOffered() const {
     // Not over the boot, the logos, the title, loading or the end screen:
     // the end screen is a menu of its own, and a slot saved there would
-    // only reopen it.
+    // only reopen it. The engine's sample is no room of the game either.
     std::string scene = ActiveSceneName();
     return _playerCanMove && scene != "LoadingDataScene" && scene != "Logo" && scene != "0" && scene != "load" &&
-           scene != "DemoVersion";
+           scene != "DemoVersion" && scene != "sample";
 }
 
 void gameManager::OpenPauseMenu() {
@@ -536,8 +539,15 @@ void gameManager::GlobalKeys() {
         for (int i = 0; i < kTableSize; ++i) line += std::to_string(i) + "-" + std::to_string(t[i]) + "   ";
         eng::Log::Message(line);
     }
+    // The mouse moved with no finger down: the system cursor shows again
+    // until a click makes ours the cursor.
+    const eng::Vec3 pointer = InputManager::mousePosition();
+    if (touchInUse_ && eng::Input::touchCount() == 0 && !(pointer == lastPointer_)) touchInUse_ = false;
+    lastPointer_ = pointer;
     if (InputManager::GetMouseButtonDown(0)) {
-        _ControlType = 0;
+        // A finger is the phone's style: no pointer cursor follows it.
+        touchInUse_ = eng::Input::touchCount() > 0;
+        _ControlType = touchInUse_ ? 2 : 0;
         eng::Camera* cam = _Camera ? _Camera.get() : eng::Camera::main();
         auto marker = eng::Resources::Load<eng::Template>("UI/clickCircle");
         if (cam && marker) {

@@ -175,4 +175,6 @@ private:
     int enteredDoor_ = 1;
     uint64_t windowKeysFrame_ = 0;  // the last frame a window held the keys; 0: none yet
     uint64_t trackedFrame_ = 0;     // the last frame TrackKeyboard read
+    bool touchInUse_ = false;       // the last press was a finger's
+    eng::Vec3 lastPointer_;         // the pointer's place in the last frame
 };

@@ -1,5 +1,6 @@
 #include "game/core/loading_data.h"
 
+#include "engine/app/app.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
@@ -10,6 +11,7 @@
 #include "game/input/tips_icons.h"
 #include "game/input/tips_registry.h"
 #include "game/save/login_flow.h"
+#include "game/save/save_data_manager.h"
 #include "game/text/ng_text_mesh_mgr.h"
 
 ENG_COMPONENT(LoadingData)
@@ -33,6 +35,7 @@ void LoadingData::OnDestroy() {
 
 void LoadingData::Update() {
     InputManager::OnUpdate();
+    EnterStartScene();
     // A failed sign-in is tried again here, one frame later, rather than from
     // inside its own failure callback: a store that keeps failing at once
     // would otherwise nest one call per attempt until the stack runs out.
@@ -83,8 +86,23 @@ void LoadingData::StartGame() {
     const int language = gameManager::StartLanguage();
     NgTextMeshMgr::Init(language);
     NgTextMeshMgr::ChangeLanguage(language);
-    eng::Scenes::Load("Logo");
+    // --scene NAME: no logos; the room is entered once the manager is up.
+    enterScene_ = eng::App::startScene();
+    if (enterScene_ == "gameManager") enterScene_.clear();  // brought in anyway, never entered
+    if (enterScene_.empty()) eng::Scenes::Load("Logo");
     if (!gameManager::ins) eng::Scenes::Load("gameManager", eng::LoadMode::Additive);
+}
+
+void LoadingData::EnterStartScene() {
+    gameManager* gm = gameManager::Ins();
+    // Started: it has marked itself persistent and read the save.
+    if (enterScene_.empty() || !gm || !gameManager::_gameManager) return;
+    // As a player finds it: the saved progress, else a new game's table,
+    // arriving by door 1 through the loading scene.
+    if (!SaveDataManager::HasData("sceneNum")) gm->_GM();
+    gm->_doorNum = 1;
+    gm->ChangScene(enterScene_);
+    enterScene_.clear();
 }
 
 void LoadingData::delayGotoScene() { eng::Scenes::Load(editorGotoScene); }

@@ -1,7 +1,8 @@
 #pragma once
 // The boot component of the first scene: it pumps the input facade for the
 // whole run, signs in to the save system (again on failure) and then opens
-// the logos with the game manager added on top.
+// the logos with the game manager added on top (or, with --scene NAME,
+// enters that scene by door 1 once the manager is up).
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ protected:
 
 private:
     void StartLogin();
+    void EnterStartScene();
+    std::string enterScene_;  // --scene's room, entered once the manager is up
     bool retryLogin_ = false;
     int loginFailures_ = 0;
     int sceneLoadedHook_ = -1;

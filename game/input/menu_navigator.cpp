@@ -24,8 +24,9 @@ bool AnyHeld(std::initializer_list<KeyCode> keys) {
     return false;
 }
 
-// The direction the keys pressed this frame ask for.
-eng::Vec2 KeyDirection() {
+}  // namespace
+
+eng::Vec2 MenuNavigator::KeyDirection() {
     eng::Vec2 d;
     if (AnyDown({KeyCode::LeftArrow, KeyCode::A})) d.x -= 1;
     if (AnyDown({KeyCode::RightArrow, KeyCode::D})) d.x += 1;
@@ -33,6 +34,8 @@ eng::Vec2 KeyDirection() {
     if (AnyDown({KeyCode::DownArrow, KeyCode::S})) d.y -= 1;
     return d;
 }
+
+namespace {
 
 // The pad's stick or direction pad, one axis at a time (the larger push).
 eng::Vec2 PadDirection() {

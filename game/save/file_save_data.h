@@ -17,6 +17,7 @@
 // backup that parses (or an empty table) is loaded in its place. A broken
 // slot file fails its load. Backups are made only of saves that parsed,
 // and the newest 20 are kept.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -111,9 +112,10 @@ public:
 private:
     bool AutoBackup() const;
     // Backs up the text of a main save that parsed under this second's
-    // stamp, never over another backup, and keeps the newest kKeptBackups.
+    // stamp, never over another backup, and keeps the newest kKeptBackups
+    // within the backup budget.
     void Backup(std::string_view json);
-    void PruneBackups();
+    void PruneBackups(size_t mainSaveBytes);
     std::vector<std::string> BackupsNewestFirst() const;
     // A slot load replaces the main save: back it up first, or keep it
     // aside when it is broken, so it never replaces a good backup.
@@ -135,6 +137,9 @@ private:
     std::optional<std::string> Write(const std::string& path, std::string_view bytes);
 
     static constexpr size_t kKeptBackups = 20;
+    // The backups together stay within kKeptBackups main saves, or this,
+    // whichever is larger: old large saves do not pile up.
+    static constexpr uintmax_t kBackupBudgetFloor = 100ull << 20;
 
     const std::string _savePath;
     const std::string _fileName;

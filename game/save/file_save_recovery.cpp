@@ -80,15 +80,29 @@ void SaveDataForFile::Backup(std::string_view json) {
             last = std::max(last, BackupCounter(name, prefix));
         }
         const std::string path = BackupPath(last == 0 ? stamp : stamp + "-" + std::to_string(last + 1));
-        if (eng::Files::WriteAllAtomic(path, json, &error)) return PruneBackups();
+        if (eng::Files::WriteAllAtomic(path, json, &error)) return PruneBackups(json.size());
     }
     eng::Log::Error("存档备份失败：" + SaveFilePath(SaveConstant::AUTO_SAVE_SLOT_NAME) + ":" + error);
 }
 
-void SaveDataForFile::PruneBackups() {
-    auto backups = BackupsNewestFirst();
-    for (size_t i = kKeptBackups; i < backups.size(); ++i)
-        if (!eng::Files::Delete(backups[i])) LogInfo("old backup not removed: " + backups[i]);
+void SaveDataForFile::PruneBackups(size_t mainSaveBytes) {
+    const uintmax_t budget = std::max<uintmax_t>(kKeptBackups * mainSaveBytes, kBackupBudgetFloor);
+    uintmax_t total = 0;
+    size_t kept = 0;
+    bool full = false;
+    // The newest that fit stay; the newest of all is the save just copied.
+    for (const std::string& path : BackupsNewestFirst()) {
+        std::error_code ec;
+        uintmax_t size = fs::file_size(path, ec);
+        if (ec) size = 0;
+        full = full || (kept > 0 && (kept == kKeptBackups || total + size > budget));
+        if (!full) {
+            ++kept;
+            total += size;
+        } else if (!eng::Files::Delete(path)) {
+            LogInfo("old backup not removed: " + path);
+        }
+    }
 }
 
 std::optional<std::string> SaveDataForFile::KeepBrokenCopy(std::string_view bytes, std::string* error) {

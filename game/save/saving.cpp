@@ -1,6 +1,7 @@
 #include "game/save/saving.h"
 
 #include "engine/objects/game_object.h"
+#include "engine/routines/routine.h"
 #include "game/save/base_save_data.h"
 #include "game/text/ng_text_mesh.h"
 
@@ -22,16 +23,22 @@ bool Saving::ParentActive() const {
 }
 
 void Saving::Sparking(const std::string&) {
-    CancelInvoke("DelayEnd");
+    StopRoutine("DelayEnd");
     gameObject()->SetActive(ParentActive());
 }
 
 void Saving::Stop(const std::string&) {
-    CancelInvoke("DelayEnd");
-    if (ParentActive() && gameObject()->activeInHierarchy())
-        Invoke("DelayEnd", animDur);
-    else
+    StopRoutine("DelayEnd");
+    if (!ParentActive() || !gameObject()->activeInHierarchy()) {
         gameObject()->SetActive(false);
+        return;
+    }
+    // Real seconds: behind the pause menu game time nearly stands still,
+    // and a save written there must not keep its indicator up.
+    StartRoutine("DelayEnd", [](Saving* self) -> eng::Routine {
+        co_await eng::WaitForSecondsRealtime{self->animDur};
+        self->DelayEnd();
+    }(this));
 }
 
 void Saving::Stop(const std::string& slotName, const std::string&) { Stop(slotName); }

@@ -1,6 +1,7 @@
 #include "game/text/ng_text_mesh.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -150,33 +151,59 @@ void NgTextMesh::Refersh() {
     if (animObj2) animObj2->SetActive(animType == AnimationType::TypeTwo);
     eng::Transform* bg = Background();
 
-    const bool chinese = GameLanguage() == 0;
-    const int base = chinese ? 2 : 3;
-    const float factor = chinese ? 0.36f : 0.2f;
-    const int extra = lineCount - base;
+    // The bubble fits the lines of the longest sentence: it grows by what
+    // they need beyond its own height (the same gap below them as above),
+    // upwards from its bottom. Sliced parts keep their outline and corners;
+    // a background without them is stretched instead.
+    const std::string fitted = textMesh->text;
     const float halfPic = NgTextMeshMgr::picSize.y / 100 * 0.5f;
-    if (bg) {
-        if (extra > 0) {
-            bg->SetLocalScale({1, 1 + factor * static_cast<float>(extra), 1});
-            if (animType == AnimationType::TypeOne)
-                bg->SetLocalPosition({0, factor * static_cast<float>(extra) * halfPic, 0});
-        } else {
-            bg->SetLocalScale({1, 1, 1});
-            if (animType == AnimationType::TypeOne) bg->SetLocalPosition({0, 0, 0});
-        }
-    }
 
     // Cancel the parents' scale, so the text keeps its authored size.
     eng::Vec3 world = transform().lossyScale();
     transform().SetLocalScale({world.x != 0 ? std::abs(1 / world.x) : 1, world.y != 0 ? std::abs(1 / world.y) : 1, 1});
 
-    eng::Vec3 bgPos = bg ? bg->localPosition() : eng::Vec3{};
-    float bgScaleY = bg ? bg->localScale().y : 1;
-    textMeshPos = {bgPos.x - Width(), bgPos.y + bgScaleY * halfPic - TopOffsetY(), 0};
+    textMesh->text = fitted;
+    // Shaped again at the size it covers on screen, the text comes out a
+    // little taller than measured here: a tenth more keeps the gap below.
+    const float needed = textMesh->bounds().height * 1.1f + 2 * TopOffsetY();
+    const float grow = std::max(0.0f, needed - 2 * halfPic);
+    const float top = bg ? Grow(*bg, grow) : halfPic;
+    textMeshPos = {(bg ? bg->localPosition().x : 0) - Width(), top - TopOffsetY(), 0};
     textMesh->anchor = eng::TextAnchor::UpperLeft;
     textMesh->transform().SetLocalPosition(textMeshPos);
     textMesh->text = std::string();
     KeepOnScreen();
+}
+
+float NgTextMesh::Grow(eng::Transform& bg, float grow) {
+    if (!slicedFound_) {
+        slicedFound_ = true;
+        for (auto& part : bg.gameObject()->children())
+            if (auto* r = part->GetComponent<eng::SpriteRenderer>(); r && r->drawMode == eng::SpriteDrawMode::Sliced)
+                sliced_.emplace_back(r, part->transform().localPosition().y);
+    }
+    const float halfPic = NgTextMeshMgr::picSize.y / 100 * 0.5f;
+    const bool typeOne = animType == AnimationType::TypeOne;
+    if (sliced_.empty()) {
+        // Stretched about its middle (its outline with it); the first kind
+        // is raised so that its bottom stays.
+        const float scale = 1 + grow / (2 * halfPic);
+        bg.SetLocalScale({1, scale, 1});
+        if (typeOne) bg.SetLocalPosition({0, grow / 2, 0});
+        return bg.localPosition().y + scale * halfPic;
+    }
+    // The parts reach up from the bottom, where the pointer meets them.
+    bg.SetLocalScale({1, 1, 1});
+    if (typeOne) bg.SetLocalPosition({0, 0, 0});
+    for (auto& [part, homeY] : sliced_) {
+        eng::SpriteRenderer* r = part.get();
+        if (!r || !r->sprite.get()) continue;
+        eng::Vec2 own = r->sprite->size();
+        r->size = eng::Vec2{own.x, own.y + grow};
+        eng::Vec3 at = r->transform().localPosition();
+        r->transform().SetLocalPosition({at.x, homeY + grow / 2, at.z});
+    }
+    return bg.localPosition().y + halfPic + grow;
 }
 
 // Only the line being filled is measured: the lines above it are closed and
@@ -187,6 +214,44 @@ float NgTextMesh::ExtentOf(const std::string& text) {
     size_t lineStart = text.rfind('\n');
     textMesh->text = lineStart == std::string::npos ? text : text.substr(lineStart + 1);
     return textMesh->bounds().width * 0.5f;
+}
+
+namespace {
+// Letters of the Latin scripts: a word broken between two of them gets a hyphen.
+bool LatinLetter(std::string_view c) {
+    unsigned char b = static_cast<unsigned char>(c[0]);
+    if (c.size() == 1) return std::isalnum(b) != 0;
+    return c.size() == 2 && b >= 0xC3 && b <= 0xC9;  // U+00C0 to U+024F
+}
+}  // namespace
+
+std::vector<std::string> NgTextMesh::SplitWord(std::string_view word, float limit) {
+    std::vector<std::string> pieces(1);
+    if (ExtentOf(std::string(word)) <= limit) {
+        pieces[0] = word;
+        return pieces;
+    }
+    std::string_view last;
+    for (std::string_view c : Characters(word)) {
+        std::string& piece = pieces.back();
+        if (piece.empty() || ExtentOf(piece + std::string(c) + "-") <= limit) {
+            piece += c;
+            last = c;
+            continue;
+        }
+        // After a hyphen or a slash of its own if it has one, else with a hyphen.
+        size_t mark = piece.find_last_of("-/");
+        if (mark != std::string::npos && mark > 0 && mark + 1 < piece.size()) {
+            std::string rest = piece.substr(mark + 1);
+            piece.resize(mark + 1);
+            pieces.push_back(rest + std::string(c));
+        } else {
+            if (LatinLetter(last) && LatinLetter(c) && piece.back() != '-') piece += '-';
+            pieces.emplace_back(c);
+        }
+        last = c;
+    }
+    return pieces;
 }
 
 std::string NgTextMesh::FillContent(const std::string& content) {
@@ -209,11 +274,19 @@ std::string NgTextMesh::FillContent(int& lineCount, const std::string& content) 
             std::string before = text;
             text += word;
             if (ExtentOf(text) > limit) {
-                // A word too wide for a line of its own stays where it is:
-                // breaking before it would only leave an empty line.
-                if (!before.empty() && before.back() != '\n') {
-                    text = before + "\n" + std::string(word);
-                    ++lineCount;
+                // To the next line (none is left empty above it); a word too
+                // wide for any line is broken inside, so no text leaves the
+                // bubble.
+                const bool lineStart = before.empty() || before.back() == '\n';
+                text = lineStart ? before : before + "\n";
+                if (!lineStart) ++lineCount;
+                std::vector<std::string> pieces = SplitWord(word, limit);
+                for (size_t i = 0; i < pieces.size(); ++i) {
+                    if (i > 0) {
+                        text += '\n';
+                        ++lineCount;
+                    }
+                    text += pieces[i];
                 }
                 text += ' ';
             } else if (ExtentOf(text + " ") < limit) {

@@ -82,6 +82,11 @@ private:
     eng::Routine ShowWord();
     eng::Transform* Background() const;
     float ExtentOf(const std::string& text);
+    // Makes the background `grow` local units taller and returns the local
+    // height of its top edge.
+    float Grow(eng::Transform& bg, float grow);
+    // Breaks a word too wide for any line into pieces that fit.
+    std::vector<std::string> SplitWord(std::string_view word, float limit);
 
     std::vector<eng::SpriteRenderer*> bgSpr;
     int crrTextIndex = 0;
@@ -90,4 +95,7 @@ private:
     std::vector<std::string> orginalText;
     eng::Vec3 textMeshPos;
     float fontAndroidSizeScale = 1.4f;
+    // The sliced background parts and where each stands at its own size.
+    std::vector<std::pair<eng::Handle<eng::SpriteRenderer>, float>> sliced_;
+    bool slicedFound_ = false;
 };

@@ -155,6 +155,8 @@ void itemsChose::OnEnable() {
     eng::GameObject* parent = gameObject()->parent();
     _items = parent ? parent->FindChild("itemsList") : nullptr;
     _itemNum = _count = 0;
+    // Reopened, the frame starts again on the first icon with the selection.
+    PlaceFrame();
     // Opened before its first start, it still needs the manager.
     if (!Manager() && !gameManager::FindByName(_gameManager)) return;
     StartRoutine("_IEFill", [](itemsChose* self) -> eng::Routine {
@@ -210,8 +212,16 @@ void itemsChose::ShowLayout() {
 void itemsChose::Step(int by) {
     if (auto* sound = GetComponent<eng::AudioSource>()) sound->Play();
     _count += by;
-    if (_chose) _chose->transform().Translate({0, -kStep * by, 0});
+    PlaceFrame();
     Rearm();
+}
+
+void itemsChose::PlaceFrame() {
+    if (!_chose) return;
+    eng::Transform& t = _chose->transform();
+    if (!frameHome_) frameHome_ = t.localPosition();
+    t.SetLocalPosition(*frameHome_);
+    t.Translate({0, -kStep * static_cast<float>(_count), 0});
 }
 
 void itemsChose::Update() {

@@ -6,6 +6,7 @@
 // big view) or chosen and moved with a pad; pick-up flights carry a scene
 // item into the bar and write its entry on arrival.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,9 @@ private:
     void Rearm();
     void ShowLayout();
     void Step(int by);
+    // The frame stands on the chosen icon: its first place plus a step per position.
+    void PlaceFrame();
+    std::optional<eng::Vec3> frameHome_;
     // Escape is the chooser's while it is open, not the quit question's.
     bool OnClickBack() { return false; }
 };

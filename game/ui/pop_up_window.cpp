@@ -8,31 +8,57 @@
 #include "engine/platform/log.h"
 #include "engine/routines/time.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
+#include "game/input/menu_navigator.h"
 
 ENG_COMPONENT(popUpWindow)
 
 const std::vector<popUpWindow::Texts>& popUpWindow::languageCache() {
     static const std::vector<Texts> table{
-        {"确认", "取消", "存档已损坏，\n是否删除该存档？", "存档保存失败，\n是否重新保存？"},
+        {"确认", "取消", "存档已损坏，\n是否删除该存档？", "存档保存失败，\n是否重新保存？", "这个房间无法打开。",
+         "删除这个存档？"},
         {"Confirm", "Cancel", "Save data corrupted. \nDo you want to Delete the save data?",
-         "Failed to save. \nTry to save again?"},
-        {"決定", "キャンセル", "セーブデータが破損しました。\n削除しますか。", "保存に失敗しました。\nもう一度セーブしますか。"},
+         "Failed to save. \nTry to save again?", "This room could not be opened.", "Delete this save?"},
+        {"決定", "キャンセル", "セーブデータが破損しました。\n削除しますか。", "保存に失敗しました。\nもう一度セーブしますか。",
+         "この部屋を開けませんでした。", "このセーブデータを削除しますか。"},
         {"OK", "Annuler", "Les données de sauvegarde sont endommagées. \nSupprimer ces données de sauvegarde?",
-         "Échec de l'enregistrement. \nVoulez-vous enregistrer à nouveau?"},
+         "Échec de l'enregistrement. \nVoulez-vous enregistrer à nouveau?", "Impossible d'ouvrir cette pièce.",
+         "Supprimer cette sauvegarde ?"},
         {"Aceptar", "Cancelar", "El archivo está dañado. \n¿Eliminar el archivo?",
-         "Error al guardar. \n¿Te gustaría guardar de nuevo? "},
+         "Error al guardar. \n¿Te gustaría guardar de nuevo? ", "No se pudo abrir esta sala.",
+         "¿Eliminar esta partida guardada?"},
         {"Ok", "Abbr.", "Die Archivdateien sind beschädigt. \nLöschen Sie die Archivdateien?",
-         "Fehler beim Speichern. \nMöchten Sie noch einmal speichern?"},
+         "Fehler beim Speichern. \nMöchten Sie noch einmal speichern?", "Dieser Raum konnte nicht geöffnet werden.",
+         "Diesen Spielstand löschen?"},
         {"확인", "취소", "저장된 파일은 파괴되었습니다. \n이 파일을 삭제하시겠습니까?",
-         "파일을 저장하지 못했습니다. \n다시 저장하시겠습니까?"},
+         "파일을 저장하지 못했습니다. \n다시 저장하시겠습니까?", "이 방을 열 수 없습니다.", "이 저장 파일을 삭제하시겠습니까?"},
     };
     return table;
 }
 
 namespace {
-const char* PopTypeName(PopType t) { return t == PopType::SaveDataBroken ? "SaveDataBroken" : "NoFreedomSpace"; }
+const char* PopTypeName(PopType t) {
+    switch (t) {
+        case PopType::SaveDataBroken: return "SaveDataBroken";
+        case PopType::NoFreedomSpace: return "NoFreedomSpace";
+        case PopType::SceneLoadFailed: return "SceneLoadFailed";
+        case PopType::DeleteSlot: return "DeleteSlot";
+    }
+    return "?";
+}
+
+popUpWindow::TextIndex Question(PopType t) {
+    switch (t) {
+        case PopType::SaveDataBroken: return popUpWindow::TextIndex::SaveDataBroken;
+        case PopType::SceneLoadFailed: return popUpWindow::TextIndex::SceneLoadFailed;
+        case PopType::DeleteSlot: return popUpWindow::TextIndex::DeleteSlot;
+        default: return popUpWindow::TextIndex::NoFreedomSpace;
+    }
+}
+
+eng::RectTransform* Rect(eng::GameObject* go) { return go ? go->GetComponent<eng::RectTransform>() : nullptr; }
 }  // namespace
 
 void popUpWindow::Show(int lang, PopType type, std::function<void()> onConfirm, std::function<void()> onCancel) {
@@ -66,6 +92,7 @@ bool popUpWindow::IsShown() { return ins && ins->gameObject()->activeInHierarchy
 
 void popUpWindow::Awake() {
     if (!ins) ins = this;
+    if (auto* r = Rect(confirm.get())) confirmX_ = r->anchoredPosition->x;
 }
 
 void popUpWindow::OnDestroy() {
@@ -78,10 +105,12 @@ void popUpWindow::OnEnable() {
         const Texts& t = table[language];
         if (textConfirm) textConfirm->text = t[static_cast<int>(TextIndex::Confirm)];
         if (textCancel) textCancel->text = t[static_cast<int>(TextIndex::Cancle)];
-        if (textShow)
-            textShow->text = t[static_cast<int>(popType == PopType::SaveDataBroken ? TextIndex::SaveDataBroken
-                                                                                    : TextIndex::NoFreedomSpace)];
+        if (textShow) textShow->text = t[static_cast<int>(Question(popType))];
     }
+    // A notice has nothing to cancel: confirm alone, in the middle.
+    const bool offersCancel = static_cast<bool>(cancelAct);
+    if (cancel && cancel->activeSelf() != offersCancel) cancel->SetActive(offersCancel);
+    if (auto* r = Rect(confirm.get())) r->anchoredPosition.Set(&eng::Vec2::x, offersCancel ? confirmX_ : 0.0f);
     Select(confirm.get());
     if (gameManager* gm = gameManager::Ins()) gm->OnClickBack += BindResult(this, &popUpWindow::HoldsBack);
 }
@@ -114,12 +143,14 @@ void popUpWindow::Update() {
     // The input lock of a busy save must not keep the player from answering.
     isLock = InputManager::Lock;
     InputManager::Lock = false;
-    auto key = [](eng::KeyCode k) { return InputManager::GetKeyDown(static_cast<int>(k)); };
     float x = InputManager::Horizontal1();
     if (x == 0) x = InputManager::Horizontal2();
-    if (key(eng::KeyCode::D)) x = 1;
-    if (key(eng::KeyCode::A)) x = -1;
-    if (x > 0) Select(cancel.get());
+    // A key tapped once counts, before the arrows' axis has ramped up: right
+    // and down go to the second answer, left and up to the first.
+    eng::Vec2 keys = MenuNavigator::KeyDirection();
+    if (keys.x > 0 || keys.y < 0) x = 1;
+    else if (keys.x < 0 || keys.y > 0) x = -1;
+    if (x > 0 && cancel && cancel->activeSelf()) Select(cancel.get());
     else if (x < 0) Select(confirm.get());
     if (InputManager::IsConfirmDown() || InputManager::IsKeyboardConfirmDown()) {
         PointClick();

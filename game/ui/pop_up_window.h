@@ -1,9 +1,9 @@
 #pragma once
 // The confirmation window for save-data errors: one shared window, made
 // from the template "Prefabs/Canvas_popup" on first use and kept across
-// scene loads. While it is shown game time stands still; the stick (or the
-// arrow keys, A and D) chooses confirm or cancel, the pad's confirm button,
-// Enter or Space presses, and the pointer hovers and clicks.
+// scene loads. While it is shown game time stands still; the stick, the
+// direction pad, the arrow keys or WASD choose confirm or cancel, the pad's
+// confirm button, Enter or Space presses, and the pointer hovers and clicks.
 #include <array>
 #include <functional>
 #include <string>
@@ -17,12 +17,14 @@ class GameObject;
 class Text;
 }  // namespace eng
 
-enum class PopType { SaveDataBroken = 0, NoFreedomSpace = 1 };
+// The last two are ours: a room that could not be opened (a notice, shown
+// without cancel) and the question before a save slot is deleted.
+enum class PopType { SaveDataBroken = 0, NoFreedomSpace = 1, SceneLoadFailed = 2, DeleteSlot = 3 };
 
 class popUpWindow : public eng::Component {
 public:
-    enum class TextIndex { Confirm = 0, Cancle = 1, SaveDataBroken = 2, NoFreedomSpace = 3 };
-    using Texts = std::array<std::string, 4>;  // in TextIndex order
+    enum class TextIndex { Confirm = 0, Cancle = 1, SaveDataBroken = 2, NoFreedomSpace = 3, SceneLoadFailed = 4, DeleteSlot = 5 };
+    using Texts = std::array<std::string, 6>;  // in TextIndex order
 
     static inline eng::Handle<popUpWindow> ins;
     static inline int language = 0;
@@ -36,7 +38,8 @@ public:
     bool isLock = false;
 
     // Shows the window (made first when needed) for `type` in `lang` and
-    // freezes game time. Either callback may be empty: that button then does nothing.
+    // freezes game time. Without a cancel callback the window offers only
+    // confirm; without a confirm callback, confirm does nothing.
     static void Show(int lang, PopType type, std::function<void()> onConfirm, std::function<void()> onCancel);
     // Hides the window and lets game time run again.
     static void Off();
@@ -75,4 +78,5 @@ protected:
 private:
     bool HoldsBack() { return false; }  // Escape does nothing while the question is open
     eng::Handle<eng::GameObject> crrButton_;
+    float confirmX_ = 0;  // the confirm button's authored place, beside cancel
 };

@@ -18,15 +18,27 @@ int Language() {
     return gm ? gm->_language : 1;  // English until the manager knows better
 }
 
+// A full or read-only disk fails every autosave: the player is asked once
+// a run, and the log says once that it goes on failing.
+enum class Asked { Not, Once, Told };
+Asked asked = Asked::Not;
+
 void SaveFailed(const std::string& slotName, const std::string& reason) {
+    if (asked == Asked::Told) return;
+    if (asked == Asked::Once) {
+        asked = Asked::Told;
+        eng::Log::Message("存档仍然失败 " + slotName + ": " + reason + " (not asked again until the game restarts)");
+        return;
+    }
+    asked = Asked::Once;
     eng::Log::Error("存档失败 " + slotName + ": " + reason);
-    // One question at a time: a retry that fails asks again when it fails.
     popUpWindow::Show(Language(), PopType::NoFreedomSpace, [] { SaveDataManager::SaveNow(); }, [] {});
 }
 
 }  // namespace
 
 void Install(BaseSaveData& save) {
+    asked = Asked::Not;  // once per run: the manager installs this when the game starts
     save.OnSaveErrorHandle += Listener<const std::string&, const std::string&>(SaveFailed);
     auto* file = dynamic_cast<SaveDataForFile*>(&save);
     if (!file || !file->recoveredBrokenCopy) return;

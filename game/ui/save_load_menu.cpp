@@ -25,6 +25,7 @@ ENG_COMPONENT(menu_delete)
 ENG_COMPONENT(menu_upChangeSavePic)
 ENG_COMPONENT(onEnIfSaveShowObject)
 ENG_COMPONENT(menu_upGMshowObject)
+ENG_COMPONENT(up_ifSaveShowObject)
 
 namespace save_slot_keys {
 
@@ -157,7 +158,10 @@ void menu_delete::DeleteSlot(int n) {
 
 void menu_delete::_delete() {
     ReadNum();
-    if (_num > 0) DeleteSlot(_num);
+    gameManager* gm = Manager();
+    if (_num <= 0 || SavedScene(_num).empty()) return;  // nothing to delete
+    int n = _num;
+    popUpWindow::Show(gm ? gm->_language : 1, PopType::DeleteSlot, [n] { DeleteSlot(n); }, [] {});
 }
 
 // ---- pictures and prompts -----------------------------------------------------------
@@ -190,6 +194,14 @@ void onEnIfSaveShowObject::OnEnable() {
     bool empty = SavedScene(n).empty();
     if (_A) _A->SetActive(empty);
     if (_X) _X->SetActive(!empty);
+}
+
+void up_ifSaveShowObject::Update() {
+    int n = 0;
+    std::from_chars(_num.data(), _num.data() + _num.size(), n);
+    const bool filled = !SavedScene(n).empty();
+    for (auto& o : _objects)
+        if (o && o->activeSelf() != filled) o->SetActive(filled);
 }
 
 void menu_upGMshowObject::OnEnable() { gameManager::FindByName(_gameManager); }

@@ -3,6 +3,7 @@
 // door, game-state table) inside the main save under keys carrying the slot
 // number, with a picture by the saved scene, and its open flag.
 #include <string>
+#include <vector>
 
 #include "engine/objects/component.h"
 #include "engine/objects/handle.h"
@@ -83,6 +84,7 @@ public:
 
 class menu_delete : public SlotButton {
 public:
+    // Asks first in the pop-up: one stray tap must not lose a save.
     void _delete();
     static void DeleteSlot(int n);
     template <class B> static void Describe(B& b) { b.method("_delete", &menu_delete::_delete); }
@@ -114,6 +116,22 @@ public:
 
 protected:
     void OnEnable() override;
+};
+
+// On a slot's button row: the buttons that act on a saved game (load,
+// delete) are shown only while slot _num holds one, so they appear as soon
+// as the slot is saved and go with its deletion.
+class up_ifSaveShowObject : public eng::Component {
+public:
+    std::string _num;
+    std::vector<eng::Handle<eng::GameObject>> _objects;
+    template <class B> static void Describe(B& b) {
+        b.field("_num", &up_ifSaveShowObject::_num).field("_objects", &up_ifSaveShowObject::_objects);
+    }
+
+protected:
+    void OnEnable() override { Update(); }
+    void Update() override;
 };
 
 // On a paged slot list: shows the page (child) named like game-state entry

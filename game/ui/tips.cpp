@@ -5,9 +5,11 @@
 #include "engine/objects/resources.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "game/components/triggers.h"
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/input/tips_registry.h"
+#include "game/text/chat_bubble.h"
 
 namespace {
 
@@ -94,6 +96,10 @@ void tipsShowObject::ShowIcon(ButtonName bn) {
                                                              : padIcons_[i];
         if (!picture) picture = padIcons_[i];
         r->sprite = picture;  // marks a redraw only on a change
+        // On the tip itself: the scenes lay the four out in a row above it,
+        // where the one shown reads as the neighbour's.
+        eng::Vec3 tip = transform().position(), at = icon->transform().position();
+        if (at.x != tip.x || at.y != tip.y) icon->transform().SetPosition({tip.x, tip.y, at.z});
     }
 }
 
@@ -103,7 +109,34 @@ void tipsShowObject::OnMouseDown() {
         Show();
         if (_gameManager) _gameManager->StartRoutine("_IEtipsOn");
     }
+    zones_.clear();
+    eng::GameObject::ForEachRoot([this](eng::GameObject* root) {
+        for (collTagShowObject* zone : root->GetComponentsInChildren<collTagShowObject>(true))
+            if (zone->_gameObject.get() == gameObject()) zones_.emplace_back(zone);
+    });
     gameObject()->SetActive(false);
+    // A tip with nothing to show only goes.
+    if (_gameManager && _go) _gameManager->StartRoutine(ComeBackWhenReady(this));
+}
+
+eng::Routine tipsShowObject::ComeBackWhenReady(eng::Handle<tipsShowObject> tip) {
+    eng::WaitUntil ready{[tip] { return !tip || tip->gameObject()->activeSelf() || tip->ReadyAgain(); }};
+    co_await ready;
+    if (tip) tip->ComeBack();
+}
+
+bool tipsShowObject::ReadyAgain() const {
+    // What the target does may outlast it in a bubble: the cat's words
+    // come first, and Enter or A would only move them on.
+    bool targetDone = !_go || !_go->activeSelf();
+    return targetDone && !gameManager::_tipsOn && !eng::GameObject::FindObjectOfType<chatBubble>();
+}
+
+void tipsShowObject::ComeBack() {
+    if (gameObject()->activeSelf()) return;  // the cat walked out and in again
+    bool near = zones_.empty();  // a tip no zone shows is always there
+    for (const auto& zone : zones_) near = near || (zone && zone->TaggedInside());
+    if (near) gameObject()->SetActive(true);
 }
 
 bool tipsShowObject::AssignedButtonPressed() const {

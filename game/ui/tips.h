@@ -3,14 +3,20 @@
 // or the gamepad face button the registry handed it, shows its target (which
 // does the rest) and hides the tip. While the keyboard is in use the icon
 // shows the key that stands for that button instead, and the key uses it.
+// A used tip comes back once its thing can be used again (the target has
+// hidden itself, nobody is talking) while the cat is still in the zone
+// that showed it, so a bell can be rung again without walking away.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/objects/handle.h"
+#include "engine/routines/routine.h"
 #include "game/core/fix_game_object_state.h"
 #include "game/input/tips_icons.h"
 
 class gameManager;
+class collTagShowObject;
 namespace eng {
 class Sprite;
 }
@@ -52,10 +58,16 @@ protected:
 
 private:
     void ShowIcon(ButtonName bn);
+    // After use: waits on the game manager, which outlives the hidden tip.
+    static eng::Routine ComeBackWhenReady(eng::Handle<tipsShowObject> tip);
+    bool ReadyAgain() const;
+    void ComeBack();
     bool AssignedButtonPressed() const;
     bool AssignedKeyPressed() const;
     bool Keycaps() const;
 
     // The icons' own (pad) pictures, put back when the pad takes over again.
     std::array<std::shared_ptr<eng::Sprite>, 4> padIcons_;
+    // The zones that show this tip while the cat is near, found at use.
+    std::vector<eng::Handle<collTagShowObject>> zones_;
 };

@@ -13,7 +13,9 @@
 #include "engine/platform/paths.h"
 #include "engine/render/image.h"
 #include "engine/render/screen_capture.h"
+#include "game/antiaddiction/anti_addiction_system.h"
 #include "game/antiaddiction/anti_gui_control.h"
+#include "game/antiaddiction/anti_save.h"
 #include "game/antiaddiction/anti_windows.h"
 #include "support/game_fixture.h"
 
@@ -122,6 +124,43 @@ TEST_F(AntiAddictionRun, PrivacyConsentAtStartByPadAlone) {
     EXPECT_TRUE(AntiSaveDB::HasAgreePrivacy());
     EXPECT_FALSE(App::quitRequested());
     EXPECT_FALSE(InputManager::Lock);  // the game's input is back
+}
+
+// --anti-command runs once the module has read its settings, on the date
+// --clock stands: the test minor (born 2015-06-01) is an adult on
+// 2034-06-01, and at eleven a 60-yuan payment past the 50-yuan limit is
+// refused instead of booked.
+TEST_F(AntiAddictionRun, CommandsRunOnceTheModuleIsUpAtTheStoodClock) {
+    files.Write("settings.json", R"({"data":{"generalSettingData":{"paySetting":{"limitSettings":[
+      {"minAge":8,"maxAge":16,"payDatas":{"datas":[{"payLimitType":0,"limitValue":5000}]}}]}}}})");
+    std::string settings = files.path() + "/settings.json";
+    struct Case {
+        const char* clock;
+        const char* commands;
+        bool adult;
+        int paid;
+    } cases[] = {
+        {"2034-06-01 12:00:00", "SetNoAdult", true, 0},
+        {"2026-07-01 12:00:00", "SetNoAdult,TestPay60,TestPay10", false, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commands);
+        testing_support::TempDir run;
+        const char* argv[] = {"pawprints", "--anti-addiction-settings", settings.c_str(), "--clock", c.clock,
+                              "--anti-command", c.commands};
+        eng::Options::Global() = eng::Options(7, argv);
+        game_test::ResetGameState();
+        eng::Input::Reset();
+        App::InitHeadless(PAWPRINTS_ASSETS, run.path());
+        ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
+        App::RunFrames(5);
+        EXPECT_TRUE(AntiAddictionSystem::IsRegistered());
+        EXPECT_EQ(AntiAddictionSystem::IsAdult(), c.adult);
+        EXPECT_EQ(AntiSaveDB::PayAmount_Day(), c.paid);
+        App::Reset();
+        eng::Input::Reset();
+        game_test::ResetGameState();
+    }
 }
 
 }  // namespace

@@ -15,6 +15,23 @@ class Chapter : public ChapterRun {
 protected:
     Chapter() : ChapterRun("demo") {}
 
+    // The square's bell rung three times from its tip without a step:
+    // the tip comes back after each ring, and the third opens the workshop.
+    void RingTheBellStandingStill(const std::function<void()>& useTip) {
+        ASSERT_EQ(Scene(), "7");
+        const eng::Vec3 at = Feet();
+        for (int ring = 1; ring <= 3; ++ring) {
+            SCOPED_TRACE(ring);
+            useTip();
+            EXPECT_TRUE(Until([&] { return Entry(4) == ring; }, 2)) << "entry 4 is " << Entry(4);
+            For(1.3);  // the ring is over
+        }
+        EXPECT_TRUE(Active("lamp3"));
+        EXPECT_TRUE(Until([] { return Active("doorOpen"); }, 1));
+        EXPECT_NEAR(Feet().x, at.x, 0.01f) << "the cat stayed where it stood";
+        EXPECT_NEAR(Feet().y, at.y, 0.01f);
+    }
+
     void NewGame() {
         Launch();
         ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
@@ -172,8 +189,9 @@ TEST_F(Chapter, AnItemTakenSavedInSlotTwoUsedByDragAndLoadedBack) {
     BuyTheKey();
     EXPECT_TRUE(Carried("005_key"));
     EXPECT_FALSE(Carried("005_money")) << "paid to the keeper";
-    // Pause menu, "Save / Load", past slot 1's "Load" and "Delete" to slot 2's "Save".
-    Keys({"tab", "down", "down", "return", "right", "right", "right", "return"});
+    // Pause menu, "Save / Load", from slot 1's "Save" (an empty slot offers
+    // nothing else) to slot 2's.
+    Keys({"tab", "down", "down", "return", "right", "return"});
     Screenshot("save_slot_market");
     Keys({"escape", "escape"});
     EXPECT_EQ(SaveDataManager::Global().GetString("sceneNum2", ""), "5");
@@ -194,7 +212,7 @@ TEST_F(Chapter, AnItemTakenSavedInSlotTwoUsedByDragAndLoadedBack) {
     EXPECT_TRUE(Active("gateOpen"));
 
     // Slot 2's "Load", one further along.
-    Keys({"tab", "down", "down", "return", "right", "right", "right", "right", "return"});
+    Keys({"tab", "down", "down", "return", "right", "right", "return"});
     Arrive("5");
     EXPECT_EQ(Entry(2), 1);
     EXPECT_EQ(Entry(105), 1);
@@ -271,6 +289,8 @@ TEST_F(Chapter, TheFirstRoomsWithThePadOnlyFromNewGame) {
     ListenPad();
     StickOut(1, "7");
     Arrive("7");
+    StickTo(4.3f);
+    RingTheBellStandingStill([&] { UseTip("bell"); });
 
     // The end screen's way back answers the pad too, and shows its button.
     gm->ChangScene("DemoVersion");
@@ -313,11 +333,12 @@ TEST_F(Chapter, QuitInTheParkThenContinueAndFinish) {
     ParkToEnd(false);
 }
 
-// The lane, the canal bridge and the market with the keyboard alone: the
-// arrow keys walk, the keycap drawn on a tip names the key that uses it
-// (Enter and Space use the tip holding A), Enter or Space moves the bubbles
-// on. Entered as the pad test enters its first room.
-TEST_F(Chapter, TheLaneToTheMarketWithTheKeyboardOnly) {
+// The lane to the square with the keyboard alone, the bell rung three
+// times standing still at the end: the arrow keys walk, the keycap drawn on
+// a tip names the key that uses it (Enter and Space use the tip holding A),
+// Enter or Space moves the bubbles on. Entered as the pad test enters its
+// first room.
+TEST_F(Chapter, TheLaneToTheSquareWithTheKeyboardOnly) {
     Launch();
     ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
     gameManager* gm = gameManager::Ins();
@@ -344,10 +365,12 @@ TEST_F(Chapter, TheLaneToTheMarketWithTheKeyboardOnly) {
     EXPECT_FALSE(Talking());
     UseTipByKey("mailbox");
     ListenKeys();
+    EXPECT_TRUE(Until([] { return Active("tips/mailbox"); }, 1)) << "the mailbox can be looked at again";
     ArrowsTo(5.5f);
     UseTipByKey("latch", "", "keys_room_3");
     EXPECT_TRUE(Until([] { return Entry(1) == 1; }, 2));
     ListenKeys("space");
+    EXPECT_FALSE(Until([] { return Active("tips/latch"); }, 1)) << "an open latch has nothing more to do";
     ArrowsOut(1, "4");
 
     Arrive("4");
@@ -369,6 +392,23 @@ TEST_F(Chapter, TheLaneToTheMarketWithTheKeyboardOnly) {
     ListenKeys();
     ArrowsOut(1, "6");
     Arrive("6");
+    EXPECT_TRUE(gm->_keyboardInUse);
+
+    // Round the pond, through the gate, and the bell rung standing still.
+    ArrowsTo(-1.4f, -4.4f);
+    ArrowsTo(3.6f, -3.2f);
+    ArrowsTo(6.6f);
+    UseTipByKey("gate");
+    EXPECT_TRUE(Until([] { return Entry(2) == 2; }, 2));
+    ListenKeys();
+    ArrowsOut(1, "7");
+    Arrive("7");
+    ArrowsTo(3.7f);  // the keys' axis carries the cat on to the bell, short of the door
+    RingTheBellStandingStill([&] {
+        ASSERT_TRUE(Until([] { return Active("tips/bell"); }, 2));
+        EXPECT_EQ(GameObject::Find("tips/bell")->GetComponent<tipsShowObject>()->btnName, ButtonName::A);
+        UseTipByKey("bell", "return");
+    });
     EXPECT_TRUE(gm->_keyboardInUse);
 }
 

@@ -4,7 +4,10 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/app.h"
+#include "engine/platform/files.h"
 #include "engine/platform/options.h"
 #include "support/game_process.h"
 #include "support/temp_dir.h"
@@ -50,6 +53,11 @@ TEST(CommandLine, BadArgumentsSayWhatInOneLineAndExitTwo) {
         {{"--state-hash", missing + ".txt"}, "--state-hash"},
         {{"--timings", missing + ".txt"}, "--timings"},
         {{"--record-input", missing + ".txt"}, "--record-input"},
+        {{"--window", "0x0"}, "option --window expects a size in pixels such as 2340x1080, got '0x0'"},
+        {{"--window", "abc"}, "option --window expects a size in pixels"},
+        {{"--window", "1280x720x3"}, "option --window expects"},
+        {{"--clock", "tomorrow"}, "option --clock expects a local time"},
+        {{"--clock", "2026-13-01 10:00:00"}, "option --clock expects"},
     };
     for (const auto& [args, says] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
@@ -61,6 +69,27 @@ TEST(CommandLine, BadArgumentsSayWhatInOneLineAndExitTwo) {
         EXPECT_EQ(run.Lines(), 1) << run.output;
         EXPECT_NE(run.output.find(says), std::string::npos) << run.output;
     }
+}
+
+// A room opened by name is the room a player finds: the boot signs in to
+// the save folder and brings in the manager, the cat arrives by door 1,
+// and a tap on the garden's gate leads on, which the autosave records.
+TEST(CommandLine, ASceneOpenedByNameIsPlayable) {
+    TempDir data;
+    data.Write("tap.script", "3s pointer down world 5.9 0.15\n3.1s pointer up world 5.9 0.15\n");
+    GameRun run = RunGame({"--headless", "--data-dir", data.path(), "--scene", "2", "--frames", "900",
+                           "--input-script", data.path() + "/tap.script"});
+    EXPECT_FALSE(run.hung);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    auto save = eng::Files::ReadAll(data.path() + "/savedatas/savedata.sav");
+    ASSERT_TRUE(save) << run.output;
+    auto doc = nlohmann::json::parse(*save, nullptr, false);
+    EXPECT_EQ(doc.value("sceneNum", ""), "3") << *save;
+    EXPECT_EQ(doc.value("_sceneManager[0][23]", ""), "1300") << "a new game's table";
+
+    GameRun unknown = RunGame({"--headless", "--data-dir", data.path(), "--scene", "nowhere", "--frames", "5"});
+    EXPECT_EQ(unknown.exitCode, 1) << unknown.output;
+    EXPECT_NE(unknown.output.find("no scene 'nowhere'"), std::string::npos) << unknown.output;
 }
 
 TEST(CommandLine, WithoutADisplayOrHeadlessTheGameSaysSoAndFails) {

@@ -251,6 +251,33 @@ bool FlatColumn(const eng::Image& img, int x) {
     return true;
 }
 
+// Back to the title through the pause menu and into a new game: the pause
+// menu opens on its first page again, and the first tap on a slot's Save
+// saves (the old question no longer lies over the menu to take it).
+TEST_F(Playthrough, AfterATripToTheTitleTheFirstTapOnASlotSaves) {
+    Launch("");
+    PlayUntil(10.5);
+    ASSERT_EQ(Scene(), "0");
+    Tap(Middle("Canvas_Start/newGame"));
+    PlayUntil(12.5);
+    ASSERT_EQ(Scene(), "1");
+    const std::string menu = "gameManager/Canvas_UI/";
+    Tap(Middle(menu + "menu/pauseButton"));
+    Tap(Middle(menu + "pauseWindow/toTitle"));
+    Tap(Middle(menu + "pauseWindow/quitGame/panel/yes"));
+    App::RunUntil([] { return Scene() == "0"; }, 600);
+    PlayUntil(eng::Time::time + 1);
+    Tap(Middle("Canvas_Start/newGame"));
+    App::RunUntil([] { return Scene() == "1"; }, 600);
+    PlayUntil(eng::Time::time + 1.5);
+    Tap(Middle(menu + "menu/pauseButton"));
+    ASSERT_NE(GameObject::Find(menu + "pauseWindow/openSaveLoad"), nullptr);
+    EXPECT_EQ(GameObject::Find(menu + "pauseWindow/quitGame"), nullptr) << "not the old question";
+    Tap(Middle(menu + "pauseWindow/openSaveLoad"));
+    Tap(Middle(menu + "pauseWindow/saveLoad/slots/3/buttons/save"));
+    EXPECT_EQ(SaveDataManager::Global().GetString("sceneNum3", ""), "1") << "the first tap saved";
+}
+
 // Tablets near 4:3 to phones at 21:9: the pictures of the title and both
 // rooms reach every edge, and the buttons answer where they are drawn.
 class ScreenShapes : public Playthrough, public ::testing::WithParamInterface<std::pair<int, int>> {

@@ -55,7 +55,8 @@ protected:
         Quit();
         eng::Input::Reset();
         App::InitHeadless(PAWPRINTS_ASSETS, data.path());
-        eng::Scenes::SetCatalogueParts(Config::CatalogueParts());  // the edition's, as the game's start reads it
+        // The edition's catalogue, as the game's start reads it.
+        eng::Scenes::SetCatalogueParts(Config::CatalogueParts());
         eng::Scenes::LoadCatalogue();
         ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
     }
@@ -204,9 +205,10 @@ protected:
     // The A button through every sentence.
     void ListenPad() {
         ASSERT_TRUE(Until([] { return Talking(); }, 2)) << "the cat says nothing in " << Scene();
+        // Only while a bubble is up: once it is gone, A uses the tip that is back.
         for (int i = 0; i < 20 && Talking(); ++i) {
             For(1.2);
-            Press("south");
+            if (Talking()) Press("south");
         }
         ASSERT_TRUE(Until([] { return !Talking(); }, 2));
         For(1.3);
@@ -227,14 +229,21 @@ protected:
 
     // ---- the keyboard ----
     void KeyEvents(const std::string& events) { Play(events); For(0.1); }
-    // Walks with the arrow keys until the cat's feet pass `x`.
-    void ArrowsTo(float x) {
+    // Walks with the arrow keys until the cat's feet pass `x` (and then `y`).
+    void ArrowsTo(float x, std::optional<float> y = {}) {
         float from = Feet().x;
         const std::string arrow = x > from ? "right" : "left";
         KeyEvents("0.02s key down " + arrow + "\n");
         EXPECT_TRUE(Until([&] { return x > from ? Feet().x >= x : Feet().x <= x; }, 12)) << Scene() << " x " << Feet().x;
         KeyEvents("0.02s key up " + arrow + "\n");
         For(0.4);  // the keys' axis falls back to rest
+        if (!y) return;
+        float fromY = Feet().y;
+        const std::string upDown = *y > fromY ? "up" : "down";
+        KeyEvents("0.02s key down " + upDown + "\n");
+        EXPECT_TRUE(Until([&] { return *y > fromY ? Feet().y >= *y : Feet().y <= *y; }, 8)) << Scene() << " y " << Feet().y;
+        KeyEvents("0.02s key up " + upDown + "\n");
+        For(0.4);
     }
     void ArrowsOut(float direction, const std::string& next) {
         const std::string arrow = direction > 0 ? "right" : "left";
@@ -268,7 +277,7 @@ protected:
         ASSERT_TRUE(Until([] { return Talking(); }, 2)) << "the cat says nothing in " << Scene();
         for (int i = 0; i < 20 && Talking(); ++i) {
             For(1.2);
-            Type(key);
+            if (Talking()) Type(key);  // Enter on no bubble would use the tip again
         }
         ASSERT_TRUE(Until([] { return !Talking(); }, 2));
         For(1.3);

@@ -39,7 +39,12 @@ TEST(SceneCheck, ReportsEachKindOfMistake) {
     EXPECT_FALSE(Has(findings, "hall", "dialogue 2 has no text in language 1")) << all;
     EXPECT_FALSE(Has(findings, "yard", "dialogue 1")) << all;
     EXPECT_FALSE(Has(findings, "yard", "\"hall\" door 1")) << all;  // that marker exists
-    EXPECT_EQ(findings.size(), 11u) << all;  // dialogue 2 misses in six languages
+    EXPECT_TRUE(Has(findings, "yard", "sorting layer \"forground\" is not declared")) << all;
+    EXPECT_FALSE(Has(findings, "yard", "\"Scene\"")) << all;  // letter case aside, as when drawn
+    EXPECT_TRUE(Has(findings, "yard", "reads entry 251, outside the table")) << all;
+    EXPECT_TRUE(Has(findings, "yard", "reads entry -1, outside the table")) << all;
+    EXPECT_FALSE(Has(findings, "yard", "reads entry 250")) << all;
+    EXPECT_EQ(findings.size(), 14u) << all;  // dialogue 2 misses in six languages
 }
 
 TEST(SceneCheck, TheGamesCatalogueHasNoFinding) {

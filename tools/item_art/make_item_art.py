@@ -41,13 +41,26 @@ def lever(c):
 def switch(c):
     return f'<rect x="26" y="24" width="48" height="52" rx="8" fill="#F7E3C3" {S}/><rect x="42" y="34" width="16" height="32" rx="6" fill="{c}" {S}/>'
 def earplug(c):
-    return f'<rect x="24" y="38" width="24" height="30" rx="11" fill="{c}" {S}/><rect x="54" y="32" width="24" height="30" rx="11" fill="{c}" {S}/>'
+    # The tin the vending machine drops, with its two plugs showing.
+    return (f'<rect x="18" y="32" width="64" height="40" rx="10" fill="#9CC7E8" {S}/>'
+            f'<circle cx="39" cy="52" r="8" fill="#F2C14E" {S}/><circle cx="61" cy="52" r="8" fill="#F2C14E" {S}/>')
+def earmuffs(c):
+    return (f'<path d="M24,62 Q24,18 50,18 Q76,18 76,62" fill="none" stroke="{INK}" stroke-width="11" stroke-linecap="round"/>'
+            f'<path d="M24,62 Q24,18 50,18 Q76,18 76,62" fill="none" stroke="#E86F7E" stroke-width="5" stroke-linecap="round"/>'
+            f'<circle cx="24" cy="64" r="14" fill="#FFF4E0" {S}/><circle cx="76" cy="64" r="14" fill="#FFF4E0" {S}/>'
+            f'<circle cx="24" cy="64" r="6" fill="#F7C9CF"/><circle cx="76" cy="64" r="6" fill="#F7C9CF"/>')
 def drum(c):
     return f'<rect x="26" y="36" width="48" height="36" fill="{c}" {S}/><ellipse cx="50" cy="36" rx="24" ry="8" fill="#FFF4E0" {S}/><path d="M26,48 L74,64 M26,64 L74,48" fill="none" {S}/>'
 def paper(c):
     return f'<rect x="30" y="30" width="40" height="44" rx="4" fill="#FFFFFF" {S}/><ellipse cx="50" cy="30" rx="20" ry="7" fill="#F3E1C7" {S}/><circle cx="50" cy="30" r="4" fill="{INK}"/>'
 def cigarette(c):
-    return f'<rect x="18" y="44" width="64" height="12" rx="3" fill="#FFFFFF" {S}/><rect x="66" y="44" width="16" height="12" fill="#E9955B" {S}/>'
+    # A stick of chalk on a little slate, a chalk line beside it: no
+    # glowing end, so it cannot read as something to smoke.
+    return (f'<rect x="14" y="22" width="72" height="56" rx="6" fill="#3F5E4B" {S}/>'
+            f'<path d="M24,38 Q34,30 44,38 T64,38" fill="none" stroke="#F4F1E8" stroke-width="3" stroke-linecap="round"/>'
+            f'<g transform="rotate(-24 52 60)"><rect x="30" y="52" width="44" height="15" rx="4" fill="#FFFDF6" {S}/>'
+            f'<ellipse cx="72" cy="59.5" rx="3.5" ry="6.5" fill="#E6E1D3" {S}/></g>'
+            f'<circle cx="28" cy="68" r="1.6" fill="#F4F1E8"/><circle cx="33" cy="71" r="1.2" fill="#F4F1E8"/>')
 def bulb(c):
     return f'<circle cx="50" cy="42" r="20" fill="#FFE48A" {S}/><rect x="40" y="60" width="20" height="16" rx="3" fill="#9C8B7A" {S}/>'
 def core(c, n):
@@ -118,7 +131,7 @@ def drawing(item):
         return core(c, int(name[4:]))
     for words, fn in (
         (("carkey",), carkey), (("key",), key), (("money",), money), (("coint",), coin), (("redlever", "lever"), lever),
-        (("switch",), switch), (("earplug",), earplug), (("drum",), drum), (("toiletpaper",), paper),
+        (("switch",), switch), (("earplugbig",), earmuffs), (("earplug",), earplug), (("drum",), drum), (("toiletpaper",), paper),
         (("cigarette",), cigarette), (("flashlight",), flashlight), (("light", "bulb"), bulb), (("ladder",), ladder),
         (("antenna",), antenna), (("fishpole",), fishpole), (("rope",), rope), (("magnet",), magnet),
         (("controlunit",), unit), (("controler", "joystick"), pad), (("brick",), brick), (("pipe",), pipe),

@@ -8,6 +8,7 @@
 #include "engine/objects/scene_file.h"
 #include "engine/objects/yaml.h"
 #include "engine/platform/log.h"
+#include "engine/render/renderer.h"
 #include "game/text/dialog_index.h"
 #include "game/text/if_language_change_text.h"
 #include "game/text/ng_text_mesh_mgr.h"
@@ -41,6 +42,20 @@ constexpr std::pair<const char*, const char*> kWriters[] = {
     {"OnEn_itemMoveToUI", "_i1"},  // a pick-up flying into the item bar
 };
 
+// The components that read a table entry, with their index fields.
+constexpr std::pair<const char*, const char*> kReaders[] = {
+    {"OnEn_GMShowObject", "_i"},   {"OnEn_GMhideObject", "_i"},   {"OnDis_GMShowObject", "_i"},
+    {"Update_GMShowObject", "_i"}, {"Update_GMHideObject", "_i"}, {"Update_GmShowHide", "_gm1"},
+    {"Update_GmShowHide", "_gm2"}, {"clickGMShowObject", "_i"},   {"collGMShowObject", "_i"},
+    {"OnEn_GMchangeAnima", "_i"},  {"OnEn_ifGM_changeGM", "_if1"},
+};
+// The fields that name a sorting layer: every renderer's, and the one
+// component that switches a renderer's layer.
+constexpr std::pair<const char*, const char*> kLayerFields[] = {
+    {"", "sortingLayerName"},  // any component
+    {"OnEn_ChangeSortingLayer", "_sortingLayer"},
+};
+
 struct Exit {
     std::string target;
     int door;
@@ -52,6 +67,8 @@ struct Room {
     std::shared_ptr<eng::SceneDesc> desc;
     std::vector<Exit> exits;
     std::map<int, int> writes;  // entry -> line of the first write
+    std::vector<std::pair<int, int>> reads;  // entry, line
+    std::vector<std::pair<std::string, int>> layers;  // sorting layer named, line
     std::set<int> dialogues, labels;
     const ComponentDesc* floor = nullptr;  // the clickScene
 };
@@ -83,6 +100,12 @@ void Collect(const ObjectDesc& o, Room& room) {
             if (type == e.type) room.exits.push_back({TextField(c.fields, e.scene), IntField(c.fields, e.door, 0), c.line});
         for (auto& [writer, field] : kWriters)
             if (type == writer) room.writes.emplace(IntField(c.fields, field, -1), c.line);
+        for (auto& [reader, field] : kReaders)
+            if (type == reader && c.fields.IsMap() && c.fields[field].IsScalar())
+                room.reads.push_back({IntField(c.fields, field, 0), c.line});
+        for (auto& [owner, field] : kLayerFields)
+            if ((!*owner || type == owner) && c.fields.IsMap() && c.fields[field].IsScalar())
+                room.layers.push_back({TextField(c.fields, field), c.line});
         if (type == "NgTextMesh") {
             std::string v = TextField(c.fields, "dialogIndex");
             if (!v.empty()) room.dialogues.insert(TextId(v, "DialogIndex"));
@@ -217,6 +240,19 @@ std::vector<Finding> CheckCatalogue(const std::string& assets) {
                 out.push_back({name, "line " + std::to_string(line) + ": writes entry " + std::to_string(entry) +
                                          ", which belongs to other rooms"});
         }
+    for (const std::string& name : order)
+        for (auto [entry, line] : rooms[name].reads)
+            if (entry < 0 || entry >= kTableSize)
+                out.push_back({name, "line " + std::to_string(line) + ": reads entry " + std::to_string(entry) +
+                                         ", outside the table"});
+
+    // Sorting layers: a name the settings do not declare draws on Default.
+    for (const std::string& name : order)
+        for (const auto& [layer, line] : rooms[name].layers)
+            if (eng::SortingLayers::IndexOf(layer) < 0)
+                out.push_back({name, "line " + std::to_string(line) + ": sorting layer \"" + layer +
+                                         "\" is not declared in settings/sorting_layers.yaml"});
+
     for (auto& [entry, names] : writers)
         if (names.size() > 1 && !owners.count(entry)) {
             std::string list;

@@ -3,7 +3,9 @@
 // builds it and reports what would only show up in play: unknown
 // components or fields, exits into scenes that are not in the catalogue,
 // arrival doors the target room has no marker for, game-state entries two
-// rooms write for different purposes, and texts missing in a language.
+// rooms write for different purposes, entries read or written outside the
+// table, sorting layers the settings do not declare, and texts missing in
+// a language.
 #include <string>
 #include <vector>
 

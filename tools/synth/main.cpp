@@ -1,13 +1,19 @@
-// Renders a text score to a WAV file: synth SCORE OUT.wav
+// Renders a text score to a sound file: synth SCORE OUT.wav|OUT.ogg
+// (Ogg Vorbis for music, which is long; WAV for short sounds).
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "tools/synth/score.h"
 
+namespace {
+// About 80 kbit/s in stereo: eight two-minute pieces stay well under 16 MB.
+constexpr float kMusicQuality = 0.1f;
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: synth SCORE OUT.wav\n");
+        std::fprintf(stderr, "usage: synth SCORE OUT.wav|OUT.ogg\n");
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -19,7 +25,11 @@ int main(int argc, char** argv) {
     text << in.rdbuf();
     try {
         synth::Score score = synth::Parse(text.str());
-        std::string wav = synth::EncodeWav(synth::Render(score), score.rate);
+        std::vector<float> samples = synth::Render(score);
+        std::string target = argv[2];
+        std::string wav = target.ends_with(".ogg")
+                              ? synth::EncodeVorbis(samples, score.rate, score.channels, kMusicQuality)
+                              : synth::EncodeWav(samples, score.rate, score.channels);
         // Write beside the target and rename, so a failed build leaves no half file.
         std::string tmp = std::string(argv[2]) + ".tmp";
         std::ofstream out(tmp, std::ios::binary);
@@ -31,6 +41,9 @@ int main(int argc, char** argv) {
         }
     } catch (const synth::ScoreError& e) {
         std::fprintf(stderr, "%s:%d: %s\n", argv[1], e.line, e.reason.c_str());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "synth: %s: %s\n", argv[1], e.what());
         return 1;
     }
     return 0;

@@ -7,7 +7,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/wav_stream.h"
+#include "engine/audio/sound_stream.h"
 #include "support/engine_fixture.h"
 #include "tools/synth/score.h"
 
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(MusicStream, LongWavsStreamAndShortSoundsStayDecoded) {
+TEST_F(MusicStream, LongSoundsStreamAndShortOnesStayDecoded) {
     struct Case {
         const char* file;
         std::string bytes;
@@ -45,6 +45,8 @@ TEST_F(MusicStream, LongWavsStreamAndShortSoundsStayDecoded) {
         {"exactly.wav", Silent(AudioClip::kStreamSeconds), true, AudioClip::kStreamSeconds},
         {"short.wav", Silent(1.5), false, 1.5f},
         {"fast.wav", Silent(7, 44100), true, 7},
+        {"long.ogg", synth::EncodeVorbis(std::vector<float>(2 * 6 * 22050), 22050, 2, 0.1f), true, 6},
+        {"short.ogg", synth::EncodeVorbis(std::vector<float>(22050), 22050, 1, 0.1f), false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -95,24 +97,29 @@ std::vector<float> Ramp(int n) {
 class WavStreamFile : public ::testing::Test {
 protected:
     testing_support::TempDir dir{"pawprints-wav-"};
-    std::string Write(const std::vector<float>& samples, int rate) {
-        dir.Write("s.wav", Wav(samples, rate));
-        return dir.path() + "/s.wav";
+    std::string Write(const std::vector<float>& samples, int rate, bool vorbis = false) {
+        const char* name = vorbis ? "s.ogg" : "s.wav";
+        dir.Write(name, vorbis ? synth::EncodeVorbis(samples, rate, 1, 0.3f) : Wav(samples, rate));
+        return dir.path() + "/" + name;
     }
 };
 
-TEST_F(WavStreamFile, ALoopRunsOnFromTheFirstSampleWithNoGap) {
+class StreamFile : public WavStreamFile, public ::testing::WithParamInterface<bool> {};
+
+// Vorbis decodes to other samples than it was given, but to the same ones on
+// every pass: the loop must repeat the file's own decoding exactly.
+TEST_P(StreamFile, ALoopRunsOnFromTheFirstSampleWithNoGap) {
     const int n = 10007;  // not a multiple of the read block or the request
-    std::string path = Write(Ramp(n), 8000);
-    WavLayout layout;
+    std::string path = Write(Ramp(n), 8000, GetParam());
+    StreamLayout layout;
     std::string error;
-    ASSERT_TRUE(ReadWavLayout(path, layout, error)) << error;
+    ASSERT_TRUE(ReadStreamLayout(path, layout, error)) << error;
     EXPECT_EQ(layout.frames(), n);
-    auto s = WavStream::Open(path, layout, true, 8000, AUDIO_S16LSB, 1, error);
+    auto s = SoundStream::Open(path, layout, true, 8000, AUDIO_S16LSB, 1, error);
     ASSERT_TRUE(s) << error;
     std::vector<int16_t> file(n);
     {
-        auto plain = WavStream::Open(path, layout, false, 8000, AUDIO_S16LSB, 1, error);
+        auto plain = SoundStream::Open(path, layout, false, 8000, AUDIO_S16LSB, 1, error);
         plain->Fill(reinterpret_cast<uint8_t*>(file.data()), n * 2);
     }
     std::vector<int16_t> out(3 * n + 500);
@@ -124,13 +131,16 @@ TEST_F(WavStreamFile, ALoopRunsOnFromTheFirstSampleWithNoGap) {
     EXPECT_FALSE(s->ended());
 }
 
+INSTANTIATE_TEST_SUITE_P(Formats, StreamFile, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Vorbis" : "Wav"; });
+
 TEST_F(WavStreamFile, ConvertedToTheMixersFormatTheSeamStaysSilentFree) {
     // A steady level: any gap or click at the seam shows as a sample far off it.
     std::string path = Write(std::vector<float>(22050, 0.5f), 22050);
-    WavLayout layout;
+    StreamLayout layout;
     std::string error;
-    ASSERT_TRUE(ReadWavLayout(path, layout, error)) << error;
-    auto s = WavStream::Open(path, layout, true, 44100, AUDIO_S16SYS, 2, error);
+    ASSERT_TRUE(ReadStreamLayout(path, layout, error)) << error;
+    auto s = SoundStream::Open(path, layout, true, 44100, AUDIO_S16SYS, 2, error);
     ASSERT_TRUE(s) << error;
     std::vector<int16_t> out(2 * 44100 * 3);  // three loops, stereo
     for (size_t at = 0; at < out.size(); at += 2048) {
@@ -143,10 +153,10 @@ TEST_F(WavStreamFile, ConvertedToTheMixersFormatTheSeamStaysSilentFree) {
 
 TEST_F(WavStreamFile, WithoutALoopTheEndIsSilence) {
     std::string path = Write(std::vector<float>(100, 0.5f), 8000);
-    WavLayout layout;
+    StreamLayout layout;
     std::string error;
-    ASSERT_TRUE(ReadWavLayout(path, layout, error));
-    auto s = WavStream::Open(path, layout, false, 8000, AUDIO_S16LSB, 1, error);
+    ASSERT_TRUE(ReadStreamLayout(path, layout, error));
+    auto s = SoundStream::Open(path, layout, false, 8000, AUDIO_S16LSB, 1, error);
     std::vector<int16_t> out(300, 7);
     s->Fill(reinterpret_cast<uint8_t*>(out.data()), 600);
     EXPECT_TRUE(s->ended());
@@ -154,12 +164,13 @@ TEST_F(WavStreamFile, WithoutALoopTheEndIsSilence) {
     for (size_t i = 100; i < out.size(); ++i) ASSERT_EQ(out[i], 0);
 }
 
-TEST_F(WavStreamFile, FilesThatAreNoPlainWavAreRefused) {
-    for (const std::string& bytes : {std::string("RIFF nonsense"), std::string(), std::string("RIFF\0\0\0\0WAVEdata", 16)}) {
+TEST_F(WavStreamFile, FilesThatAreNoPlainWavOrVorbisAreRefused) {
+    for (const std::string& bytes : {std::string("RIFF nonsense"), std::string(), std::string("RIFF\0\0\0\0WAVEdata", 16),
+                                     std::string("OggS but no Vorbis in it")}) {
         dir.Write("bad.wav", bytes);
-        WavLayout layout;
+        StreamLayout layout;
         std::string error;
-        EXPECT_FALSE(ReadWavLayout(dir.path() + "/bad.wav", layout, error));
+        EXPECT_FALSE(ReadStreamLayout(dir.path() + "/bad.wav", layout, error));
         EXPECT_FALSE(error.empty());
     }
 }

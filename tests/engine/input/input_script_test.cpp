@@ -119,6 +119,8 @@ TEST_F(InputScriptTest, QuitLineEndsTheRun) {
 TEST_F(InputScriptTest, MalformedLineIsReportedWithItsNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"1 key down space\n2 key down nokey\n", "play.txt:2: unknown key 'nokey'"},
+        {"1 key down alt+nokey\n", "play.txt:1: unknown key 'nokey' in 'alt+nokey'"},
+        {"1 key down alt+\n", "play.txt:1: unknown key '' in 'alt+'"},
         {"1 key down space\n\n# note\nten key down space\n", "play.txt:4: expected a frame number"},
         {"5 key down space\n3 key up space\n", "play.txt:2: goes back in time"},
         {"0 key down space\n", "play.txt:1: frame numbers start at 1"},

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/input/clipboard.h"
+#include "engine/input/input_script.h"
+#include "engine/input/input_state.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/pointer.h"
 #include "support/engine_fixture.h"
@@ -330,3 +334,91 @@ TEST(ClipboardTest, KeepsTextWithoutVideo) {
 }
 
 }  // namespace
+
+namespace window_keys {
+
+using namespace eng;
+using testing_support::EngineTest;
+
+class WindowKeys : public EngineTest {
+protected:
+    void TearDown() override {
+        Screen::SetFullScreen(false);
+        EngineTest::TearDown();
+    }
+    static void Tap(std::initializer_list<KeyCode> chord) {
+        for (KeyCode k : chord) InputFeed::Key(static_cast<int>(k), true);
+    }
+    static void Lift(std::initializer_list<KeyCode> chord) {
+        for (KeyCode k : chord) InputFeed::Key(static_cast<int>(k), false);
+    }
+};
+
+// F11 and Alt+Enter are the window's: they toggle fullscreen, also when a
+// script sends them, and the game never sees the Enter go down or up.
+TEST_F(WindowKeys, FullScreenKeysToggleTheWindowAndNeverReachTheGame) {
+    const int enter = static_cast<int>(KeyCode::Return);
+    struct Case {
+        const char* name;
+        std::initializer_list<KeyCode> chord;
+        bool toggles;
+    } cases[] = {
+        {"F11", {KeyCode::F11}, true},
+        {"left Alt+Enter", {KeyCode::LeftAlt, KeyCode::Return}, true},
+        {"right Alt+keypad Enter", {KeyCode::RightAlt, KeyCode::KeypadEnter}, true},
+        {"Enter alone", {KeyCode::Return}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool before = Screen::fullScreen();
+        Tap(c.chord);
+        Frames(1);
+        EXPECT_EQ(Input::fullScreenKeyDown(), c.toggles);
+        EXPECT_EQ(Screen::fullScreen(), c.toggles ? !before : before);
+        if (c.toggles) {
+            EXPECT_FALSE(Input::GetKeyDown(enter));
+            EXPECT_FALSE(Input::GetKey(static_cast<int>(KeyCode::KeypadEnter)));
+            EXPECT_FALSE(Input::GetKey(static_cast<int>(KeyCode::F11)));
+        } else {
+            EXPECT_TRUE(Input::GetKeyDown(enter));
+        }
+        Lift(c.chord);
+        Frames(1);
+        EXPECT_FALSE(Input::GetKeyUp(enter) && c.toggles);
+        EXPECT_FALSE(Input::fullScreenKeyDown());
+    }
+}
+
+// A script sends them too: F11, and Alt+Enter as a chord.
+TEST_F(WindowKeys, AScriptTogglesFullScreenWithTheWindowsKeys) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("1 key down alt+return\n2 key up alt+return\n4 key down f11\n5 key up f11\n"
+                             "7 key down back\n",
+                             "keys", error))
+        << error;
+    ASSERT_EQ(script.lines().size(), 7u);  // a chord is one key after the other, in one frame
+    EXPECT_EQ(script.lines()[0].event.code, static_cast<int>(KeyCode::LeftAlt));
+    EXPECT_EQ(script.lines()[3].event.code, static_cast<int>(KeyCode::LeftAlt));  // up in reverse
+    InputScriptPlayer::Start(std::move(script));
+    bool enterSeen = false;
+    std::vector<bool> states;
+    for (int f = 0; f < 8; ++f) {
+        Frames(1);
+        enterSeen = enterSeen || Input::GetKey(static_cast<int>(KeyCode::Return));
+        states.push_back(Screen::fullScreen());
+    }
+    EXPECT_EQ(states, (std::vector<bool>{true, true, true, false, false, false, false, false}));
+    EXPECT_FALSE(enterSeen);
+    EXPECT_TRUE(Input::GetKey(27));  // the back key, held
+}
+
+// A phone's back key is Escape, from the device and by its script name.
+TEST_F(WindowKeys, APhonesBackKeyIsEscape) {
+    EXPECT_EQ(input_detail::KeyCodeOfSdlKey(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK), 27);
+    EXPECT_EQ(KeyCodeFromName("back"), 27);
+    EXPECT_EQ(KeyCodeName(27), "escape");  // recordings keep writing Escape
+    EXPECT_EQ(input_detail::KeyCodeOfSdlKey('a', SDL_SCANCODE_A), 97);
+}
+
+}  // namespace window_keys

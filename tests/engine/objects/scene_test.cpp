@@ -378,3 +378,31 @@ TEST_F(Scenes_, PathsLeavingTheAssetsFolderAreRefusedNamingTheEntry) {
     EXPECT_EQ(Resources::OutsideProblem("a..b/c"), "");
 }
 }  // namespace
+
+namespace {
+
+// The game tells the player when a room cannot be opened: a load asked for
+// in play that fails, for either reason, is reported once by name; a load
+// made at once (tests, tools) reports its failure by its result alone.
+TEST_F(Scenes_, FailedLoadsInPlayAreReportedByName) {
+    AddScene("hall", "objects:\n  - name: lamp\n");
+    AddScene("broken", "objects: [\n");
+    ASSERT_TRUE(eng::Scenes::LoadNow("hall"));
+    std::vector<std::string> failed;
+    int id = eng::Scenes::OnLoadFailed([&](const std::string& name) { failed.push_back(name); });
+    eng::Scenes::Load("broken");
+    Frames(1);
+    eng::Scenes::Load("attic");  // not in the catalogue
+    auto op = eng::Scenes::LoadAsync("broken");
+    Frames(2);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(eng::Scenes::LoadNow("broken"));
+    EXPECT_EQ(failed, (std::vector<std::string>{"broken", "attic", "broken"}));
+    EXPECT_EQ(eng::Scenes::ActiveScene()->name(), "hall");
+    eng::Scenes::RemoveSceneLoaded(id);
+    eng::Scenes::Load("broken");
+    Frames(1);
+    EXPECT_EQ(failed.size(), 3u);
+}
+
+}  // namespace

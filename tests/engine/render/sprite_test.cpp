@@ -18,6 +18,14 @@ const char* kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height
   <rect x="100" y="0" width="100" height="100" fill="#008080"/>
 </svg>)";
 
+// A scene's camera over a black background, the objects to follow.
+const std::string kCamera = R"(objects:
+  - name: Main Camera
+    position: [0, 0, -10]
+    components:
+      - Camera: { orthographicSize: 5, backgroundColor: [0, 0, 0, 1] }
+)";
+
 class SpriteFiles : public render_test::RenderTest {
 protected:
     void SetUp() override {
@@ -29,12 +37,7 @@ protected:
 
 TEST_F(SpriteFiles, SceneFileSetsTheRendererAndTheSvgDrawsAtItsSize) {
     assets.Write("settings/sorting_layers.yaml", "layers: [Default, scene]\n");
-    AddScene("s", R"(objects:
-  - name: Main Camera
-    position: [0, 0, -10]
-    components:
-      - Camera: { orthographicSize: 5, backgroundColor: [0, 0, 0, 1] }
-  - name: halves
+    AddScene("s", kCamera + R"(  - name: halves
     components:
       - SpriteRenderer: { sprite: art/halves.svg, sortingLayerName: scene, sortingOrder: 3, color: [1, 1, 1, 0.5], flipY: true }
 )");
@@ -292,6 +295,42 @@ TEST_F(SpriteFiles, HugePicturesAreRefusedBeforeTheyAreDecoded) {
     Resources::ClearCache();
     for (const Case& c : cases) Resources::Prefetch(c.file);
     for (const Case& c : cases) EXPECT_FALSE(Resources::Load<Sprite>(c.file)) << c.file;
+}
+
+}  // namespace
+
+namespace {
+
+// A sliced sprite made three times as tall keeps its edge band as drawn:
+// only the middle stretches.
+TEST_F(SpriteFiles, ASlicedSpriteStretchesItsMiddleAndKeepsItsBorder) {
+    assets.Write("art/framed.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
+  <rect x="0" y="0" width="100" height="100" fill="#ff0000"/>
+  <rect x="10" y="10" width="80" height="80" fill="#00ff00"/>
+</svg>)");
+    AddScene("s", kCamera + R"(  - name: framed
+    components:
+      - SpriteRenderer: { sprite: art/framed.svg, drawMode: Sliced, size: [1, 3], border: 10 }
+)");
+    ASSERT_TRUE(Scenes::LoadNow("s"));
+    auto* r = GameObject::Find("framed")->GetComponent<SpriteRenderer>();
+    EXPECT_NEAR(r->bounds().height, 3, 1e-4);
+    camera = Camera::main();
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    EXPECT_TRUE(Near(At({0, 1.46f}), red, 0.04f)) << "the top band";
+    EXPECT_TRUE(Near(At({0, 1.3f}), green, 0.04f)) << "a stretched band would reach here";
+    EXPECT_TRUE(Near(At({0, 0}), green, 0.04f));
+    EXPECT_TRUE(Near(At({0.46f, 0}), red, 0.04f)) << "the side band, stretched along";
+    EXPECT_TRUE(Near(At({0, -1.46f}), red, 0.04f));
+    EXPECT_TRUE(Near(At({0, 1.6f}), {0, 0, 0, 1}));
+    // Turned to face the other way (a bubble flipped), the same.
+    r->gameObject()->transform().SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(Near(At({0, 1.46f}), red, 0.04f));
+    EXPECT_TRUE(Near(At({0, 1.3f}), green, 0.04f));
+    EXPECT_TRUE(Near(At({-0.46f, 0}), red, 0.04f));
+    EXPECT_TRUE(Near(At({0.3f, -1.3f}), green, 0.04f));
+    r->drawMode = SpriteDrawMode::Simple;  // its own size again
+    EXPECT_NEAR(r->bounds().height, 1, 1e-4);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Input fields: typed text through the input feed, limits and content types.
 #include <gtest/gtest.h>
 
+#include "engine/input/input_script.h"
 #include "engine/ui/input_field.h"
 #include "support/ui_fixture.h"
 
@@ -93,5 +94,47 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{ContentType::IntegerNumber, 3, "98765", "987"},
                       TypeCase{ContentType::Name, 0, " anna  maria-lee7", "Anna Maria-lee"},
                       TypeCase{ContentType::Name, 4, "欧阳·娜娜", "欧阳·娜"}));
+
+// A recording holds no personal data: what is typed into a private field
+// (a name, an ID number) is kept as stars, the keys that typed it are left
+// out, and the field's own keys (Return) and other fields keep theirs.
+TEST_F(InputFieldTest, RecordingsMaskWhatIsTypedIntoAPrivateField) {
+    field->characterLimit = 0;
+    field->privateText = true;
+    InputRecorder::Start();
+    Click({640, 360});
+    ASSERT_TRUE(Input::textInputPrivate());
+    for (char c : std::string("1101")) {
+        InputFeed::Key(c, true);
+        InputFeed::TextTyped(std::string(1, c));
+        Frames(1);
+        InputFeed::Key(c, false);
+        Frames(1);
+    }
+    InputFeed::TextTyped("小明");
+    Frames(1);
+    EXPECT_EQ(field->text, "1101小明");  // the field itself gets what was typed
+    InputFeed::Key(static_cast<int>(KeyCode::Return), true);
+    Frames(1);
+    InputFeed::Key(static_cast<int>(KeyCode::Return), false);
+    Frames(1);
+    EXPECT_FALSE(Input::textInputActive());
+
+    field->privateText = false;
+    Click({640, 360});
+    InputFeed::TextTyped("abc");
+    Frames(1);
+    const std::string script = InputRecorder::Text();
+    InputRecorder::Stop();
+    for (const char* secret : {"1101", "\"1\"", "key down 1", "key up 0", "小明"})
+        EXPECT_EQ(script.find(secret), std::string::npos) << secret << " in\n" << script;
+    EXPECT_NE(script.find("text \"*\""), std::string::npos) << script;
+    EXPECT_NE(script.find("text \"**\""), std::string::npos) << script;
+    EXPECT_NE(script.find("key down return"), std::string::npos) << script;
+    EXPECT_NE(script.find("text \"abc\""), std::string::npos) << script;
+    InputScript replay;
+    std::string error;
+    EXPECT_TRUE(replay.Parse(script, "recording", error)) << error;
+}
 
 }  // namespace

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         IdCase{"ABCDEFGHIJKLMNOPQR", false, "letters only"},
         IdCase{"+20102199003071239", false, "a sign"},
         IdCase{"110105910314123", true, "15 digits"},
-        IdCase{"110105000229123", true, "15 digits, 29 February 2000"},
+        IdCase{"110105000229123", false, "15 digits, 29 February 1900, a common year"},
+        IdCase{"110105960229123", true, "15 digits, 29 February 1996"},
         IdCase{"110105010229123", false, "15 digits, 29 February 2001"},
         IdCase{"110105910230123", false, "15 digits, 30 February"},
         IdCase{"100105910314123", false, "15 digits, unknown province"},
@@ -46,10 +47,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AntiUtil, BirthdayFromTheNumber) {
     EXPECT_EQ(AntiUtil::GetBrithdayFromIdCard("11010519491231002X"), "1949-12-31");
-    EXPECT_EQ(AntiUtil::GetBrithdayFromIdCard("110105910314123"), "91-03-14");
+    EXPECT_EQ(AntiUtil::GetBrithdayFromIdCard("110105910314123"), "1991-03-14");
+    EXPECT_EQ(AntiUtil::GetBrithdayFromIdCard("110105250601123"), "1925-06-01");  // not a minor
     EXPECT_EQ(AntiUtil::GetBrithdayFromIdCard("12345"), "1900-01-01");
-    // The date reader's two-digit-year rule places a 15-digit number's year.
+    // A birthday stored by an older version in the short form reads as 19yy.
     EXPECT_EQ(AntiUtil::ParseDate("91-03-14"), (AntiDate{1991, 3, 14}));
+    EXPECT_EQ(AntiUtil::ParseDate("25-06-01"), (AntiDate{1925, 6, 1}));
+}
+
+// Nobody is born after today: a number whose birth date lies ahead is no
+// number, however well its check character fits.
+TEST(AntiUtil, ABirthDateAfterTodayIsInvalid) {
+    eng::Clock::SetOverride(eng::Clock::FromLocal(2026, 3, 5, 12));
+    EXPECT_TRUE(AntiUtil::CheckIDCard("110105202603050014"));   // born today
+    EXPECT_FALSE(AntiUtil::CheckIDCard("11010520260306001X"));  // tomorrow
+    EXPECT_FALSE(AntiUtil::CheckIDCard("110105209901010012"));
+    eng::Clock::SetOverride(std::nullopt);
 }
 
 

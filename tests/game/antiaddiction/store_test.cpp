@@ -84,12 +84,14 @@ struct PayCase {
 };
 
 TEST_F(AntiTest, SpendingTotalsResetByPeriod) {
-    // 2026-03-05 is a Thursday; weeks run Monday to Sunday.
+    // 2026-03-05 is a Thursday; weeks begin on Sunday (day 0).
     const PayCase cases[] = {
         {"same day", 2026, 3, 5, 2026, 3, 5, false, false, false, false},
         {"next day, same week", 2026, 3, 5, 2026, 3, 6, true, false, false, false},
-        {"Sunday to Monday", 2026, 3, 8, 2026, 3, 9, true, true, false, false},
-        {"Saturday to Sunday", 2026, 3, 7, 2026, 3, 8, true, false, false, false},
+        {"Friday to Saturday", 2026, 3, 6, 2026, 3, 7, true, false, false, false},
+        {"Friday to the next Sunday", 2026, 3, 6, 2026, 3, 8, true, true, false, false},
+        {"Saturday to Sunday", 2026, 3, 7, 2026, 3, 8, true, true, false, false},
+        {"Sunday to Monday", 2026, 3, 8, 2026, 3, 9, true, false, false, false},
         {"a week on, same weekday", 2026, 3, 5, 2026, 3, 12, true, true, false, false},
         {"same day of the next month", 2026, 3, 5, 2026, 4, 5, true, true, true, false},
         {"week across a month end", 2026, 3, 30, 2026, 4, 2, true, false, true, false},
@@ -211,7 +213,7 @@ TEST(AntiUtil, DatesAndAges) {
     EXPECT_TRUE(AntiUtil::ParseDate("2024-02-29"));
     EXPECT_FALSE(AntiUtil::ParseDate("2024-13-01"));
     EXPECT_EQ(AntiUtil::ParseDate("91-03-14")->year, 1991);
-    EXPECT_EQ(AntiUtil::ParseDate("05-03-14")->year, 2005);
+    EXPECT_EQ(AntiUtil::ParseDate("05-03-14")->year, 1905);  // the short form is always 19yy
     EXPECT_EQ(AntiUtil::GetAge({2008, 6, 15}, {2026, 6, 14}), 17);
     EXPECT_EQ(AntiUtil::GetAge({2008, 6, 15}, {2026, 6, 15}), 18);
     EXPECT_EQ(AntiUtil::GetAge("not a date"), -1);

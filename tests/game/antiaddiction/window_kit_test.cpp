@@ -99,6 +99,17 @@ TEST_F(AntiKit, ConsentWindowByKeyboardAlone) {
     EXPECT_FALSE(AntiGUIControl::IsWindowShow("AntiAddictionPrivacyWindow"));
 }
 
+// The registration window's name and ID number are personal: input
+// recordings keep them masked.
+TEST_F(AntiKit, TheRegistrationFieldsArePrivate) {
+    AddictionRegisterWindow::Open();
+    Frames(1);
+    auto* w = dynamic_cast<AddictionRegisterWindow*>(AntiGUIControl::CurrentWindow());
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->nameInputField->privateText);
+    EXPECT_TRUE(w->idInputField->privateText);
+}
+
 // The frame around a selected field leaves what the field shows in view,
 // however wide the field.
 TEST_F(AntiKit, TheSelectionFrameLeavesTheSelectedFieldInView) {

@@ -10,6 +10,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/screen_capture.h"
+#include "engine/render/texture.h"
 #include "engine/render/screen.h"
 #include "game/input/input_manager.h"
 #include "game/save/save_data_manager.h"
@@ -265,6 +268,47 @@ TEST_F(GameManagerTest, PointerPressSwitchesToMouseAndStickToGamepad) {
     eng::InputFeed::MouseButton(0, false, {400, 300});
     EXPECT_EQ(gm->_ControlType, 0);
     EXPECT_NE(eng::GameObject::Find("clickCircle"), nullptr);  // the tap marker
+}
+
+// A mouse click draws our cursor at the pointer; a finger on a touch screen
+// makes the phone the input style, and no cursor of any kind follows it.
+TEST_F(GameManagerTest, NoPointerCursorWhileTouchIsTheInput) {
+    Boot("1");
+    gameManager* gm = gameManager::Ins();
+    eng::Image white(8, 8);
+    std::fill(white.pixels.begin(), white.pixels.end(), 255);
+    gm->_mouseImage = std::make_shared<eng::Texture>(white);
+    const eng::Vec2 at{400, 300};
+    // Our cursor's square hangs below and right of the pointer.
+    auto cursorDrawn = [&] {
+        eng::Image shot = eng::ScreenCapture::CaptureScreenshotAsImage();
+        int x = static_cast<int>(at.x) + 8, y = shot.height - static_cast<int>(at.y) + 8;
+        const uint8_t* p = &shot.pixels[(static_cast<size_t>(y) * shot.width + x) * 4];
+        return p[0] == 255 && p[1] == 255 && p[2] == 255;
+    };
+    eng::InputFeed::MouseButton(0, true, at);
+    Frames(1);
+    eng::InputFeed::MouseButton(0, false, at);
+    Frames(1);
+    EXPECT_EQ(gm->_ControlType, 0);
+    EXPECT_TRUE(cursorDrawn());
+    EXPECT_FALSE(eng::Screen::cursorVisible());  // ours, not the system's
+
+    eng::InputFeed::TouchDown(0, at);
+    Frames(1);
+    eng::InputFeed::TouchUp(0, at);
+    Frames(1);
+    EXPECT_EQ(gm->_ControlType, 2);
+    EXPECT_FALSE(cursorDrawn());
+    EXPECT_FALSE(eng::Screen::cursorVisible());
+    EXPECT_NE(eng::GameObject::Find("clickCircle"), nullptr);  // the tap marker stays
+    Frames(5);
+    EXPECT_FALSE(eng::Screen::cursorVisible()) << "a lifted finger leaves no cursor behind";
+
+    eng::InputFeed::MouseMove({600, 200});  // the mouse again: the system's cursor until a click
+    Frames(2);
+    EXPECT_TRUE(eng::Screen::cursorVisible());
+    EXPECT_FALSE(cursorDrawn());
 }
 
 }  // namespace

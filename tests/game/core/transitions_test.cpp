@@ -13,6 +13,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/renderer.h"
+#include "game/ui/pop_up_window.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -331,7 +332,7 @@ struct DeadEndCase {
 // A change whose target is not in the catalogue, or whose file does not
 // load, goes back to the scene it started from (at the door the player had
 // come in by), or to the title when there is none; one error line names
-// the scene.
+// the scene, and the pop-up tells the player.
 TEST_F(TransitionsTest, AChangeToASceneThatCannotBeOpenedGoesBack) {
     const DeadEndCase cases[] = {
         {"an exit with a typo", "2", "8x", "2"},
@@ -342,6 +343,7 @@ TEST_F(TransitionsTest, AChangeToASceneThatCannotBeOpenedGoesBack) {
     for (const DeadEndCase& c : cases) {
         SCOPED_TRACE(c.what);
         assets.Write("scenes/35_2.yaml", "objects:\n  - name: x\n    components:\n      - NoSuchThing: {}\n");
+        assets.Write("Prefabs/Canvas_popup.yaml", "objects:\n  - name: Canvas_popup\n    components: [ popUpWindow: {} ]\n");
         Boot(c.from);
         Gm()._doorNum = 5;  // the door of the change
         testing_support::LogCapture log;
@@ -351,9 +353,12 @@ TEST_F(TransitionsTest, AChangeToASceneThatCannotBeOpenedGoesBack) {
         std::vector<std::string> errors;
         for (auto& e : log.entries)
             if (e.type == eng::LogType::Error) errors.push_back(e.message);
-        ASSERT_EQ(errors.size(), 1u);
+        ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
         EXPECT_NE(errors[0].find(std::string("'") + c.target + "'"), std::string::npos) << errors[0];
         if (std::string(c.back) == c.from) EXPECT_EQ(Gm()._doorNum, 1) << "the door the player came in by";
+        EXPECT_TRUE(popUpWindow::IsShown());
+        EXPECT_EQ(popUpWindow::popType, PopType::SceneLoadFailed);
+        popUpWindow::Off();
         Seconds(1);
         EXPECT_EQ(Active(), c.back) << "and it stays there";
         Restart();

@@ -204,6 +204,35 @@ TEST_F(SaveRecovery, ABackupNeverReplacesAnotherAndTheNewest20Stay) {
         EXPECT_EQ(kept["savedata_2024591450-" + std::to_string(n) + ".sav"], R"({"n":")" + std::to_string(n) + "\"}");
 }
 
+// Old backups of large saves do not pile up: the newest that fit within
+// twenty main saves, or 100 MB when that is more, stay. (The old ones are
+// sparse files: only their size counts.)
+TEST_F(SaveRecovery, BackupsStayWithinTwentyMainSavesOr100MB) {
+    struct Case {
+        size_t mainBytes;
+        size_t oldKept;
+    } cases[] = {
+        {1000, 3},             // 100 MB: the new one and three of the four 30 MB ones
+        {8u << 20, 4},         // 160 MB: all of them
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mainBytes);
+        std::filesystem::remove_all(data.path() + "/savedatas_backup");
+        std::vector<std::string> old;
+        for (int i = 0; i < 4; ++i) {
+            old.push_back(WriteBackup("20245914" + std::to_string(i), "{}", 10 - i));
+            std::filesystem::resize_file(old.back(), 30u << 20);
+        }
+        data.Write("savedatas/savedata.sav", R"({"k":")" + std::string(c.mainBytes - 9, 'x') + "\"}");
+        auto d = NewFile("savedata", true);
+        d->LoadData(nullptr, nullptr);
+        d->Dispose();
+        EXPECT_TRUE(eng::Files::Exists(d->BackupPath("2024591450"))) << "the new backup";
+        for (size_t i = 0; i < old.size(); ++i)
+            EXPECT_EQ(eng::Files::Exists(old[i]), i >= old.size() - c.oldKept) << "old backup " << i;
+    }
+}
+
 TEST_F(SaveRecovery, AByteOrderMarkIsReadAndNeverWritten) {
     const std::string bom = "\xEF\xBB\xBF";
     data.Write("savedatas/savedata.sav", bom + kGood);

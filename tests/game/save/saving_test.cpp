@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
+#include "engine/routines/time.h"
 #include "game/save/base_save_data.h"
 #include "support/engine_fixture.h"
 
@@ -39,6 +40,17 @@ TEST_F(SavingIndicator, ShowsDrawnOnTopAndLingersAfterTheSave) {
     Seconds(1.9f);
     EXPECT_TRUE(indicator->activeSelf());
     Seconds(0.2f);
+    EXPECT_FALSE(indicator->activeSelf());
+}
+
+// The pause menu slows game time to a crawl; a save written behind it
+// still ends its indicator after two real seconds.
+TEST_F(SavingIndicator, AWrittenSaveEndsItsIndicatorWhileGameTimeCrawls) {
+    eng::Time::timeScale = 0.001f;
+    saving->Sparking("");
+    saving->Stop("");
+    Seconds(2.1f);
+    eng::Time::timeScale = 1;
     EXPECT_FALSE(indicator->activeSelf());
 }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <regex>
 
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
@@ -169,6 +171,34 @@ TEST_F(InventoryPad, DownFourTimesStopsAtTheThirdItemAndQuickPressesAreIgnored) 
     EXPECT_EQ(Chose()->_count, 1);
 }
 
+// Closed on the second item and opened again, the chooser's selection and
+// its frame both start on the first icon, so south takes the framed one.
+TEST_F(InventoryPad, AReopenedChooserFramesTheIconItWouldTake) {
+    auto frameOnChosen = [&] {
+        float frame = Chooser()->FindChild("chose")->transform().position().y;
+        return frame == Icon(gm->_itemList[Chose()->_count].c_str())->transform().position().y;
+    };
+    EXPECT_TRUE(frameOnChosen());
+    Down();
+    Down();
+    ASSERT_EQ(Chose()->_count, 2);
+    EXPECT_TRUE(frameOnChosen());
+    InputFeed::PadButtonEvent(1, eng::PadButton::East, true);  // put back: the chooser closes
+    Frames(1);
+    InputFeed::PadButtonEvent(1, eng::PadButton::East, false);
+    Frames(1);
+    ASSERT_FALSE(Chooser()->activeSelf());
+    Chooser()->SetActive(true);
+    Seconds(0.3f);
+    EXPECT_EQ(Chose()->_count, 0);
+    EXPECT_TRUE(frameOnChosen()) << "the frame went back to the first icon with the selection";
+    InputFeed::PadButtonEvent(1, eng::PadButton::South, true);
+    Frames(1);
+    InputFeed::PadButtonEvent(1, eng::PadButton::South, false);
+    Frames(1);
+    EXPECT_EQ(Chose()->_getItems.get(), Icon("021_pipe"));
+}
+
 TEST_F(InventoryPad, AHeldIconStopsAtItsClampsAndDisablingKeepsSlotsTenAndEleven) {
     InputFeed::PadButtonEvent(1, eng::PadButton::South, true);  // take the pipe
     Frames(1);
@@ -255,6 +285,22 @@ TEST_F(Inventory, APickUpStraightBelowTheBarFliesUpAndWritesItsEntryOnlyPastTheB
     EXPECT_FLOAT_EQ(x, 7);
     EXPECT_EQ(gm->table()[187], 1);
     EXPECT_FLOAT_EQ(apple->transform().position().y, -6);  // put back where it was, hidden
+}
+
+}  // namespace
+
+namespace {
+
+// The vending machine's tin of ear plugs and the coat hook's ear muffs are
+// different things: their icons differ in drawing, not just in colour.
+TEST(ItemIcons, TheEarPlugsAndTheEarMuffsLookDifferent) {
+    auto drawing = [](const std::string& id) {
+        std::ifstream in(std::string(PAWPRINTS_ASSETS) + "/art/items/icons/" + id + ".svg");
+        std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return std::regex_replace(svg, std::regex("#[0-9A-Fa-f]{6}"), "#");
+    };
+    ASSERT_FALSE(drawing("009_earPlug").empty());
+    EXPECT_NE(drawing("009_earPlug"), drawing("008_earplugBig"));
 }
 
 }  // namespace

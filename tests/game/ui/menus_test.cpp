@@ -14,6 +14,8 @@
 #include "engine/routines/time.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/navigation.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "game/input/menu_navigator.h"
 #include "game/ui/pop_up_window.h"
 #include "support/game_fixture.h"
@@ -87,6 +89,64 @@ TEST_F(Menus, ThePauseIsOfferedOnlyInRoomsAndNearlyStopsGameTimeWhileOpen) {
     EXPECT_FALSE(Pause()->activeSelf());
     EXPECT_FALSE(gameManager::Ins()->_pauseOn);
     EXPECT_FLOAT_EQ(eng::Time::timeScale, 1);
+}
+
+// Back to the title by "Yes", or away by a slot's load: the pause menu
+// closes with its page open. Opened again it shows its first page, not the
+// old question, whose panel took the next tap meant for the menu.
+TEST_F(Menus, ThePauseMenuOpensAgainOnItsFirstPage) {
+    Boot("1");
+    for (const char* page : {"quitGame", "saveLoad", "languages"}) {
+        SCOPED_TRACE(page);
+        Tap(kTab);
+        ASSERT_TRUE(Pause()->activeSelf());
+        Page(page)->SetActive(true);
+        Frames(1);
+        if (page == std::string("quitGame")) {
+            Page("quitGame")->FindChild("panel/yes")->GetComponent<eng::Button>()->Press();
+            Seconds(1.5f);
+            ASSERT_EQ(eng::Scenes::ActiveScene()->name(), "0");
+            LoadScene("1");  // "New Game"
+            Frames(1);
+        } else {
+            Pause()->SetActive(false);
+            Frames(1);
+        }
+        Tap(kTab);
+        ASSERT_TRUE(Pause()->activeSelf());
+        EXPECT_FALSE(Page(page)->activeSelf());
+        EXPECT_FALSE(gameManager::Ins()->_quiteGameOn);
+        Tap(kTab);
+    }
+}
+
+// Each language button of the pickers (the title's and the pause menu's)
+// lies on the panel's cream, clear of its pink heading and of its border.
+TEST_F(Menus, TheLanguagePickersButtonsStayInsideTheirPanel) {
+    AddScene("0", ReadAsset("scenes/0.yaml"));
+    Boot("0");
+    eng::GameObject* pickers[] = {eng::GameObject::Find("Canvas_Start")->FindChild("languages"),
+                                  gameManager::Ins()->gameObject()->FindChild("Canvas_UI/pauseWindow/languages")};
+    for (eng::GameObject* picker : pickers) {
+        SCOPED_TRACE(picker->Path());
+        picker->SetActive(true);
+        Frames(1);
+        eng::Rect panel = eng::ui::ScreenRectOf(picker->FindChild("panel"));
+        const float border = panel.height * 14 / 560;            // the stroke and the rounding's reach
+        const float heading = panel.height * 104 / 560;          // the pink band at the top
+        int buttons = 0;
+        for (auto& child : picker->children()) {
+            if (child->name == "panel") continue;
+            ++buttons;
+            eng::Rect b = eng::ui::ScreenRectOf(child.get());
+            EXPECT_GE(b.x, panel.x + border) << child->name;
+            EXPECT_LE(b.x + b.width, panel.x + panel.width - border) << child->name;
+            EXPECT_GE(b.y, panel.y + border) << child->name;  // y up from the bottom
+            EXPECT_LE(b.y + b.height, panel.y + panel.height - heading) << child->name;
+        }
+        EXPECT_EQ(buttons, 7);
+        picker->SetActive(false);
+    }
 }
 
 TEST_F(Menus, EscapeClosesAPageFirstThenThePauseAndNeverAsksToQuit) {
@@ -184,6 +244,27 @@ namespace {
 
 std::string MainSave(const std::string& data) { return data + "/savedatas/savedata.sav"; }
 
+// Over the logos, each arrow key or WASD tapped once moves the choice:
+// right and down to the second answer, left and up back to the first.
+TEST_F(Menus, PopUpAnswersEveryArrowKeyAndWasdTappedOnce) {
+    Boot("Logo");
+    ASSERT_TRUE(eng::Input::LoadSettings(std::string(PAWPRINTS_ASSETS) + "/settings/input.yaml"));
+    popUpWindow::Show(1, PopType::SaveDataBroken, [] {}, [] {});
+    Frames(1);
+    popUpWindow* w = popUpWindow::ins.get();
+    ASSERT_NE(w, nullptr);
+    const std::pair<eng::KeyCode, bool> cases[] = {  // key, cancel chosen afterwards
+        {eng::KeyCode::RightArrow, true}, {eng::KeyCode::LeftArrow, false}, {eng::KeyCode::DownArrow, true},
+        {eng::KeyCode::UpArrow, false},   {eng::KeyCode::D, true},          {eng::KeyCode::A, false},
+        {eng::KeyCode::S, true},          {eng::KeyCode::W, false},
+    };
+    for (auto [key, cancel] : cases) {
+        SCOPED_TRACE(eng::KeyCodeName(static_cast<int>(key)));
+        Tap(static_cast<int>(key));
+        EXPECT_EQ(w->CrrButton(), cancel ? w->cancel.get() : w->confirm.get());
+    }
+}
+
 TEST_F(Menus, AFailedSaveAsksToSaveAgainAndConfirmWritesItOnceTheWayIsClear) {
     Boot("1");
     std::filesystem::remove(MainSave(data.path()));
@@ -201,6 +282,71 @@ TEST_F(Menus, AFailedSaveAsksToSaveAgainAndConfirmWritesItOnceTheWayIsClear) {
     auto text = eng::Files::ReadAll(MainSave(data.path()));
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("\"k\":\"7\""), std::string::npos);
+}
+
+// A disk that refuses every save asks once a run; later failures say so in
+// one log line and leave the player alone.
+TEST_F(Menus, ASaveThatKeepsFailingIsAskedAboutOnceAndThenLoggedOnce) {
+    Boot("1");
+    std::filesystem::remove(MainSave(data.path()));
+    std::filesystem::create_directories(MainSave(data.path()) + "/blocker");
+    testing_support::LogCapture log;
+    auto failOnce = [&](int k) {
+        SaveDataManager::SetData("k", k);
+        SaveDataManager::SaveNow();
+        Frames(1);
+    };
+    auto notAskedAgain = [&] {
+        int n = 0;
+        for (auto& e : log.entries) n += e.message.find("not asked again") != std::string::npos;
+        return n;
+    };
+    failOnce(1);
+    ASSERT_TRUE(popUpWindow::IsShown());
+    Tap(kEnter);  // try again: it fails again, and is not asked about
+    EXPECT_FALSE(popUpWindow::IsShown());
+    EXPECT_EQ(notAskedAgain(), 1);
+    for (int k = 2; k < 5; ++k) {
+        failOnce(k);
+        EXPECT_FALSE(popUpWindow::IsShown()) << k;
+    }
+    EXPECT_EQ(notAskedAgain(), 1);
+}
+
+// A room whose file does not load (here: nested past the reader's limit),
+// entered by a door or straight from the title, is reported: the player
+// is told, confirms, and is where the change began.
+TEST_F(Menus, ARoomThatCannotBeOpenedIsReportedInThePopUp) {
+    AddScene("3", "objects: " + std::string(300, '[') + "\n");
+    Boot("1");
+    gameManager* gm = gameManager::Ins();
+    const std::string kSaid = "This room could not be opened.";
+    gm->_nexteName = "3";
+    eng::Scenes::Load("load");
+    Seconds(1);
+    ASSERT_TRUE(popUpWindow::IsShown());
+    EXPECT_EQ(popUpWindow::ins->textShow->text, kSaid);
+    EXPECT_FALSE(popUpWindow::ins->cancel->activeSelf()) << "a notice: nothing to cancel";
+    Tap(kEnter);
+    EXPECT_FALSE(popUpWindow::IsShown());
+    Frames(2);
+    EXPECT_EQ(eng::Scenes::ActiveScene()->name(), "1");
+
+    eng::Scenes::Load("0");
+    Frames(2);
+    eng::Scenes::Load("3");  // as "New Game" does
+    Frames(2);
+    ASSERT_TRUE(popUpWindow::IsShown());
+    EXPECT_EQ(popUpWindow::ins->textShow->text, kSaid);
+    Tap(kEnter);
+    EXPECT_EQ(eng::Scenes::ActiveScene()->name(), "0");
+    EXPECT_EQ(eng::Time::timeScale, 1);
+
+    // The next question offers cancel again.
+    popUpWindow::Show(1, PopType::NoFreedomSpace, [] {}, [] {});
+    Frames(1);
+    EXPECT_TRUE(popUpWindow::ins->cancel->activeSelf());
+    Tap(kEnter);
 }
 
 TEST_F(Menus, ABrokenMainSaveReplacedByABackupIsReportedAndConfirmDeletesTheBrokenCopy) {
@@ -270,6 +416,9 @@ TEST_F(Menus, SlotThreeSavesLoadsAndDeletesItsOwnKeys) {
     EXPECT_FLOAT_EQ(eng::Time::timeScale, 1);
 
     SlotButtonOf<menu_delete>(3, "delete")->_delete();
+    ASSERT_TRUE(popUpWindow::IsShown()) << "a delete asks first";
+    EXPECT_EQ(popUpWindow::ins->textShow->text, "Delete this save?");
+    Tap(kEnter);
     EXPECT_EQ(g.GetString("sceneNum3", "x"), "");
     EXPECT_EQ(g.GetInt("doorNum3", 0), 1);
     for (int i = 0; i < gameManager::kTableSize; ++i)
@@ -278,6 +427,41 @@ TEST_F(Menus, SlotThreeSavesLoadsAndDeletesItsOwnKeys) {
     SlotButtonOf<menu_load>(3, "load")->_load();  // an empty slot: nothing happens
     Seconds(1.5f);
     EXPECT_EQ(eng::Scenes::ActiveScene()->name(), "2");
+}
+
+// An empty slot offers only Save; a saved one Load and Delete too, and
+// its Delete asks first: cancel keeps the save.
+TEST_F(Menus, LoadAndDeleteAreOfferedOnFilledSlotsAndDeleteAsksFirst) {
+    Boot("1");
+    Tap(kTab);
+    Pause()->FindChild("saveLoad")->SetActive(true);
+    Frames(1);
+    auto offered = [](int slot, const char* button) {
+        return gameManager::Ins()->gameObject()->FindChild("Canvas_UI/pauseWindow/saveLoad/slots/" +
+                                                            std::to_string(slot) + "/buttons/" + button)->activeSelf();
+    };
+    for (int slot = 1; slot <= 8; ++slot) {
+        EXPECT_TRUE(offered(slot, "save")) << slot;
+        EXPECT_FALSE(offered(slot, "load")) << slot;
+        EXPECT_FALSE(offered(slot, "delete")) << slot;
+    }
+    SlotButtonOf<menu_save>(5, "save")->_save();
+    Frames(1);
+    EXPECT_TRUE(offered(5, "load"));
+    EXPECT_TRUE(offered(5, "delete"));
+    EXPECT_FALSE(offered(4, "load"));
+
+    SlotButtonOf<menu_delete>(5, "delete")->_delete();
+    ASSERT_TRUE(popUpWindow::IsShown());
+    popUpWindow::ins->Select(popUpWindow::ins->cancel.get());
+    popUpWindow::ins->PointClick();
+    EXPECT_EQ(SaveDataManager::Global().GetString("sceneNum5", ""), "1") << "cancel keeps the save";
+    SlotButtonOf<menu_delete>(5, "delete")->_delete();
+    Tap(kEnter);
+    Frames(1);
+    EXPECT_EQ(SaveDataManager::Global().GetString("sceneNum5", "x"), "");
+    EXPECT_FALSE(offered(5, "load"));
+    EXPECT_FALSE(offered(5, "delete"));
 }
 
 TEST_F(Menus, ASlotOfARoomThisGameLacksSaysSoAndTheGameStaysWhereItWas) {

@@ -68,7 +68,7 @@ protected:
             ASSERT_TRUE(svg) << art;
             assets.Write(std::string("art/ui/") + art + ".svg", *svg);
         }
-        AddScene("tips", kScene);
+        AddScene("tips", SceneText());
         ASSERT_TRUE(eng::Scenes::LoadNow("tips"));
         InputFeed::PadConnect(1, "Test Pad");
         Frames(1);
@@ -85,7 +85,11 @@ protected:
         InputManager::Internal_Reset();
         EngineTest::TearDown();
     }
-    static tipsShowObject* Tip(const char* name) { return GameObject::Find(name)->GetComponent<tipsShowObject>(); }
+    virtual const char* SceneText() const { return kScene; }
+    static tipsShowObject* Tip(const char* name) {
+        GameObject* go = GameObject::Find(name);
+        return go ? go->GetComponent<tipsShowObject>() : nullptr;
+    }
     static bool Shown(const char* name) {
         auto* go = GameObject::Find(name);  // active objects only
         return go && go->activeInHierarchy();
@@ -257,6 +261,26 @@ TEST_F(TipsTest, TheKeyboardShowsKeycapsInPlaceOfThePadLetters) {
     }
 }
 
+// The scenes lay the four icons out in a row above their tip; the one shown
+// sits on the tip, keycap or pad button, so it reads as that tip's.
+TEST_F(TipsTest, TheShownKeycapOrButtonSitsOnItsTip) {
+    door->transform().SetPosition({3, 2, -0.6f});
+    for (int i = 0; i < 4; ++i) door->_ABXY->GetChild(i)->transform().SetLocalPosition({-0.63f + 0.42f * i, 0.55f, 0});
+    auto onTip = [&] {
+        for (int i = 0; i < 4; ++i)
+            if (GameObject* icon = door->_ABXY->GetChild(i); icon->activeSelf()) {
+                eng::Vec3 at = icon->transform().position();
+                return at.x == 3 && at.y == 2;
+            }
+        return false;
+    };
+    Frames(1);
+    EXPECT_TRUE(onTip()) << "the pad's letter";
+    KeyPress(eng::KeyCode::LeftArrow);
+    ASSERT_EQ(ShownPicture(door), Art("key_1"));
+    EXPECT_TRUE(onTip()) << "the keycap";
+}
+
 // A PlayStation pad in hand shows its own symbols for the same buttons;
 // any other pad keeps the scene's letters.
 TEST_F(TipsTest, APlayStationPadShowsItsSymbols) {
@@ -380,6 +404,84 @@ TEST_F(TipsTest, PressesThatAWindowHadDoNotUseATip) {
             }
         }
     }
+}
+
+// A bell rung from its tip while the cat stands by it: the tip comes back
+// once the ring is over, as long as the cat is still in the zone that
+// showed it; a zone put away meanwhile (a thing taken) keeps it away.
+constexpr const char* kBellScene = R"(
+objects:
+  - name: gameManager
+    components:
+      - gameManager: {}
+  - name: ring
+    active: false
+    components:
+      - OnEn_watingActiveFalse: { _watingTime: 0.5 }
+  - name: bellTip
+    active: false
+    components:
+      - tipsShowObject: { tipsType: Pull, _gameObject: ring }
+  - name: near
+    components:
+      - BoxCollider2D: { size: [2, 2], isTrigger: true }
+      - collTagShowObject: { _tag: Player, _gameObject: bellTip }
+  - name: player
+    position: [5, 0, 0]
+    components:
+      - Rigidbody2D: { bodyType: Dynamic, gravityScale: 0 }
+    children:
+      - name: cat2
+        tag: Player
+        components:
+          - BoxCollider2D: { size: [0.5, 0.5], isTrigger: true }
+)";
+
+class UsedTips : public TipsTest {
+protected:
+    const char* SceneText() const override { return kBellScene; }
+    void SetUp() override {
+        TipsTest::SetUp();
+        Walk(0);
+    }
+    void Walk(float x) {
+        GameObject::Find("player")->transform().SetPosition({x, 0, 0});
+        Frames(3);
+    }
+    void Ring() {
+        ASSERT_TRUE(Shown("bellTip"));
+        PadPress(PadButton::South);
+        EXPECT_TRUE(Shown("ring"));
+        EXPECT_FALSE(Shown("bellTip"));
+    }
+};
+
+TEST_F(UsedTips, ATipUsedStandingStillComesBackOnceItsThingIsReady) {
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        Ring();
+        Frames(20);
+        EXPECT_FALSE(Shown("bellTip")) << "still ringing";
+        Frames(30);  // past the ring's 0.5 s
+        EXPECT_FALSE(Shown("ring"));
+        EXPECT_TRUE(Shown("bellTip"));
+        EXPECT_EQ(Tip("bellTip")->btnName, ButtonName::A);
+    }
+}
+
+TEST_F(UsedTips, AUsedTipStaysAwayWhenTheCatLeftOrItsZoneWentAway) {
+    Ring();
+    Walk(5);  // away while it rings
+    Frames(40);
+    EXPECT_FALSE(Shown("bellTip"));
+    Walk(0);  // back: the zone shows it, as before
+    EXPECT_TRUE(Shown("bellTip"));
+
+    Ring();
+    GameObject::Find("near")->SetActive(false);  // as when a thing was taken
+    Frames(40);
+    EXPECT_FALSE(Shown("ring"));
+    EXPECT_FALSE(Shown("bellTip"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/audio/wav_stream.h"
+#include "engine/audio/sound_stream.h"
 
 #include <algorithm>
 #include <atomic>
@@ -19,9 +19,7 @@ struct FileCloser {
     }
 };
 
-}  // namespace
-
-bool ReadWavLayout(const std::string& path, WavLayout& out, std::string& error) {
+bool ReadWavLayout(const std::string& path, StreamLayout& out, std::string& error) {
     std::unique_ptr<SDL_RWops, FileCloser> f(SDL_RWFromFile(path.c_str(), "rb"));
     if (!f) {
         error = "cannot read " + path;
@@ -35,7 +33,7 @@ bool ReadWavLayout(const std::string& path, WavLayout& out, std::string& error) 
     }
     const int64_t size = SDL_RWsize(f.get());
     bool haveFormat = false;
-    WavLayout l;
+    StreamLayout l;
     for (;;) {
         uint8_t chunk[8];
         if (SDL_RWread(f.get(), chunk, 1, 8) != 8) break;
@@ -77,13 +75,54 @@ bool ReadWavLayout(const std::string& path, WavLayout& out, std::string& error) 
     return false;
 }
 
-std::unique_ptr<WavStream> WavStream::Open(const std::string& path, const WavLayout& layout, bool loop, int outRate,
-                                           SDL_AudioFormat outFormat, int outChannels, std::string& error) {
-    std::unique_ptr<WavStream> s(new WavStream);
-    s->file_ = SDL_RWFromFile(path.c_str(), "rb");
-    if (s->file_) s->convert_ = SDL_NewAudioStream(layout.format, static_cast<Uint8>(layout.channels), layout.rate,
-                                                   outFormat, static_cast<Uint8>(outChannels), outRate);
-    if (!s->file_ || !s->convert_ || SDL_RWseek(s->file_, layout.dataStart, RW_SEEK_SET) < 0) {
+// A WAV file's samples, read as they lie between the header's bounds.
+class WavSource : public StreamSource {
+public:
+    WavSource(SDL_RWops* file, const StreamLayout& layout) : file_(file), layout_(layout) {}
+    ~WavSource() override { SDL_RWclose(file_); }
+    size_t Read(uint8_t* into, size_t max) override {
+        int64_t left = layout_.dataBytes - pos_;
+        size_t want = static_cast<size_t>(std::min<int64_t>(left, static_cast<int64_t>(max)));
+        size_t got = want > 0 ? SDL_RWread(file_, into, 1, want) : 0;
+        got -= got % static_cast<size_t>(layout_.frameBytes());
+        pos_ += static_cast<int64_t>(got);
+        return got;
+    }
+    bool Rewind() override {
+        pos_ = 0;
+        return SDL_RWseek(file_, layout_.dataStart, RW_SEEK_SET) >= 0;
+    }
+
+private:
+    SDL_RWops* file_;
+    StreamLayout layout_;
+    int64_t pos_ = 0;  // bytes into the samples
+};
+
+}  // namespace
+
+bool ReadStreamLayout(const std::string& path, StreamLayout& out, std::string& error) {
+    char magic[4] = {};
+    if (std::unique_ptr<SDL_RWops, FileCloser> f(SDL_RWFromFile(path.c_str(), "rb")); f)
+        SDL_RWread(f.get(), magic, 1, 4);
+    if (std::memcmp(magic, "OggS", 4) != 0) return ReadWavLayout(path, out, error);
+    return ReadVorbisLayout(path, out, error);
+}
+
+std::unique_ptr<SoundStream> SoundStream::Open(const std::string& path, const StreamLayout& layout, bool loop,
+                                               int outRate, SDL_AudioFormat outFormat, int outChannels,
+                                               std::string& error) {
+    std::unique_ptr<SoundStream> s(new SoundStream);
+    if (layout.vorbis) {
+        s->source_ = OpenVorbisSource(path, error);
+        if (!s->source_) return nullptr;
+    } else if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+        s->source_ = std::make_unique<WavSource>(file, layout);
+    }
+    if (s->source_) s->convert_ = SDL_NewAudioStream(layout.format, static_cast<Uint8>(layout.channels), layout.rate,
+                                                     outFormat, static_cast<Uint8>(outChannels), outRate);
+    if (s->convert_) ++gOpen;  // counted from here: the destructor counts it out
+    if (!s->source_ || !s->convert_ || !s->source_->Rewind()) {
         error = path + ": " + SDL_GetError();
         return nullptr;
     }
@@ -91,42 +130,33 @@ std::unique_ptr<WavStream> WavStream::Open(const std::string& path, const WavLay
     s->loop_ = loop;
     s->silence_ = outFormat == AUDIO_U8 ? 0x80 : 0;
     s->block_.resize(static_cast<size_t>(4096 * layout.frameBytes()));
-    ++gOpen;
     return s;
 }
 
-WavStream::~WavStream() {
-    if (convert_) SDL_FreeAudioStream(convert_);
-    if (file_) {
-        SDL_RWclose(file_);
+SoundStream::~SoundStream() {
+    if (convert_) {
+        SDL_FreeAudioStream(convert_);
         --gOpen;
     }
 }
 
-int WavStream::OpenCount() { return gOpen.load(); }
+int SoundStream::OpenCount() { return gOpen.load(); }
 
-bool WavStream::ReadBlock() {
-    int64_t left = layout_.dataBytes - pos_;
-    if (left <= 0) {
-        if (!loop_ || pos_ == 0) return false;
-        // The next block starts with the first sample: no gap at the seam.
-        if (SDL_RWseek(file_, layout_.dataStart, RW_SEEK_SET) < 0) return false;
-        pos_ = 0;
-        left = layout_.dataBytes;
-    }
-    size_t want = static_cast<size_t>(std::min<int64_t>(left, static_cast<int64_t>(block_.size())));
-    size_t got = SDL_RWread(file_, block_.data(), 1, want);
-    got -= got % static_cast<size_t>(layout_.frameBytes());
+bool SoundStream::ReadBlock() {
+    size_t got = source_->Read(block_.data(), block_.size());
     if (got == 0) {
-        // The file got shorter than its header said: loop what there is.
-        layout_.dataBytes = pos_;
-        return loop_ && pos_ > 0 && ReadBlock();
+        // The next block starts with the first sample: no gap at the seam. A
+        // file that gave nothing since its last rewind has nothing to loop.
+        if (!loop_ || !readSince_ || !source_->Rewind()) return false;
+        readSince_ = false;
+        got = source_->Read(block_.data(), block_.size());
+        if (got == 0) return false;
     }
-    pos_ += static_cast<int64_t>(got);
+    readSince_ = true;
     return SDL_AudioStreamPut(convert_, block_.data(), static_cast<int>(got)) == 0;
 }
 
-void WavStream::Fill(uint8_t* out, int len) {
+void SoundStream::Fill(uint8_t* out, int len) {
     while (!ended_ && SDL_AudioStreamAvailable(convert_) < len) {
         if (!ReadBlock()) {
             SDL_AudioStreamFlush(convert_);
