@@ -8,8 +8,9 @@
 // after one round and after 40; last, for each room of the demo chapter,
 // the change into it from a saved game ("Continue") with every puzzle of
 // the chapter solved, so that each room shows all it has.
-// Usage: launch_bench [runs]; PAWPRINTS_BIN=<game binary> measures another
-// build (an older one, for a before/after in one sitting).
+// Usage: launch_bench [runs] [rooms...]: the rooms given (another
+// chapter's) in place of the demo chapter's; PAWPRINTS_BIN=<game binary>
+// measures another build (an older one, for a before/after in one sitting).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -246,9 +247,12 @@ int main(int argc, char** argv) {
     std::printf("                        peak after 40 rounds    %8.1f MiB  (+%.1f MiB)\n", walkPeak[1],
                 walkPeak[1] - walkPeak[0]);
 
+    // The rooms after the runs' count, when given (another chapter's), else the demo chapter's.
+    std::vector<const char*> rooms(argv + std::min(argc, 2), argv + argc);
+    if (rooms.empty()) rooms.assign(std::begin(kChapter), std::end(kChapter));
     std::printf("scene change, loading scene to each room of the chapter (continue), median of %d:\n", runs);
     bool slow = false;
-    for (const char* room : kChapter) {
+    for (const char* room : rooms) {
         std::vector<double> times;
         for (int i = 0; i < runs; ++i) {
             testing_support::TempDir folder("pawprints-bench-");

@@ -207,14 +207,14 @@ def tip_lines(name, path_act, kind):
     return out
 
 
-def wrap(scene, root, conds, inner):
+def wrap(scene, root, conds, inner, shown=True):
     """`inner` (object lines at depth 1 of `root`'s children) nested in one
     wrapper per condition; each wrapper is shown by a state poll."""
     lines = [f"  - name: {root}", "    children:"]
     path = root
     for k, (e, v, m) in enumerate(conds):
         ind = " " * (4 * (k + 1))
-        lines += [f"{ind}  - name: c{k}", f"{ind}    children:"]
+        lines += [f"{ind}  - name: c{k}"] + ([] if shown or k else [f"{ind}    active: false"]) + [f"{ind}    children:"]
         path += f"/c{k}"
         scene.state.append((path, e, v, m))
     ind = " " * (4 * (len(conds) + 1))
@@ -282,7 +282,8 @@ def build(room):
                       "  - name: near", f"    position: {sc.at(t['x'], -3.2, 1)}", "    components:",
                       f"      - BoxCollider2D: {{ size: [{NEAR}, 2.0], isTrigger: true }}",
                       f"      - collTagShowObject: {{ _tag: Player, _gameObject: tips/{actname} }}"]
-            lines, _ = wrap(sc, f"{t['name']}{k}", st.get("cond", []), inner)
+            # Until the table is read, a room shows each thing's first step.
+            lines, _ = wrap(sc, f"{t['name']}{k}", st.get("cond", []), inner, shown=k == 0)
             L += lines
             sc.tips += tip_lines(actname, f"acts/{actname}", t["tip"])
             TIPPOS[(rid, actname)] = (t["x"] + sc.ox, t["y"] + t["h"] / 2 + 0.6 + sc.oy)

@@ -14,6 +14,7 @@ import re
 import yaml
 
 ROOMS = ["3", "4", "5", "6", "7", "8", "9", "10", "11", "12"]
+ROOMS += ["13", "14", "15", "16", "18", "19", "20", "21", "22"]  # chapter two (17, 23 to 25 keep the slot's)
 # The backgrounds are 2400 x 1400 (24 x 14 units); the camera shows 10
 # units high, 16:9 wide, around the middle.
 VIEW = (311, 200, 1778, 1000)
