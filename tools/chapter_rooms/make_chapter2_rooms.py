@@ -344,16 +344,16 @@ def build(room):
               "          - chatBubble: {}", "        children:", "          - name: ng", "            components:",
               f"              - NgTextMesh: {{ autoDir: true, dialogIndex: {t}, width: 2.2, topOffsetY: 0.3, textMesh: {p}/ng/text, animObj2: {p}/ng/bg, bgRoot: {p}/ng/bg }}",
               "            children:", "              - name: pointer", "                position: [0.45, -0.2, 0]", "                components:",
-              "                  - SpriteRenderer: { sprite: art/bubble/tail.svg, sortingLayerName: foreground, sortingOrder: 20 }",
+              "                  - SpriteRenderer: { sprite: art/bubble/tail.svg, sortingLayerName: foreground, sortingOrder: 41 }",
               "              - name: bg", "                position: [2.45, 0.85, 0]", "                children:",
               "                  - name: shadow", "                    components:",
-              "                      - SpriteRenderer: { sprite: art/bubble/shadow.svg, sortingLayerName: foreground, sortingOrder: 19 }",
+              "                      - SpriteRenderer: { sprite: art/bubble/shadow.svg, drawMode: Sliced, border: 60, sortingLayerName: foreground, sortingOrder: 40 }",
               "                  - name: body", "                    components:",
-              "                      - SpriteRenderer: { sprite: art/bubble/body.svg, sortingLayerName: foreground, sortingOrder: 21 }",
+              "                      - SpriteRenderer: { sprite: art/bubble/body.svg, drawMode: Sliced, border: 56, sortingLayerName: foreground, sortingOrder: 42 }",
               "                  - name: paws", "                    components:",
-              "                      - SpriteRenderer: { sprite: art/bubble/paws.svg, sortingLayerName: foreground, sortingOrder: 23 }",
+              "                      - SpriteRenderer: { sprite: art/bubble/paws.svg, sortingLayerName: foreground, sortingOrder: 44 }",
               "              - name: text", "                components:",
-              "                  - TextMesh: { fontSize: 30, color: [0.29, 0.2, 0.16, 1], sortingLayerName: foreground, sortingOrder: 24 }"]
+              "                  - TextMesh: { fontSize: 30, color: [0.29, 0.2, 0.16, 1], sortingLayerName: foreground, sortingOrder: 45 }"]
     ART.setdefault(rid, {})["background"] = background(room)
     return "\n".join(L) + "\n"
 
