@@ -36,6 +36,52 @@ def svg(w, h, body, vb=None):
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{vb}">{body}</svg>\n'
 
 
+def decor(theme, rnd):
+    """What each kind of room has on its walls and in its distance."""
+    d = ""
+    if theme in ("meadow", "orchard", "pond", "cliff"):
+        # a far town, a fence, flowers in the grass
+        if theme != "cliff":
+            for i in range(9):
+                x = 140 + i * 250 + rnd.randint(-40, 40)
+                h = rnd.randint(60, 120)
+                d += (f'<rect x="{x}" y="{690 - h}" width="70" height="{h}" fill="#C9B8A6" opacity="0.6"/>'
+                      f'<path d="M{x - 6},{690 - h} L{x + 35},{650 - h} L{x + 76},{690 - h} Z" fill="#B07A63" opacity="0.6"/>')
+            for x in range(0, 2400, 60):
+                d += f'<rect x="{x}" y="800" width="14" height="90" rx="4" fill="#E8D2B0" {S}/>'
+            d += f'<path d="M0,820 H2400 M0,860 H2400" stroke="#E8D2B0" stroke-width="10"/><path d="M0,820 H2400 M0,860 H2400" stroke="#4A2F27" stroke-width="2" opacity="0.4"/>'
+        else:
+            d += ''.join(f'<path d="M{x},{760} l60,-40 l50,30 l40,-20 l60,30 Z" fill="#8E8272" {S}/>' for x in range(100, 2400, 520))
+            d += '<circle cx="2050" cy="170" r="70" fill="#FFF1A0" opacity="0.8"/>'
+    elif theme in ("workshop", "shed", "loft", "boathouse", "pump", "games"):
+        # shelves with jars, a pegboard of tools, a hanging lamp, pipes
+        d += f'<rect x="900" y="140" width="560" height="300" rx="10" fill="#C9A57A" {S}/>'
+        d += ''.join(f'<circle cx="{930 + 40 * i}" cy="{170 + 40 * j}" r="5" fill="#7E5F43"/>' for i in range(13) for j in range(7))
+        d += (f'<path d="M980,200 v120 M1040,190 l30,110 M1120,210 h80 v30 h-80 Z M1260,200 v140 M1330,220 c30,0 30,60 0,60" {S} fill="none"/>'
+              f'<rect x="1240" y="330" width="40" height="26" fill="#8A94A0" {S}/>')
+        d += f'<path d="M1200,0 V90" {S}/><path d="M1150,90 H1250 L1220,130 H1180 Z" fill="#F3C969" {S}/>'
+        d += '<path d="M1120,130 L940,880 H1460 L1280,130 Z" fill="#FFF6D8" opacity="0.12"/>'
+        for y in (520, 640):
+            d += f'<rect x="1700" y="{y}" width="420" height="16" fill="#8A5A3C" {S}/>'
+            d += ''.join(f'<rect x="{1720 + 70 * i}" y="{y - 60}" width="44" height="60" rx="8" fill="{c}" {S}/>'
+                         for i, c in enumerate(("#BFE2DC", "#F3C969", "#E86A58", "#9DB3AA", "#C7765A")))
+        d += f'<path d="M0,100 H2400" stroke="#6E7A86" stroke-width="18"/><path d="M0,100 H2400" {S} opacity="0.5"/>'
+        if theme == "games":
+            d += ''.join(f'<circle cx="{200 + 180 * i}" cy="80" r="14" fill="{("#F08CB0", "#F3C969", "#8FD0F0")[i % 3]}"/>' for i in range(12))
+        if theme == "boathouse":
+            d += '<path d="M0,880 H2400 V960 H0 Z" fill="#4C8DB8" opacity="0.6"/>'
+            d += ''.join(f'<path d="M{x},{300} l40,120 l40,-120 l40,120" stroke="#D9B77E" stroke-width="4" fill="none"/>' for x in range(200, 800, 160))
+    elif theme in ("vault", "vault_inner", "lighthouse"):
+        # stone courses and arches
+        for row, y in enumerate(range(40, 880, 70)):
+            off = 60 if row % 2 else 0
+            d += ''.join(f'<rect x="{x + off}" y="{y}" width="116" height="62" rx="6" fill="#000000" opacity="0.06"/>' for x in range(-60, 2400, 120))
+        d += f'<path d="M700,880 V420 A500,300 0 0 1 1700,420 V880" fill="none" stroke="#4A2F27" stroke-width="10" opacity="0.3"/>'
+        if theme == "lighthouse":
+            d += f'<circle cx="600" cy="300" r="90" fill="#BFE2DC" {S}/><path d="M510,300 H690 M600,210 V390" stroke="#8A5A3C" stroke-width="8"/>'
+    return d
+
+
 def background(room):
     top, bottom, floor, accent, trim = THEMES[room["theme"]]
     rnd = random.Random(room["id"])
@@ -66,6 +112,7 @@ def background(room):
         for _ in range(4):
             x = rnd.randint(100, 2200)
             b += f'<rect x="{x}" y="{rnd.randint(560, 700)}" width="{rnd.randint(60, 140)}" height="{rnd.randint(40, 90)}" rx="8" fill="{accent}" {S} opacity="0.85"/>'
+    b += decor(room["theme"], rnd)
     b += f'<rect y="880" width="2400" height="520" fill="url(#f)"/>'
     for x in range(0, 2400, 200):
         b += f'<path d="M{x},880 L{x - 120},1400" stroke="{INK}" stroke-width="2" opacity="0.18"/>'
@@ -112,6 +159,15 @@ def prop(kind, w, h, theme):
         body = f'<rect x="4" y="4" width="{W-8}" height="{H-8}" rx="10" fill="{accent}" {S}/>'
     shadow = f'<ellipse cx="{W/2}" cy="{H-6}" rx="{W*0.45}" ry="{max(6, H*0.04)}" fill="#000000" opacity="0.18"/>'
     return svg(W, H, shadow + body)
+
+
+def front_art(kind, theme):
+    _, _, floor, accent, trim = THEMES[theme]
+    if kind == "tuft":
+        blades = "".join(f'<path d="M{20 + 12 * i},120 Q{14 + 12 * i},{60 - 8 * (i % 3)} {26 + 12 * i},{30 + 10 * (i % 2)}" stroke="#4F7D3B" stroke-width="8" fill="none" stroke-linecap="round"/>' for i in range(12))
+        flowers = "".join(f'<circle cx="{40 + 45 * i}" cy="{40 + 10 * (i % 2)}" r="10" fill="{c}" {S}/>' for i, c in enumerate(("#F3C969", "#E86A58", "#FFFFFF", "#F08CB0")))
+        return svg(180, 120, blades + flowers)
+    return svg(160, 110, f'<rect x="6" y="10" width="148" height="96" rx="8" fill="{accent}" {S}/><path d="M6,58 H154 M80,10 V106" {S}/>')
 
 
 ART_COLOURS = {
@@ -262,7 +318,20 @@ def build(room):
     for name, x, y, w, h, kind in room.get("props", []):
         L += [f"  - name: {name}", f"    position: {sc.at(x, y)}", "    components:",
               f"      - SpriteRenderer: {{ sprite: art/room{rid}/{kind}.svg, sortingLayerName: scene, sortingOrder: 1 }}"]
+        # Furniture standing on the floor: the cat walks round its foot.
+        bottom = y - h / 2
+        if -2.7 < bottom < -1.0:
+            L += ["    children:", "      - name: foot", f"        position: [0, {fmt(round(-h / 2 + 0.2, 3))}, 2]", "        components:",
+                  f"          - BoxCollider2D: {{ size: [{fmt(round(w * 0.9, 2))}, 0.4] }}"]
         ART.setdefault(rid, {})[kind] = prop(kind, w, h, room["theme"])
+    # Things in front along the bottom edge: the cat passes behind them.
+    outdoor = room["theme"] in ("meadow", "orchard", "pond", "cliff")
+    front = "tuft" if outdoor else "front_crate"
+    rnd = random.Random("front" + rid)
+    for k, x in enumerate((-8.4 + rnd.random(), 7.6 + rnd.random())):
+        L += [f"  - name: front{k}", f"    position: {sc.at(x, -4.75, -0.2)}", "    components:",
+              f"      - SpriteRenderer: {{ sprite: art/room{rid}/{front}.svg, sortingLayerName: scene, sortingOrder: 8 }}"]
+    ART.setdefault(rid, {})[front] = front_art(front, room["theme"])
     # Things: items to take and spots with stages.
     for t in room.get("things", []):
         stages = t.get("stages") or [dict(cond=[(t["item"][1], 0, 0)], set=[(t["item"][1], t["item"][2], 0)],
