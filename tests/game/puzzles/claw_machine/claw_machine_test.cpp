@@ -204,4 +204,32 @@ TEST_F(ClawMachineTest, ThePadMovesTheChosenKnobOneStopAtATimeWithinItsRange) {
     EXPECT_EQ(Entry(231), 1) << "A presses the machine";
 }
 
+// The drawn sticks: one lengthens as its aim moves right of where it began,
+// the other by its aim's turn; neither follows an aim at x 8 or beyond.
+TEST_F(ClawMachineTest, SticksFollowTheirAimsLeftOfEight) {
+    Open(R"(
+objects:
+  - { name: aim, position: [2, 0, 0] }
+  - { name: far, position: [9, 0, 0] }
+  - name: stick
+    components:
+      - _016_armStick: { _aim: aim }
+  - name: stick2
+    components:
+      - _016_armStick2: { _aim: aim }
+  - name: stuck
+    components:
+      - _016_armStick2: { _aim: far }
+)");
+    Frames(1);
+    Obj("aim")->transform().SetPosition({2.5f, 0, 0});
+    Obj("aim")->transform().SetLocalRotation(claw_machine::WithZ(eng::Quat::Identity(), -0.2f));
+    Obj("far")->transform().SetLocalRotation(claw_machine::WithZ(eng::Quat::Identity(), -0.2f));
+    Wait(0.1f);
+    EXPECT_NEAR(Obj("stick")->transform().localScale().y, 1.5f, 1e-4);
+    EXPECT_NEAR(Obj("stick2")->transform().localScale().y, 1.66f, 1e-4);
+    EXPECT_NEAR(Obj("stuck")->transform().localScale().y, 1.0f, 1e-4);
+    EXPECT_NEAR(Obj("stick")->transform().localScale().x, 1.0f, 1e-6) << "only the length";
+}
+
 }  // namespace
