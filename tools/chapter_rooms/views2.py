@@ -33,7 +33,50 @@ def view_head(pos, centre, art):
             "          - BoxCollider2D: { size: [24, 14], isTrigger: true }"]
 
 
+PICTOGRAMS = {
+    "stick": f'<circle cx="30" cy="30" r="24" fill="#FFF4E0" {S}/><circle cx="30" cy="30" r="9" fill="#6E7A86"/><path d="M30,4 l-6,8 h12 Z M30,56 l-6,-8 h12 Z M4,30 l8,-6 v12 Z M56,30 l-8,-6 v12 Z" fill="#4A2F27"/>',
+    "arrows": f'<rect x="22" y="4" width="16" height="16" rx="3" fill="#FFF4E0" {S}/><rect x="4" y="40" width="16" height="16" rx="3" fill="#FFF4E0" {S}/><rect x="22" y="40" width="16" height="16" rx="3" fill="#FFF4E0" {S}/><rect x="40" y="40" width="16" height="16" rx="3" fill="#FFF4E0" {S}/>',
+    "hand": f'<path d="M18,52 V24 a4,4 0 0 1 8,0 V32 V18 a4,4 0 0 1 8,0 V32 V20 a4,4 0 0 1 8,0 V40 C42,50 36,56 28,56 Z" fill="#FFF4E0" {S}/>',
+    "turn": f'<path d="M44,20 A18,18 0 1 0 48,36" fill="none" {S}/><path d="M38,10 L48,20 L36,26" fill="none" {S}/>',
+    "cross": f'<circle cx="30" cy="30" r="24" fill="#FFF4E0" {S}/><path d="M20,20 L40,40 M40,20 L20,40" {S}/>',
+    "press": f'<rect x="8" y="30" width="44" height="20" rx="6" fill="#E46A8F" {S}/><path d="M30,4 V24 M22,16 L30,24 L38,16" fill="none" {S}/>',
+    "finger": f'<path d="M24,56 V14 a5,5 0 0 1 10,0 V30 l10,2 c4,1 6,4 5,8 L45,56 Z" fill="#FFF4E0" {S}/><path d="M4,10 H16 M10,4 L16,10 L10,16" fill="none" {S}/>',
+}
+
+
+def hints(pos, at, rows):
+    """A row of prompts at the close-up's foot for the input style in use:
+    `rows` gives, per style ("pad", "keys", "touch"), (button, pictogram)
+    pairs; a pad button is drawn by the pad family in hand."""
+    x0, y = at
+    L = ["      - name: hints", f"        position: {pos(x0, y, -1.6)}", "        components:",
+         "          - OnEn_ControlTypeShow: { _Pc: view/hints/keys, _XboxPsSwitch: view/hints/pad, _IphoneAndroid: view/hints/touch }",
+         "        children:"]
+    for style in ("pad", "keys", "touch"):
+        L += [f"          - name: {style}", "            active: false", "            children:"]
+        x = -(len(rows[style]) - 1) * 0.75
+        for k, (button, picture) in enumerate(rows[style]):
+            if button:
+                if style == "pad":
+                    L += [f"              - name: b{k}_{button}", f"                position: [{x - 0.3:.2f}, 0, 0]", "                components:",
+                          "                  - OnEn_handleTypeShow: {}", "                children:", "                  - name: icon", "                    components:",
+                          f"                      - SpriteRenderer: {{ sprite: art/ui/pad_{button.lower()}.svg, sortingLayerName: foreground, sortingOrder: 58 }}"]
+                else:
+                    cap = "art/room_common2/key_esc.svg" if button == "esc" else f"art/ui/key_{button}.svg"
+                    L += [f"              - name: k{k}", f"                position: [{x - 0.3:.2f}, 0, 0]", "                components:",
+                          f"                  - SpriteRenderer: {{ sprite: {cap}, sortingLayerName: foreground, sortingOrder: 58 }}"]
+            L += [f"              - name: p{k}", f"                position: [{x + (0.4 if button else 0):.2f}, 0, 0]", "                components:",
+                  f"                  - SpriteRenderer: {{ sprite: art/room_common2/{picture}.svg, sortingLayerName: foreground, sortingOrder: 58 }}"]
+            x += 1.5
+    return L
+
+
 def register_views(views, art, pos, fmt):
+    for name, body in PICTOGRAMS.items():
+        art.setdefault("_common2", {})[name] = svg(60, 60, body)
+    art["_common2"]["key_esc"] = svg(60, 44, f'<rect x="3" y="3" width="54" height="38" rx="8" fill="#FFF4E0" {S}/>'
+                                     '<path d="M14,14 h10 M14,22 h8 M14,30 h10 M14,14 v16 M38,14 h-6 v8 h6 v8 h-6 M50,14 h-6 v16 h6" '
+                                     'stroke="#4A2F27" stroke-width="3" fill="none"/>')
     art.setdefault("_common2", {})["close"] = svg(60, 60, f'<circle cx="30" cy="30" r="26" fill="#FFF4E0" {S}/><path d="M18,18 L42,42 M42,18 L18,42" {S}/>')
     # ---- 14: the tile board -------------------------------------------------
     def tiles(sc):
@@ -93,6 +136,9 @@ def register_views(views, art, pos, fmt):
         L += ["      - name: hint", f"        position: {pos(8.64, 8.4, -1.3)}", "        components:",
               "          - BoxCollider2D: { size: [3, 0.8], isTrigger: true }", f"          - clickShowObject: {{ _gameObject: {sc.say(2014)} }}"]
         L += close_lines(pos, (15.6, 8.6, -1.6))
+        L += hints(pos, (8.64, 1.2), {"pad": [(None, "stick"), ("A", "hand"), ("X", "turn"), ("B", "cross")],
+                                      "keys": [(None, "arrows"), ("1", "hand"), ("3", "turn"), ("2", "cross")],
+                                      "touch": [(None, "finger"), (None, "turn")]})
         sc.say(2011)
         return L
     views["14"] = tiles
@@ -162,6 +208,9 @@ def register_views(views, art, pos, fmt):
               "      - name: x", "        active: false", f"        position: {pos(5.2, -2.6, -1.6)}", "        components:",
               "          - SpriteRenderer: { sprite: art/room16/cross.svg, sortingLayerName: foreground, sortingOrder: 50 }"]
         L += close_lines(pos, (16.2, 4.4, -1.6))
+        L += hints(pos, (13.0, -3.6), {"pad": [(None, "stick"), ("A", "press"), ("B", "cross")],
+                                       "keys": [(None, "arrows"), ("1", "press"), ("esc", "cross")],
+                                       "touch": [(None, "finger"), (None, "press")]})
         return L
     views["16"] = claw
 
@@ -224,6 +273,8 @@ def register_views(views, art, pos, fmt):
                   "              - CircleCollider2D: { radius: 0.35, isTrigger: true }",
                   f"              - clickShowObject: {{ _gameObject: {base}/right }}"]
         L += close_lines(pos, (7.0, 4.3, -1.6))
+        L += hints(pos, (0.0, -3.6), {"pad": [(None, "stick"), ("B", "cross")], "keys": [(None, "arrows"), ("esc", "cross")],
+                                      "touch": [(None, "finger")]})
         sc.say(2110)
         return L
     views["24"] = strips
