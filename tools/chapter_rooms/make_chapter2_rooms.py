@@ -141,20 +141,56 @@ def prop(kind, w, h, theme):
                 f'<rect x="{W*0.7}" y="{H*0.45}" width="{W*0.2}" height="{H*0.2}" fill="#3A3F4A" {S}/>'
                 f'<rect x="{W*0.1}" y="{H*0.45}" width="{W*0.2}" height="{H*0.2}" fill="#3A3F4A" {S}/>'
                 f'<rect x="{W*0.78}" y="{H*0.05}" width="{W*0.08}" height="{H*0.22}" fill="#B0B0B0" {S}/>')
-    elif kind in ("bench", "toolbox", "crates", "boat", "tanks", "shelf", "arcade", "beam", "reeds", "pillars",
-                  "hatch", "spiral", "lighthouse_far"):
-        col = {"boat": "#3E7FB0", "arcade": "#E46A8F", "tanks": "#9DB3AA", "reeds": "#5E9A48",
-               "lighthouse_far": "#F2F2F2", "pillars": "#9A94A6"}.get(kind, accent)
-        body = f'<rect x="4" y="4" width="{W-8}" height="{H-8}" rx="{min(W, H)*0.12}" fill="{col}" {S}/>'
-        if kind in ("shelf", "crates", "pillars"):
-            body += ''.join(f'<path d="M8,{H*f} H{W-8}" {S}/>' for f in (0.33, 0.66))
-            body += ''.join(f'<rect x="{W*(0.12+0.25*i)}" y="{H*0.12}" width="{W*0.14}" height="{H*0.18}" fill="{trim}" {S}/>' for i in range(3))
-        if kind == "arcade":
-            body += f'<rect x="{W*0.15}" y="{H*0.12}" width="{W*0.7}" height="{H*0.35}" fill="#2A2440" {S}/><circle cx="{W*0.35}" cy="{H*0.6}" r="{W*0.07}" fill="#F3C969" {S}/>'
-        if kind == "lighthouse_far":
-            body += ''.join(f'<rect x="8" y="{H*f}" width="{W-16}" height="{H*0.08}" fill="#D9483B"/>' for f in (0.3, 0.55, 0.8))
-        if kind == "spiral":
-            body += ''.join(f'<path d="M8,{H*f} L{W-8},{H*(f-0.12)}" {S}/>' for f in (0.25, 0.45, 0.65, 0.85))
+    elif kind == "bench":
+        body = (f'<rect x="{W*0.06}" y="{H*0.3}" width="{W*0.08}" height="{H*0.66}" fill="#7E5F43" {S}/>'
+                f'<rect x="{W*0.86}" y="{H*0.3}" width="{W*0.08}" height="{H*0.66}" fill="#7E5F43" {S}/>'
+                f'<rect x="4" y="{H*0.22}" width="{W-8}" height="{H*0.14}" rx="6" fill="#B38B5E" {S}/>'
+                f'<rect x="{W*0.14}" y="{H*0.62}" width="{W*0.72}" height="{H*0.08}" fill="#9C7353" {S}/>'
+                f'<rect x="{W*0.2}" y="{H*0.08}" width="{W*0.16}" height="{H*0.14}" rx="4" fill="#9AA6B2" {S}/>'
+                f'<path d="M{W*0.55},{H*0.2} l{W*0.18},-{H*0.12}" stroke="#6E7A86" stroke-width="8" stroke-linecap="round"/>')
+    elif kind in ("toolbox", "crates"):
+        col = "#D9483B" if kind == "toolbox" else "#B38B5E"
+        body = (f'<rect x="4" y="{H*0.25}" width="{W-8}" height="{H*0.72}" rx="8" fill="{col}" {S}/>'
+                + ''.join(f'<path d="M8,{H*(0.25 + 0.24*i)} H{W-8}" {S}/>' for i in (1, 2))
+                + (f'<path d="M{W*0.35},{H*0.25} V{H*0.08} H{W*0.65} V{H*0.25}" fill="none" {S}/>' if kind == "toolbox" else
+                   f'<path d="M8,{H*0.3} L{W-8},{H*0.95} M{W-8},{H*0.3} L8,{H*0.95}" {S} opacity="0.6"/>'))
+    elif kind == "boat":
+        body = (f'<path d="M4,{H*0.35} H{W-4} L{W*0.85},{H*0.92} H{W*0.15} Z" fill="#3E7FB0" {S}/>'
+                f'<path d="M{W*0.1},{H*0.5} H{W*0.9}" stroke="#FFF4E0" stroke-width="8"/>'
+                f'<rect x="{W*0.3}" y="{H*0.12}" width="{W*0.25}" height="{H*0.24}" rx="6" fill="#F2F2F2" {S}/>')
+    elif kind == "tanks":
+        body = ''.join(f'<rect x="{W*(0.05 + 0.48*i)}" y="{H*0.1}" width="{W*0.42}" height="{H*0.86}" rx="{W*0.2}" fill="#9DB3AA" {S}/>'
+                       f'<circle cx="{W*(0.26 + 0.48*i)}" cy="{H*0.4}" r="{W*0.08}" fill="#FFF4E0" {S}/>'
+                       f'<path d="M{W*(0.26 + 0.48*i)},{H*0.4} l{W*0.05},-{W*0.04}" {S}/>' for i in range(2))
+    elif kind == "shelf":
+        body = f'<rect x="4" y="4" width="{W-8}" height="{H-8}" rx="8" fill="#C9A57A" {S}/>'
+        for f in (0.33, 0.66):
+            body += f'<path d="M8,{H*f} H{W-8}" {S}/>'
+        for r, y in enumerate((0.1, 0.43, 0.76)):
+            body += ''.join(f'<rect x="{W*(0.1 + 0.2*i)}" y="{H*y}" width="{W*0.13}" height="{H*0.2}" rx="4" fill="{("#BFE2DC", "#F3C969", "#E86A58", "#9DB3AA")[(i + r) % 4]}" {S}/>' for i in range(4))
+    elif kind == "arcade":
+        body = (f'<path d="M{W*0.1},{H*0.98} V{H*0.1} Q{W*0.5},0 {W*0.9},{H*0.1} V{H*0.98} Z" fill="#E46A8F" {S}/>'
+                f'<rect x="{W*0.18}" y="{H*0.16}" width="{W*0.64}" height="{H*0.32}" rx="8" fill="#2A2440" {S}/>'
+                f'<path d="M{W*0.28},{H*0.36} l{W*0.1},-{H*0.08} l{W*0.1},{H*0.06} l{W*0.12},-{H*0.1}" stroke="#8FD0F0" stroke-width="6" fill="none"/>'
+                f'<rect x="{W*0.14}" y="{H*0.52}" width="{W*0.72}" height="{H*0.1}" fill="#2F2740" {S}/>'
+                f'<circle cx="{W*0.35}" cy="{H*0.57}" r="{W*0.05}" fill="#F3C969" {S}/><circle cx="{W*0.62}" cy="{H*0.57}" r="{W*0.05}" fill="#8FD0F0" {S}/>')
+    elif kind == "reeds":
+        body = ''.join(f'<path d="M{W*(0.1 + 0.08*i)},{H} Q{W*(0.05 + 0.08*i)},{H*0.5} {W*(0.12 + 0.08*i)},{H*(0.1 + 0.05*(i % 3))}" stroke="#5E9A48" stroke-width="8" fill="none" stroke-linecap="round"/>'
+                       + (f'<rect x="{W*(0.1 + 0.08*i)}" y="{H*(0.12 + 0.05*(i % 3))}" width="10" height="34" rx="5" fill="#8A5A3C"/>' if i % 3 == 0 else '') for i in range(11))
+    elif kind == "pillars":
+        body = ''.join(f'<rect x="{W*(0.05 + 0.35*i)}" y="4" width="{W*0.22}" height="{H-8}" fill="#9A94A6" {S}/>'
+                       f'<rect x="{W*(0.02 + 0.35*i)}" y="4" width="{W*0.28}" height="{H*0.06}" fill="#827D8C" {S}/>' for i in range(3))
+    elif kind == "spiral":
+        body = f'<rect x="{W*0.42}" y="4" width="{W*0.16}" height="{H-8}" fill="#8E8272" {S}/>'
+        body += ''.join(f'<path d="M{W*(0.1 if i % 2 else 0.5)},{H*(0.1 + 0.16*i)} h{W*0.4} v{H*0.05} h-{W*0.4} Z" fill="#C9C1B2" {S}/>' for i in range(6))
+    elif kind == "lighthouse_far":
+        body = (f'<path d="M{W*0.25},{H} L{W*0.35},{H*0.2} H{W*0.65} L{W*0.75},{H} Z" fill="#F2F2F2" {S}/>'
+                + ''.join(f'<path d="M{W*(0.27 + 0.02*j)},{H*f} H{W*(0.73 - 0.02*j)}" stroke="#D9483B" stroke-width="{H*0.07}"/>' for j, f in enumerate((0.85, 0.6, 0.35)))
+                + f'<rect x="{W*0.33}" y="{H*0.06}" width="{W*0.34}" height="{H*0.14}" fill="#F3D36A" {S}/>')
+    elif kind == "beam":
+        body = f'<rect x="4" y="4" width="{W-8}" height="{H-8}" fill="#9C7353" {S}/>' + ''.join(f'<path d="M{x},8 V{H-8}" {S} opacity="0.4"/>' for x in range(200, W, 300))
+    elif kind == "hatch":
+        body = f'<rect x="4" y="4" width="{W-8}" height="{H-8}" rx="6" fill="#6B4B32" {S}/><path d="M{W*0.2},{H/2} H{W*0.8}" {S}/>'
     else:
         body = f'<rect x="4" y="4" width="{W-8}" height="{H-8}" rx="10" fill="{accent}" {S}/>'
     shadow = f'<ellipse cx="{W/2}" cy="{H-6}" rx="{W*0.45}" ry="{max(6, H*0.04)}" fill="#000000" opacity="0.18"/>'
@@ -193,6 +229,46 @@ def thing_art(kind, w, h):
         body += f'<path d="M{W*0.2},0 V{H} M{W*0.8},0 V{H}" {S}/>'
     if kind in ("safe", "vault_door"):
         body += f'<circle cx="{W/2}" cy="{H/2}" r="{min(W, H)*0.22}" fill="none" {S}/><path d="M{W/2},{H/2-min(W,H)*0.22} V{H/2+min(W,H)*0.22}" {S}/>'
+    m = min(W, H)
+    if kind.startswith("switchboard"):
+        lit = kind.endswith("lit")
+        body = f'<rect x="4" y="4" width="{W-8}" height="{H-8}" rx="10" fill="#5A6470" {S}/>'
+        body += ''.join(f'<circle cx="{W*(0.18 + 0.16*i)}" cy="{H*(0.3 + 0.4*j)}" r="{m*0.08}" fill="{"#F3D36A" if lit else "#2A2E36"}" {S}/>' for i in range(5) for j in range(2))
+        body += f'<path d="M{W*0.1},{H*0.5} H{W*0.9}" stroke="{"#F3D36A" if lit else "#3A3F4A"}" stroke-width="6"/>'
+    if kind.startswith("pump"):
+        on = kind.endswith("on")
+        body = (f'<rect x="{W*0.15}" y="{H*0.3}" width="{W*0.5}" height="{H*0.6}" rx="14" fill="{col}" {S}/>'
+                f'<circle cx="{W*0.78}" cy="{H*0.45}" r="{m*0.18}" fill="none" {S}/><path d="M{W*0.78},{H*0.45-m*0.18} V{H*0.45+m*0.18} M{W*0.78-m*0.18},{H*0.45} H{W*0.78+m*0.18}" {S}/>'
+                f'<path d="M{W*0.3},{H*0.3} V{H*0.08} H{W*0.05}" fill="none" stroke="#6E7A86" stroke-width="14"/>'
+                f'<circle cx="{W*0.4}" cy="{H*0.55}" r="{m*0.1}" fill="#FFF4E0" {S}/><path d="M{W*0.4},{H*0.55} l{m*0.06},-{m*0.05}" {S}/>'
+                + (f'<path d="M{W*0.05},{H*0.2} q{W*0.1},-{H*0.1} {W*0.2},0" stroke="#FFFFFF" stroke-width="4" fill="none"/>' if on else ''))
+    if kind.startswith("radio_gate"):
+        open_ = kind.endswith("open")
+        bars = '' if open_ else ''.join(f'<path d="M{W*(0.15 + 0.12*i)},{H*0.15} V{H*0.95}" stroke="#5A5A62" stroke-width="10"/>' for i in range(6))
+        body = (f'<rect x="4" y="{H*0.1}" width="{W-8}" height="{H*0.88}" rx="6" fill="{"#3A3A40" if open_ else "#9AA6B2"}" {S}/>' + bars
+                + f'<rect x="{W*0.72}" y="{H*0.02}" width="{W*0.22}" height="{H*0.22}" rx="6" fill="#6E7A86" {S}/><circle cx="{W*0.83}" cy="{H*0.13}" r="{m*0.03}" fill="#E86A58"/>')
+    if kind.startswith("vault"):
+        open_ = kind.endswith("open")
+        body = f'<rect x="4" y="4" width="{W-8}" height="{H-8}" rx="{m*0.45}" fill="{"#2A2830" if open_ else "#C9A85E"}" {S}/>'
+        if not open_:
+            body += ''.join(f'<circle cx="{W/2 + m*0.38*__import__("math").cos(a/6*6.283)}" cy="{H/2 + m*0.38*__import__("math").sin(a/6*6.283)}" r="{m*0.03}" fill="#7E5F43"/>' for a in range(6))
+            body += f'<circle cx="{W/2}" cy="{H/2}" r="{m*0.18}" fill="none" {S}/><path d="M{W/2-m*0.18},{H/2} H{W/2+m*0.18} M{W/2},{H/2-m*0.18} V{H/2+m*0.18}" {S}/>'
+    if kind.startswith("crate"):
+        body = f'<rect x="4" y="4" width="{W-8}" height="{H-8}" rx="6" fill="{col}" {S}/>' + ''.join(f'<path d="M8,{H*f} H{W-8}" {S}/>' for f in (0.33, 0.66))
+        if not kind.endswith("open"):
+            body += ''.join(f'<circle cx="{W*x}" cy="{H*y}" r="4" fill="#4A2F27"/>' for x in (0.12, 0.88) for y in (0.18, 0.5, 0.82))
+    if kind.startswith("lamp"):
+        lit = kind.endswith("lit")
+        body = (f'<path d="M{W*0.2},{H*0.95} H{W*0.8} L{W*0.7},{H*0.7} H{W*0.3} Z" fill="#6E6252" {S}/>'
+                f'<rect x="{W*0.25}" y="{H*0.2}" width="{W*0.5}" height="{H*0.5}" rx="12" fill="{"#FFF1A0" if lit else "#CDE8F0"}" {S}/>'
+                f'<path d="M{W*0.2},{H*0.2} L{W/2},2 L{W*0.8},{H*0.2} Z" fill="#D9483B" {S}/>'
+                + (f'<circle cx="{W/2}" cy="{H*0.45}" r="{m*0.22}" fill="#FFFFFF" opacity="0.7"/>' if lit else ''))
+    if kind.startswith("safe"):
+        open_ = kind.endswith("open")
+        body = (f'<rect x="4" y="4" width="{W-8}" height="{H-8}" rx="10" fill="#6E7A86" {S}/>'
+                f'<rect x="{W*0.12}" y="{H*0.12}" width="{W*0.76}" height="{H*0.76}" rx="8" fill="{"#2A2E36" if open_ else "#8A94A0"}" {S}/>')
+        if not open_:
+            body += f'<circle cx="{W/2}" cy="{H/2}" r="{m*0.16}" fill="#C9D3CC" {S}/><path d="M{W/2},{H/2} l{m*0.1},-{m*0.08}" {S}/>'
     if kind == "claw_cabinet":
         body += (f'<rect x="{W*0.12}" y="{H*0.08}" width="{W*0.76}" height="{H*0.5}" fill="#CDE8F0" {S}/>'
                  f'<path d="M{W/2},{H*0.08} V{H*0.3} M{W*0.4},{H*0.38} L{W/2},{H*0.3} L{W*0.6},{H*0.38}" {S}/>'
