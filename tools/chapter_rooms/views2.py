@@ -161,13 +161,13 @@ def register_views(views, art, pos, fmt):
         L += ["      - name: machine", f"        position: {pos(9.8, -3.3, -1.5)}", "        components:",
               "          - SpriteRenderer: { sprite: art/room16/press.svg, sortingLayerName: foreground, sortingOrder: 45 }",
               "          - BoxCollider2D: { size: [1.6, 1.0], isTrigger: true }",
-              "          - AudioSource: { clip: audio/sfx/switch, playOnAwake: false, loop: true, volume: 0.4 }",
+              "          - AudioSource: { clip: audio/sfx/motor, playOnAwake: false, loop: true, volume: 0.4 }",
               "          - _016_controler: { _point1: view/sliders/s1/knob, _point2: view/sliders/s2/knob, _point3: view/sliders/s3/knob, "
               "_arm1: view/arm1, _arm2: view/arm2, _arm3: view/arm3, " +
               ", ".join(f"_hand{a}_{h}: view/arm{a}/h{h}" for a in range(1, 4) for h in range(1, 4)) +
               ", _lid1: view/lid1, _lid2: view/lid2, _save: view/save, _x: view/x }",
               "        children:", "          - name: click", "            components:",
-              "              - AudioSource: { clip: audio/sfx/footsteps, playOnAwake: false, volume: 0.6 }",
+              "              - AudioSource: { clip: audio/sfx/click, playOnAwake: false, volume: 0.6 }",
               "      - name: sliders", "        children:"]
         for i in range(1, 4):
             L += [f"          - name: s{i}", f"            position: {pos(13, 2.4 - 1.2 * i, -1.5)}", "            components:",
