@@ -50,7 +50,7 @@ def hints(pos, at, rows):
     pairs; a pad button is drawn by the pad family in hand."""
     x0, y = at
     L = ["      - name: hints", f"        position: {pos(x0, y, -1.6)}", "        components:",
-         "          - OnEn_ControlTypeShow: { _Pc: view/hints/keys, _XboxPsSwitch: view/hints/pad, _IphoneAndroid: view/hints/touch }",
+         "          - closeUpPrompts: { _keys: view/hints/keys, _pad: view/hints/pad, _touch: view/hints/touch }",
          "        children:"]
     for style in ("pad", "keys", "touch"):
         L += [f"          - name: {style}", "            active: false", "            children:"]
