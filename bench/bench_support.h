@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/app.h"
+#include "engine/objects/scene.h"
 #include "engine/render/present.h"
 #include "tests/support/temp_dir.h"
 
@@ -27,6 +28,17 @@ public:
         eng::App::Reset();
         eng::App::InitHeadless(path(), path() + "/data");
         started_ = true;
+    }
+
+    // A headless engine with the game manager up first, as in the game, then
+    // the room `name` built from `yaml`; false when either fails to load.
+    bool StartRoomWithManager(const std::string& name, const std::string& yaml) {
+        Write("scenes/gameManager.yaml", "objects:\n  - name: gameManager\n    components: [ gameManager ]\n");
+        Write("scenes/" + name + ".yaml", yaml);
+        StartEngine("[gameManager, \"" + name + "\"]");
+        if (!eng::Scenes::LoadNow("gameManager")) return false;
+        eng::App::RunFrames(1);
+        return eng::Scenes::LoadNow(name);
     }
 
 private:

@@ -52,14 +52,8 @@ std::string RoomText() {
 
 void BM_Frame300ComponentObjects(benchmark::State& state) {
     BenchFolder folder;
-    folder.Write("scenes/gameManager.yaml", "objects:\n  - name: gameManager\n    components: [ gameManager ]\n");
-    folder.Write("scenes/room.yaml", RoomText());
-    folder.StartEngine("[gameManager, room]");
     Log::SetConsoleEcho(false);  // the manager misses its music players here
-    // The manager is up before the room, as in the game.
-    if (!Scenes::LoadNow("gameManager")) state.SkipWithError("load failed");
-    App::RunFrames(1);
-    if (!Scenes::LoadNow("room")) state.SkipWithError("load failed");
+    if (!folder.StartRoomWithManager("room", RoomText())) state.SkipWithError("load failed");
     App::RunFrames(30);  // past the starts and the fades
     for (auto _ : state) App::RunFrames(1);
     state.counters["routines"] = static_cast<double>(Routines::RunningCount());

@@ -1,7 +1,6 @@
-// One frame of each puzzle of the inventor's hill with its logic busy: the
-// tile board's seven tiles recording themselves under the judge and the
-// core markers, the claw machine in the middle of an attempt, the number
-// strips sliding and wrapping round.
+// One frame of the chapter-three puzzles' logic: the air patrol with every
+// enemy of the stream, the boss and a screenful of bullets in flight, and
+// the laboratory's mixing window and shelf under the pad.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
@@ -10,127 +9,105 @@
 
 #include "engine/app/app.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/resources.h"
 #include "engine/objects/scene.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/platform/log.h"
-#include "game/puzzles/claw_machine/claw_machine.h"
+#include "game/core/game_manager.h"
+#include "game/puzzles/plane_shooter/plane_shooter.h"
+#include "tests/game/puzzles/plane_shooter/shooter_field.h"
 
 using namespace eng;
 
 namespace {
 
-std::string TileBoard() {
-    std::string s = "objects:\n  - name: board\n    position: [8, 5, 0]\n    components:\n      - sc14_handle: {}\n"
-                    "    children:\n";
-    for (int t = 1; t <= 7; ++t) {
-        const int e = 20 + 3 * t;
-        s += "      - name: \"" + std::to_string(t) + "\"\n        components:\n          - BoxCollider2D: { size: [0.6, 0.6] }\n"
-             "          - _014_square: { _x: " + std::to_string(e) + ", _y: " + std::to_string(e + 1) +
-             ", _rotate: " + std::to_string(e + 2) + " }\n        children:\n          - name: line\n"
-             "          - name: mark\n            active: false\n";
-    }
-    s += "  - name: judge\n    components:\n      - sc14_solution: { _x: [23, 26, 29, 32, 35, 38, 41], "
-         "_y: [24, 27, 30, 33, 36, 39, 42], _rotate: [25, 28, 31, 34, 37, 40, 51], _kind: [0, 0, 0, 0, 0, 1, 1], "
-         "_slotX: [8, 9, 10, 10, 11, 12, 13], _slotY: [6, 6, 6, 7, 7, 7, 7], _slotTurn: [0, 0, 0, 180, 0, 0, 0], "
-         "_slotKind: [0, 0, 1, 1, 0, 0, 0], _save: solved }\n  - { name: solved, active: false }\n"
-         "  - name: cores\n    components:\n      - _014_coreManager: { _objects: [board/1, board/2, board/3] }\n"
-         "    children:\n";
-    for (int m = 0; m < 26; ++m) s += "      - { name: m" + std::to_string(m) + ", active: false }\n";
-    return s;
+// A live copy of one of the field's templates (inactive, so found below it).
+GameObject* Copy(const char* name, Vec3 at, Vec2 velocity) {
+    GameObject* original = GameObject::Find("field")->FindChild(name);
+    GameObject* go = Instantiate(original, at, Quat{}, original->parent());
+    go->SetActive(true);
+    if (auto* body = go->GetComponent<Rigidbody2D>()) body->SetVelocity(velocity);
+    return go;
 }
 
-std::string Claw() {
-    std::string s = "objects:\n  - name: view\n    children:\n      - name: machine\n        components:\n"
-                    "          - AudioSource: { playOnAwake: false }\n          - _016_controler: { _point1: view/k1, "
-                    "_point2: view/k2, _point3: view/k3, _arm1: view/a1, _arm2: view/a2, _arm3: view/a3, "
-                    "_hand1_1: view/a1/h1, _hand1_2: view/a1/h2, _hand1_3: view/a1/h3, _hand2_1: view/a2/h1, "
-                    "_hand2_2: view/a2/h2, _hand2_3: view/a2/h3, _hand3_1: view/a3/h1, _hand3_2: view/a3/h2, "
-                    "_hand3_3: view/a3/h3, _lid1: view/lid1 }\n      - name: lid1\n";
-    for (int k = 1; k <= 3; ++k)
-        s += "      - name: k" + std::to_string(k) + "\n        position: [14.4, 0, 0]\n        components:\n"
-             "          - BoxCollider2D: { size: [0.3, 0.3] }\n          - _016_pointDrag: {}\n"
-             "        children: [ { name: mark } ]\n";
-    for (int a = 1; a <= 3; ++a) {
-        s += "      - name: a" + std::to_string(a) + "\n        children:\n";
-        for (int h = 1; h <= 3; ++h) s += "          - name: h" + std::to_string(h) + "\n";
-        s += "          - name: stick\n            components:\n              - _016_armStick2: { _aim: view/a" +
-             std::to_string(a) + " }\n";
-    }
-    return s;
-}
-
-std::string Strips() {
-    std::string s = "objects:\n";
-    for (int r = 0; r < 3; ++r) {
-        const std::string n = std::to_string(r), y = std::to_string(r);
-        s += "  - name: window" + n + "\n    position: [0, " + y + ", 0]\n    components:\n"
-             "      - Rigidbody2D: { bodyType: Kinematic }\n      - BoxCollider2D: { size: [0.1, 0.3], isTrigger: true }\n"
-             "      - _024_num: {}\n  - name: frame" + n + "\n    position: [0, " + y + ", 0]\n    components:\n"
-             "      - Rigidbody2D: { bodyType: Kinematic }\n      - BoxCollider2D: { size: [2.2, 0.3], isTrigger: true }\n"
-             "      - showPic_024: {}\n  - name: strip" + n + "\n    position: [0, " + y + ", 0]\n    children:\n";
-        for (int t = 1; t <= 9; ++t) {
-            const int slot = t >= 8 ? t - 10 : t - 1;
-            s += "      - name: \"" + std::to_string(t) + "\"\n        tag: monster\n        position: [" +
-                 std::to_string(-slot * 7.15f / 9) + ", 0, 0]\n        components:\n"
-                 "          - Rigidbody2D: { bodyType: Kinematic }\n          - BoxCollider2D: { size: [0.5, 0.3], isTrigger: true }\n"
-                 "          - SpriteRenderer: { enabled: false }\n        children: [ { name: face, components: [ { SpriteRenderer: { enabled: false } } ] } ]\n";
-        }
-        s += "  - name: carry" + n + "\n    active: false\n    components:\n      - _024_numMove: { _gameObject: strip" + n +
-             ", _codeObject: window" + n + ", _lToR: true }\n  - name: slides" + n + "\n    children:\n      - name: slide\n        active: false\n"
-             "        components:\n          - _024_slide: { _strip: strip" + n + ", _numMove: carry" + n + ", _step: 0.79444 }\n";
-    }
-    s += "  - name: check\n    components:\n      - _024_IfCorrect: { _num1: window0, _num2: window1, _num3: window2, _save: open }\n"
-         "  - { name: open, active: false }\n";
-    return s;
-}
-
-void Start(BenchFolder& folder, const std::string& room, benchmark::State& state) {
-    folder.Write("scenes/gameManager.yaml", "objects:\n  - name: gameManager\n    components: [ gameManager ]\n");
-    folder.Write("scenes/room.yaml", room);
-    folder.StartEngine("[gameManager, room]");
-    Log::SetConsoleEcho(getenv("BENCH_LOG") != nullptr);  // the manager misses its music players here
-    if (!Scenes::LoadNow("gameManager")) state.SkipWithError("load failed");
+void BM_ShooterFrameEveryEnemyAndBullet(benchmark::State& state) {
+    BenchFolder folder;
+    folder.Write("scenes/34.yaml", shooter_test::FieldText({.enemies = 0, .lives = 1000000, .spawner = false}));
+    folder.StartEngine("[\"34\"]");
+    Log::SetConsoleEcho(false);
+    if (!Scenes::LoadNow("34")) state.SkipWithError("load failed");
     App::RunFrames(1);
-    if (!Scenes::LoadNow("room")) state.SkipWithError("load failed");
-    App::RunFrames(90);
-}
-
-void BM_TileBoardFrame(benchmark::State& state) {
-    BenchFolder folder;
-    Start(folder, TileBoard(), state);
-    GameObject* cores = GameObject::Find("cores");
+    // The whole stream at once, in the field, and the boss.
+    // Hit points enough to outlast the timing.
+    for (int i = 0; i < 30; ++i)
+        Copy("enemy", {4.5f + (i % 10) * 0.95f, 3.5f + (i / 10) * 1.4f, 0}, {})->GetComponent<EnemyPlane_011>()->_HP = 1 << 30;
+    GameObject* boss = GameObject::Find("field")->FindChild("boss");
+    boss->GetComponent<EnemyPlane_011>()->_HP = 1 << 30;
+    boss->SetActive(true);
+    App::RunFrames(90);  // below the line: hittable, drifting, firing
+    // More bullets than a game ever has in the air: 40 of the player's
+    // rising and 80 falling, topped up (untimed) as the walls take them.
+    GameObject* field = GameObject::Find("field");
+    auto count = [field](const char* name) {
+        int n = 0;
+        for (int i = 0; i < field->childCount(); ++i)
+            n += field->GetChild(i)->name == name && field->GetChild(i)->activeSelf();
+        return n;
+    };
+    auto volley = [&] {
+        for (int i = count("bullet"); i < 40; ++i) Copy("bullet", {4 + (i % 20) * 0.5f, -4.5f, 0}, {0, 8});
+        for (int i = count("enemyBullet"); i < 80; ++i) Copy("enemyBullet", {4 + (i % 20) * 0.5f, 2, 0}, {0, -2});
+    };
+    volley();
+    int frame = 0;
     for (auto _ : state) {
-        cores->SetActive(false);  // the markers tested afresh every frame
-        cores->SetActive(true);
+        if (++frame % 10 == 0) {
+            state.PauseTiming();
+            volley();
+            state.ResumeTiming();
+        }
         App::RunFrames(1);
     }
+    state.counters["enemies"] = count("enemy");
+    state.counters["bullets"] = count("bullet") + count("enemyBullet");
     Log::SetConsoleEcho(true);
 }
-BENCHMARK(BM_TileBoardFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShooterFrameEveryEnemyAndBullet)->Unit(benchmark::kMicrosecond);
 
-void BM_ClawMachineAttemptFrame(benchmark::State& state) {
-    BenchFolder folder;
-    Start(folder, Claw(), state);
-    auto* machine = GameObject::Find("view/machine")->GetComponent<_016_controler>();
-    for (auto _ : state) {
-        machine->Press();  // ignored while an attempt runs, so one always does
-        App::RunFrames(1);
-    }
-    Log::SetConsoleEcho(true);
+// The mixing window with its six bottles and four rats, and the shelf of
+// six bottles, both reading the pad every frame.
+std::string LabText() {
+    std::string s = "objects:\n  - name: window\n    components:\n      - sc30_experiment: {}\n    children:\n"
+                    "      - name: bottle\n        children:\n";
+    for (int i = 1; i <= 6; ++i)
+        s += "          - name: \"" + std::to_string(i) +
+             "\"\n            children:\n              - name: button\n                components:\n"
+             "                  - BoxCollider2D: { isTrigger: true }\n"
+             "                  - sc30_experimentBottleButton: { _manager: window }\n"
+             "                children: [ { name: frame }, { name: ok } ]\n";
+    s += "      - name: syringe\n        children: [ { name: syringe } ]\n      - name: MoveSyringe\n        children:\n";
+    for (int n = 1; n <= 4; ++n) s += "          - { name: \"" + std::to_string(n) + "\", active: false }\n";
+    s += "      - name: mouse\n        children:\n";
+    for (int n = 1; n <= 4; ++n)
+        s += "          - name: \"" + std::to_string(n) + "\"\n            children: [ { name: 030_mouseBig } ]\n";
+    s += "      - name: getSyringe\n        children: [ { name: reward, active: false } ]\n";
+    s += "  - { name: load, active: false }\n  - name: steered\n    active: false\n    components: [ { sc30_syringe: {} } ]\n"
+         "  - name: shelf\n    components:\n      - sc30_handle: { _load: load, _Syringe: steered, _bottle: [b1, b2, b3, b4, b5, b6] }\n";
+    for (int i = 1; i <= 6; ++i)
+        s += "  - name: b" + std::to_string(i) + "\n    position: [" + std::to_string(i) +
+             ", 0, 0]\n    components: [ { sc30_clickChangeObject: {} } ]\n    children: [ { name: light } ]\n";
+    return s;
 }
-BENCHMARK(BM_ClawMachineAttemptFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_NumberStripsSlidingFrame(benchmark::State& state) {
+void BM_LaboratoryFrame(benchmark::State& state) {
     BenchFolder folder;
-    Start(folder, Strips(), state);
-    GameObject* slides[] = {GameObject::Find("slides0")->FindChild("slide"), GameObject::Find("slides1")->FindChild("slide"),
-                            GameObject::Find("slides2")->FindChild("slide")};
-    for (auto _ : state) {
-        for (GameObject* s : slides)
-            if (!s->activeSelf()) s->SetActive(true);
-        App::RunFrames(1);
-    }
+    Log::SetConsoleEcho(false);
+    if (!folder.StartRoomWithManager("30", LabText())) state.SkipWithError("load failed");
+    App::RunFrames(5);
+    if (gameManager* gm = gameManager::Ins()) gm->_ControlType = 1;
+    for (auto _ : state) App::RunFrames(1);
     Log::SetConsoleEcho(true);
 }
-BENCHMARK(BM_NumberStripsSlidingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LaboratoryFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,9 +8,8 @@
 // after one round and after 40; last, for each room of the demo chapter,
 // the change into it from a saved game ("Continue") with every puzzle of
 // the chapter solved, so that each room shows all it has.
-// Usage: launch_bench [runs] [rooms...]: the rooms given (another
-// chapter's) in place of the demo chapter's; PAWPRINTS_BIN=<game binary>
-// measures another build (an older one, for a before/after in one sitting).
+// Usage: launch_bench [runs]; PAWPRINTS_BIN=<game binary> measures another
+// build (an older one, for a before/after in one sitting).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +44,11 @@ long long NowNs() {
 enum class Kind { Headless, Windowed, Walk, Continue };
 
 const char* const kChapter[] = {"3", "4", "5", "6", "7", "8", "9", "10", "11", "11_1", "11_2", "12", "69", "DemoVersion"};
+// Chapter three, the harbour (`launch_bench RUNS harbour` times only these).
+const std::vector<const char*> kHarbour = {"27", "28", "29", "30", "30_comic", "30_broken",
+                                           "31", "32", "33", "32_2", "34", "35_2"};
+// Chapter two, the inventor's hill: `launch_bench [runs] hill`.
+const std::vector<const char*> kHill = {"13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25"};
 
 // A saved game in `room`, door 1, with the whole chapter solved.
 void WriteChapterSave(const std::string& data, const std::string& room) {
@@ -192,8 +196,38 @@ double Median(std::vector<double> v) {
 
 }  // namespace
 
+// The change into each room of `rooms` from the loading scene, continuing a
+// game saved there; false when one could not be timed. Prints whether each
+// is under 8 ms.
+bool ChangesInto(const std::vector<const char*>& rooms, const char* which, int runs) {
+    std::printf("scene change, loading scene to each room of %s (continue), median of %d:\n", which, runs);
+    bool slow = false;
+    for (const char* room : rooms) {
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i) {
+            testing_support::TempDir folder("pawprints-bench-");
+            Run r;
+            if (!Launch(folder.path(), Kind::Continue, 0, r, room)) {
+                std::fprintf(stderr, "continue into %s failed\n", room);
+                return false;
+            }
+            times.push_back(r.chapterChangeMs);
+        }
+        double m = Median(times);
+        slow = slow || m >= 8;
+        std::printf("  %-12s %8.1f ms  (min %.1f, max %.1f)\n", room, m, *std::min_element(times.begin(), times.end()),
+                    *std::max_element(times.begin(), times.end()));
+    }
+    std::printf("every room under 8 ms: %s\n", slow ? "no" : "yes");
+    return true;
+}
+
+std::vector<const char*> ChapterList() { return {std::begin(kChapter), std::end(kChapter)}; }
+
 int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    if (argc > 2 && std::string(argv[2]) == "harbour") return ChangesInto(kHarbour, "the harbour", runs) ? 0 : 1;
+    if (argc > 2 && std::string(argv[2]) == "hill") return ChangesInto(kHill, "the hill", runs) ? 0 : 1;
     std::vector<double> logo, door, newGame, title, peak;
     for (int i = 0; i < runs; ++i) {
         testing_support::TempDir folder("pawprints-bench-");  // a fresh data folder: a first launch each time
@@ -247,27 +281,5 @@ int main(int argc, char** argv) {
     std::printf("                        peak after 40 rounds    %8.1f MiB  (+%.1f MiB)\n", walkPeak[1],
                 walkPeak[1] - walkPeak[0]);
 
-    // The rooms after the runs' count, when given (another chapter's), else the demo chapter's.
-    std::vector<const char*> rooms(argv + std::min(argc, 2), argv + argc);
-    if (rooms.empty()) rooms.assign(std::begin(kChapter), std::end(kChapter));
-    std::printf("scene change, loading scene to each room of the chapter (continue), median of %d:\n", runs);
-    bool slow = false;
-    for (const char* room : rooms) {
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i) {
-            testing_support::TempDir folder("pawprints-bench-");
-            Run r;
-            if (!Launch(folder.path(), Kind::Continue, 0, r, room)) {
-                std::fprintf(stderr, "continue into %s failed\n", room);
-                return 1;
-            }
-            times.push_back(r.chapterChangeMs);
-        }
-        double m = Median(times);
-        slow = slow || m >= 8;
-        std::printf("  %-12s %8.1f ms  (min %.1f, max %.1f)\n", room, m, *std::min_element(times.begin(), times.end()),
-                    *std::max_element(times.begin(), times.end()));
-    }
-    std::printf("every room under 8 ms: %s\n", slow ? "no" : "yes");
-    return 0;
+    return ChangesInto(ChapterList(), "the chapter", runs) ? 0 : 1;
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-using chapter_test::ChapterRun;
+using e2e_test::ChapterRun;
 using eng::App;
 using eng::GameObject;
 using eng::Vec2;

@@ -6,12 +6,11 @@
 
 namespace {
 
-using chapter_test::ChapterRun;
 using eng::App;
 using eng::GameObject;
 
 // The demo chapter ends at the demo's end screen: the demo edition.
-class Chapter : public ChapterRun {
+class Chapter : public e2e_test::ChapterRun {
 protected:
     Chapter() : ChapterRun("demo") {}
 
@@ -168,7 +167,6 @@ protected:
 
 };
 
-
 TEST_F(Chapter, TheWholeChapterByTapsFromNewGameToTheEnd) {
     NewGame();
     KitchenAndGarden();
@@ -312,10 +310,7 @@ TEST_F(Chapter, QuitInTheParkThenContinueAndFinish) {
     Arrive("6");
     For(6);  // an autosave pass and the container's write
     EXPECT_EQ(SaveFile().value("sceneNum", ""), "6");
-    Play("0.02s key down escape\n0.07s key up escape\n");
-    For(0.5);
-    TapScreen(510, 260);  // "Yes": to the title
-    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
+    QuitToTheTitle();
     For(0.5);
     Play("0.02s key down escape\n0.07s key up escape\n");
     For(0.5);

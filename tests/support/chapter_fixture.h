@@ -1,7 +1,7 @@
 #pragma once
-// The real game played headless as a player would, for the chapters' runs:
-// every step is a real tap, key or pad input through the input feed, and
-// the helpers check the game-state entries it writes. Screenshots go to a
+// A chapter played from launch as a player would, headless: every step is a
+// real tap (or key, or pad input) through the input feed, and each checks
+// the game-state entries it writes. A screenshot of every room goes to a
 // temporary folder, or to $PAWPRINTS_E2E_SHOTS when it is set.
 #include <gtest/gtest.h>
 
@@ -28,19 +28,22 @@
 #include "game/ui/tips.h"
 #include "support/game_fixture.h"
 
-namespace chapter_test {
+namespace e2e_test {
 
 using eng::App;
 using eng::GameObject;
 
 class ChapterRun : public ::testing::Test {
 protected:
-    // `edition` is the one the runs play ("demo" or "full").
-    explicit ChapterRun(const char* edition) : edition_(edition) {}
+    // `edition`, when given, is the one the runs play ("demo" or "full");
+    // else the build's.
+    explicit ChapterRun(const char* edition = nullptr) : edition_(edition) {}
     void SetUp() override {
         savedOptions = eng::Options::Global();
-        const char* argv[] = {"pawprints", "--edition", edition_};
-        eng::Options::Global() = eng::Options(3, argv);
+        if (edition_) {
+            const char* argv[] = {"pawprints", "--edition", edition_};
+            eng::Options::Global() = eng::Options(3, argv);
+        }
         eng::Paths::SetBuiltAssetsPath(PAWPRINTS_BUILT_ASSETS);
         const char* dir = std::getenv("PAWPRINTS_E2E_SHOTS");
         shotDir = dir && *dir ? dir : shots.path();
@@ -49,7 +52,6 @@ protected:
         Quit();
         eng::Options::Global() = savedOptions;
     }
-    eng::Options savedOptions;
 
     void Launch() {
         Quit();
@@ -292,6 +294,13 @@ protected:
         EXPECT_GT(colours.size(), 20u) << name << " looks blank";
         EXPECT_TRUE(eng::Files::WriteAllAtomic(shotDir + "/" + name + ".png", shot.EncodePNG()));
     }
+    // Escape and "Yes": from a room back to the title.
+    void QuitToTheTitle() {
+        Play("0.02s key down escape\n0.07s key up escape\n");
+        For(0.5);
+        TapScreen(510, 260);  // "Yes"
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
+    }
     nlohmann::json SaveFile() const {
         auto text = eng::Files::ReadAll(data.path() + "/savedatas/savedata.sav");
         return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
@@ -299,9 +308,10 @@ protected:
 
     testing_support::TempDir data, shots;
     std::string shotDir;
+    eng::Options savedOptions;
 
 private:
     const char* edition_;
 };
 
-}  // namespace chapter_test
+}  // namespace e2e_test

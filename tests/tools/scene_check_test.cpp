@@ -44,7 +44,9 @@ TEST(SceneCheck, ReportsEachKindOfMistake) {
     EXPECT_TRUE(Has(findings, "yard", "reads entry 251, outside the table")) << all;
     EXPECT_TRUE(Has(findings, "yard", "reads entry -1, outside the table")) << all;
     EXPECT_FALSE(Has(findings, "yard", "reads entry 250")) << all;
-    EXPECT_EQ(findings.size(), 14u) << all;  // dialogue 2 misses in six languages
+    EXPECT_TRUE(Has(findings, "annex", "\"yard\" door 3, but \"yard\" has no marker")) << all;
+    EXPECT_FALSE(Has(findings, "annex", "unbuilt")) << all;  // listed, not written yet
+    EXPECT_EQ(findings.size(), 15u) << all;  // dialogue 2 misses in six languages
 }
 
 TEST(SceneCheck, TheGamesCatalogueHasNoFinding) {

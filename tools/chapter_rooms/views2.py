@@ -17,7 +17,7 @@ def panel(colour):
 
 def close_lines(pos, at, extra=()):
     return ["      - name: close", f"        position: {pos(*at)}", "        components:",
-            "          - SpriteRenderer: { sprite: art/room_common2/close.svg, sortingLayerName: foreground, sortingOrder: 60 }",
+            "          - SpriteRenderer: { sprite: art/room_common2/close.svg, sortingLayerName: foreground, sortingOrder: 39 }",
             "          - CircleCollider2D: { radius: 0.4, isTrigger: true }",
             "          - HandleButtonShowObject: { _object: view, _button: b, _showOrHide: false }"] + list(extra)
 
@@ -29,7 +29,7 @@ def view_head(pos, centre, art):
             # The room's tips would take the keys and buttons meant for the close-up.
             "      - OnEn_hideObject2: { _gameObject: tips, _OnDisShowBack: true }", "    children:",
             "      - name: panel", f"        position: {pos(centre[0], centre[1], -1.2)}", "        components:",
-            f"          - SpriteRenderer: {{ sprite: {art}, sortingLayerName: foreground, sortingOrder: 40 }}",
+            f"          - SpriteRenderer: {{ sprite: {art}, sortingLayerName: foreground, sortingOrder: 32 }}",
             "          - BoxCollider2D: { size: [24, 14], isTrigger: true }"]
 
 
@@ -60,13 +60,13 @@ def hints(pos, at, rows):
                 if style == "pad":
                     L += [f"              - name: b{k}_{button}", f"                position: [{x - 0.3:.2f}, 0, 0]", "                components:",
                           "                  - OnEn_handleTypeShow: {}", "                children:", "                  - name: icon", "                    components:",
-                          f"                      - SpriteRenderer: {{ sprite: art/ui/pad_{button.lower()}.svg, sortingLayerName: foreground, sortingOrder: 58 }}"]
+                          f"                      - SpriteRenderer: {{ sprite: art/ui/pad_{button.lower()}.svg, sortingLayerName: foreground, sortingOrder: 39 }}"]
                 else:
                     cap = "art/room_common2/key_esc.svg" if button == "esc" else f"art/ui/key_{button}.svg"
                     L += [f"              - name: k{k}", f"                position: [{x - 0.3:.2f}, 0, 0]", "                components:",
-                          f"                  - SpriteRenderer: {{ sprite: {cap}, sortingLayerName: foreground, sortingOrder: 58 }}"]
+                          f"                  - SpriteRenderer: {{ sprite: {cap}, sortingLayerName: foreground, sortingOrder: 39 }}"]
             L += [f"              - name: p{k}", f"                position: [{x + (0.4 if button else 0):.2f}, 0, 0]", "                components:",
-                  f"                  - SpriteRenderer: {{ sprite: art/room_common2/{picture}.svg, sortingLayerName: foreground, sortingOrder: 58 }}"]
+                  f"                  - SpriteRenderer: {{ sprite: art/room_common2/{picture}.svg, sortingLayerName: foreground, sortingOrder: 39 }}"]
             x += 1.5
     return L
 
@@ -94,11 +94,11 @@ def register_views(views, art, pos, fmt):
         L += ["          - _014_clickBlank: { " + ", ".join(f"_line{i}: view/board/{i}/mark" for i in range(1, 8)) + " }",
               "      - name: allPoint",
               "      - name: grid", f"        position: {pos(7.452, 4.86, -1.3)}", "        components:",
-              "          - SpriteRenderer: { sprite: art/room14/grid.svg, sortingLayerName: foreground, sortingOrder: 41 }",
+              "          - SpriteRenderer: { sprite: art/room14/grid.svg, sortingLayerName: foreground, sortingOrder: 33 }",
               "      - name: dynamo", f"        position: {pos(5.2, 4.536, -1.3)}", "        components:",
-              "          - SpriteRenderer: { sprite: art/room14/dynamo.svg, sortingLayerName: foreground, sortingOrder: 42 }",
+              "          - SpriteRenderer: { sprite: art/room14/dynamo.svg, sortingLayerName: foreground, sortingOrder: 34 }",
               "      - name: lamp", f"        position: {pos(9.7, 5.184, -1.3)}", "        components:",
-              "          - SpriteRenderer: { sprite: art/room14/lamp.svg, sortingLayerName: foreground, sortingOrder: 42 }",
+              "          - SpriteRenderer: { sprite: art/room14/lamp.svg, sortingLayerName: foreground, sortingOrder: 34 }",
               "      - name: board", f"        position: {pos(8.0, 4.86, -1.5)}", "        components:", "          - sc14_handle: {}",
               "        children:"]
         for i in range(1, 8):
@@ -110,11 +110,11 @@ def register_views(views, art, pos, fmt):
                   f"              - _014_square: {{ _lineSelf: view/board/{i}/mark, " + ", ".join(f"_line{k+1}: {o}" for k, o in enumerate(others)) +
                   f", _x: {e[0]}, _y: {e[1]}, _rotate: {e[2]} }}",
                   "            children:", "              - name: line", "                components:",
-                  f"                  - SpriteRenderer: {{ sprite: art/room14/tile_{kind}.svg, sortingLayerName: foreground, sortingOrder: {44 + i} }}",
+                  f"                  - SpriteRenderer: {{ sprite: art/room14/tile_{kind}.svg, sortingLayerName: foreground, sortingOrder: 35 }}",
                   "              - name: mark", "                active: false", "                components:",
-                  "                  - SpriteRenderer: { sprite: art/room14/tile_mark.svg, sortingLayerName: foreground, sortingOrder: 55 }",
+                  "                  - SpriteRenderer: { sprite: art/room14/tile_mark.svg, sortingLayerName: foreground, sortingOrder: 37 }",
                   "                children:", "                  - name: turn", "                    position: [0.55, 0.55, -0.1]",
-                  "                    components:", "                      - SpriteRenderer: { sprite: art/room14/turn.svg, sortingLayerName: foreground, sortingOrder: 56 }",
+                  "                    components:", "                      - SpriteRenderer: { sprite: art/room14/turn.svg, sortingLayerName: foreground, sortingOrder: 38 }",
                   "                      - CircleCollider2D: { radius: 0.22, isTrigger: true }", "                      - _014_buttRotate: {}"]
             sc.state.append((f"view/board/{i}", 43 + i, 0, 1))
         slots = [(9, 7), (10, 7), (11, 7), (11, 8), (12, 8), (13, 8), (14, 8)]
@@ -132,7 +132,7 @@ def register_views(views, art, pos, fmt):
               "              - _014_coreManager: { _objects: [" + ", ".join(f"view/board/{i}" for i in range(1, 8)) + "] }", "            children:"]
         for k, (x, y) in enumerate(slots):
             L += [f"              - name: m{k}", "                active: false", f"                position: {pos(x * 0.648, y * 0.648, -1.6)}",
-                  "                components:", "                  - SpriteRenderer: { sprite: art/room14/marker.svg, sortingLayerName: foreground, sortingOrder: 57 }"]
+                  "                components:", "                  - SpriteRenderer: { sprite: art/room14/marker.svg, sortingLayerName: foreground, sortingOrder: 38 }"]
         L += ["      - name: hint", f"        position: {pos(8.64, 8.4, -1.3)}", "        components:",
               "          - BoxCollider2D: { size: [3, 0.8], isTrigger: true }", f"          - clickShowObject: {{ _gameObject: {sc.say(2014)} }}"]
         L += close_lines(pos, (15.6, 8.6, -1.6))
@@ -159,7 +159,7 @@ def register_views(views, art, pos, fmt):
         cx = 9.0
         L = view_head(pos, (cx, 0), "art/room16/claw_panel.svg")
         L += ["      - name: machine", f"        position: {pos(9.8, -3.3, -1.5)}", "        components:",
-              "          - SpriteRenderer: { sprite: art/room16/press.svg, sortingLayerName: foreground, sortingOrder: 45 }",
+              "          - SpriteRenderer: { sprite: art/room16/press.svg, sortingLayerName: foreground, sortingOrder: 35 }",
               "          - BoxCollider2D: { size: [1.6, 1.0], isTrigger: true }",
               "          - AudioSource: { clip: audio/sfx/motor, playOnAwake: false, loop: true, volume: 0.4 }",
               "          - _016_controler: { _point1: view/sliders/s1/knob, _point2: view/sliders/s2/knob, _point3: view/sliders/s3/knob, "
@@ -171,12 +171,12 @@ def register_views(views, art, pos, fmt):
               "      - name: sliders", "        children:"]
         for i in range(1, 4):
             L += [f"          - name: s{i}", f"            position: {pos(13, 2.4 - 1.2 * i, -1.5)}", "            components:",
-                  "              - SpriteRenderer: { sprite: art/room16/rail.svg, sortingLayerName: foreground, sortingOrder: 44 }",
+                  "              - SpriteRenderer: { sprite: art/room16/rail.svg, sortingLayerName: foreground, sortingOrder: 34 }",
                   "            children:", "              - name: knob", f"                position: [{-1.4 + 0.4 * (i - 1):g}, 0, -0.1]",
-                  "                components:", "                  - SpriteRenderer: { sprite: art/room16/knob.svg, sortingLayerName: foreground, sortingOrder: 46 }",
+                  "                components:", "                  - SpriteRenderer: { sprite: art/room16/knob.svg, sortingLayerName: foreground, sortingOrder: 36 }",
                   "                  - CircleCollider2D: { radius: 0.3, isTrigger: true }", "                  - _016_pointDrag: {}",
                   "                children:", "                  - name: mark", "                    active: false", "                    components:",
-                  "                      - SpriteRenderer: { sprite: art/room16/knob_mark.svg, sortingLayerName: foreground, sortingOrder: 47 }"]
+                  "                      - SpriteRenderer: { sprite: art/room16/knob_mark.svg, sortingLayerName: foreground, sortingOrder: 36 }"]
         # Each arm hangs from its pivot pointing its own way at rest; at the
         # winning turns (64, -138 and 68 degrees) all three hands meet on the lid.
         import math
@@ -189,24 +189,24 @@ def register_views(views, art, pos, fmt):
             L += [f"      - name: arm{a}", f"        position: {pos(pivot[0], pivot[1], -1.5)}", "        children:",
                   "          - name: stick", f"            position: [{ux * length / 2:.3f}, {uy * length / 2:.3f}, 0]",
                   f"            rotation: {rest + 90:.1f}", f"            scale: [1, {length / 2:.3f}, 1]", "            components:",
-                  "              - SpriteRenderer: { sprite: art/room16/arm.svg, sortingLayerName: foreground, sortingOrder: 45 }"]
+                  "              - SpriteRenderer: { sprite: art/room16/arm.svg, sortingLayerName: foreground, sortingOrder: 35 }"]
             for h in range(1, 4):
                 spread = (h - 2) * 25
                 hx, hy = math.cos(math.radians(rest + spread)), math.sin(math.radians(rest + spread))
                 L += [f"          - name: h{h}", f"            position: [{ux * length + hx * 0.25:.3f}, {uy * length + hy * 0.25:.3f}, 0]",
                       f"            rotation: {rest + spread + 90:.1f}", "            components:",
-                      "              - SpriteRenderer: { sprite: art/room16/hand.svg, sortingLayerName: foreground, sortingOrder: 46 }"]
+                      "              - SpriteRenderer: { sprite: art/room16/hand.svg, sortingLayerName: foreground, sortingOrder: 36 }"]
             L += ["          - name: joint", "            components:",
-                  "              - SpriteRenderer: { sprite: art/room16/joint.svg, sortingLayerName: foreground, sortingOrder: 47 }"]
+                  "              - SpriteRenderer: { sprite: art/room16/joint.svg, sortingLayerName: foreground, sortingOrder: 36 }"]
         L += ["      - name: jar", f"        position: {pos(5.2, -2.6, -1.4)}", "        components:",
-              "          - SpriteRenderer: { sprite: art/room16/jar.svg, sortingLayerName: foreground, sortingOrder: 43 }",
+              "          - SpriteRenderer: { sprite: art/room16/jar.svg, sortingLayerName: foreground, sortingOrder: 34 }",
               "      - name: lid1", f"        position: {pos(5.2, -1.45, -1.45)}", "        components:",
-              "          - SpriteRenderer: { sprite: art/room16/lid.svg, sortingLayerName: foreground, sortingOrder: 44 }",
+              "          - SpriteRenderer: { sprite: art/room16/lid.svg, sortingLayerName: foreground, sortingOrder: 34 }",
               "      - name: lid2", "        active: false", f"        position: {pos(5.2, 0.6, -1.45)}", "        components:",
-              "          - SpriteRenderer: { sprite: art/room16/lid.svg, sortingLayerName: foreground, sortingOrder: 44 }",
+              "          - SpriteRenderer: { sprite: art/room16/lid.svg, sortingLayerName: foreground, sortingOrder: 34 }",
               "      - name: save", "        active: false", "        components:", "          - OnEn_changeGM: { _i1: 22, _i1Num: 1 }",
               "      - name: x", "        active: false", f"        position: {pos(5.2, -2.6, -1.6)}", "        components:",
-              "          - SpriteRenderer: { sprite: art/room16/cross.svg, sortingLayerName: foreground, sortingOrder: 50 }"]
+              "          - SpriteRenderer: { sprite: art/room16/cross.svg, sortingLayerName: foreground, sortingOrder: 38 }"]
         L += close_lines(pos, (16.2, 4.4, -1.6))
         L += hints(pos, (13.0, -3.6), {"pad": [(None, "stick"), ("A", "press"), ("B", "cross")],
                                        "keys": [(None, "arrows"), ("1", "press"), ("esc", "cross")],
@@ -241,21 +241,21 @@ def register_views(views, art, pos, fmt):
             L += [f"      - name: s{s}", f"        position: {pos(0, y, -1.5)}", "        children:",
                   "          - name: window", "            components:", "              - Rigidbody2D: { bodyType: Kinematic }",
                   "              - BoxCollider2D: { size: [0.1, 0.3], isTrigger: true }", "              - _024_num: { _code: 1 }",
-                  "              - SpriteRenderer: { sprite: art/room24/window.svg, sortingLayerName: foreground, sortingOrder: 48 }",
+                  "              - SpriteRenderer: { sprite: art/room24/window.svg, sortingLayerName: foreground, sortingOrder: 37 }",
                   "          - name: frame", "            components:", "              - Rigidbody2D: { bodyType: Kinematic }",
                   "              - BoxCollider2D: { size: [2.2, 0.3], isTrigger: true }", "              - showPic_024: {}",
-                  "              - SpriteRenderer: { sprite: art/room24/frame.svg, sortingLayerName: foreground, sortingOrder: 47 }",
+                  "              - SpriteRenderer: { sprite: art/room24/frame.svg, sortingLayerName: foreground, sortingOrder: 36 }",
                   "          - name: mark", "            active: false", "            components:",
-                  "              - SpriteRenderer: { sprite: art/room24/mark.svg, sortingLayerName: foreground, sortingOrder: 49 }",
+                  "              - SpriteRenderer: { sprite: art/room24/mark.svg, sortingLayerName: foreground, sortingOrder: 37 }",
                   "          - name: strip", "            children:"]
             for n in range(1, 10):
                 slot = n - 10 if n >= 8 else n - 1
                 L += [f"              - name: \"{n}\"", "                tag: monster", f"                position: [{-slot * p:.4f}, 0, 0]",
                       "                components:", "                  - Rigidbody2D: { bodyType: Kinematic }",
                       "                  - BoxCollider2D: { size: [0.5, 0.3], isTrigger: true }",
-                      "                  - SpriteRenderer: { sprite: art/room24/tile.svg, sortingLayerName: foreground, sortingOrder: 45, enabled: false }",
+                      "                  - SpriteRenderer: { sprite: art/room24/tile.svg, sortingLayerName: foreground, sortingOrder: 35, enabled: false }",
                       "                children:", "                  - name: face", "                    components:",
-                      f"                      - SpriteRenderer: {{ sprite: art/room24/digit{n}.svg, sortingLayerName: foreground, sortingOrder: 46, enabled: false }}"]
+                      f"                      - SpriteRenderer: {{ sprite: art/room24/digit{n}.svg, sortingLayerName: foreground, sortingOrder: 36, enabled: false }}"]
             L += ["          - name: carryRight", "            active: false", "            components:",
                   f"              - _024_numMove: {{ _gameObject: {base}/strip, _codeObject: {base}/window, _lToR: true }}",
                   "          - name: carryLeft", "            active: false", "            components:",
@@ -265,11 +265,11 @@ def register_views(views, art, pos, fmt):
                   "          - name: left", "            active: false", "            components:",
                   f"              - _024_slide: {{ _strip: {base}/strip, _numMove: {base}/carryLeft, _step: {-p:.5f} }}",
                   "          - name: leftButton", "            position: [-1.8, 0, 0]", "            components:",
-                  "              - SpriteRenderer: { sprite: art/room24/arrow_l.svg, sortingLayerName: foreground, sortingOrder: 48 }",
+                  "              - SpriteRenderer: { sprite: art/room24/arrow_l.svg, sortingLayerName: foreground, sortingOrder: 37 }",
                   "              - CircleCollider2D: { radius: 0.35, isTrigger: true }",
                   f"              - clickShowObject: {{ _gameObject: {base}/left }}",
                   "          - name: rightButton", "            position: [1.8, 0, 0]", "            components:",
-                  "              - SpriteRenderer: { sprite: art/room24/arrow_r.svg, sortingLayerName: foreground, sortingOrder: 48 }",
+                  "              - SpriteRenderer: { sprite: art/room24/arrow_r.svg, sortingLayerName: foreground, sortingOrder: 37 }",
                   "              - CircleCollider2D: { radius: 0.35, isTrigger: true }",
                   f"              - clickShowObject: {{ _gameObject: {base}/right }}"]
         L += close_lines(pos, (7.0, 4.3, -1.6))

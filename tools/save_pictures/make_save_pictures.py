@@ -13,8 +13,10 @@ import re
 
 import yaml
 
-ROOMS = ["3", "4", "5", "6", "7", "8", "9", "10", "11", "12"]
+ROOMS = ["3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "27", "28", "29", "30", "31", "32", "33", "35"]
 ROOMS += ["13", "14", "15", "16", "18", "19", "20", "21", "22"]  # chapter two (17, 23 to 25 keep the slot's)
+# Pictures named apart from their scene: the island (35_2) is slot picture 35.
+SCENE_OF = {"35": "35_2"}
 # The backgrounds are 2400 x 1400 (24 x 14 units); the camera shows 10
 # units high, 16:9 wide, around the middle.
 VIEW = (311, 200, 1778, 1000)
@@ -71,9 +73,10 @@ def picture(background: str, scene: dict, root: pathlib.Path) -> str:
 def main() -> None:
     root = pathlib.Path("assets")
     for room in ROOMS:
-        src = root / "art" / f"room{room}" / "background.svg"
+        name = SCENE_OF.get(room, room)
+        src = root / "art" / f"room{name}" / "background.svg"
         out = root / "UI" / "saveBG" / f"saveBG_{room}.svg"
-        scene = yaml.safe_load((root / "scenes" / f"{room}.yaml").read_text())
+        scene = yaml.safe_load((root / "scenes" / f"{name}.yaml").read_text())
         out.write_text(picture(src.read_text(), scene, root))
         print(out)
 

@@ -159,15 +159,18 @@ std::map<int, std::set<std::string>> ReadOwners(const std::string& file, std::ve
 
 std::vector<Finding> CheckCatalogue(const std::string& assets) {
     std::vector<Finding> out;
-    std::vector<std::string> paths;
-    std::set<std::string> unbuilt;  // rooms of the full edition not made yet: exits may name them
+    std::vector<std::string> paths, listed;
     try {
-        Yaml catalogue = Yaml::ParseFile(assets + "/settings/scenes.yaml");
-        for (Yaml s : catalogue["scenes"]) paths.push_back(s.Scalar());
-        // The full edition's rooms are checked as they are built.
-        for (Yaml s : catalogue["full"])
-            if (std::filesystem::exists(assets + "/scenes/" + s.Scalar() + ".yaml")) paths.push_back(s.Scalar());
-            else unbuilt.insert(s.Scalar().substr(s.Scalar().rfind('/') + 1));
+        Yaml list = Yaml::ParseFile(assets + "/settings/scenes.yaml");
+        for (Yaml s : list["scenes"]) paths.push_back(s.Scalar());
+        listed = paths;
+        // The full edition's rooms, those written so far: chapters are built
+        // one by one, and a room not yet written has nothing to check.
+        if (Yaml full = list["full"]; full.IsSequence())
+            for (Yaml s : full) {
+                listed.push_back(s.Scalar());
+                if (std::filesystem::exists(assets + "/scenes/" + s.Scalar() + ".yaml")) paths.push_back(s.Scalar());
+            }
     } catch (const std::exception& e) {
         return {{"settings/scenes.yaml", e.what()}};
     }
@@ -198,8 +201,8 @@ std::vector<Finding> CheckCatalogue(const std::string& assets) {
         order.push_back(room.name);
         rooms.emplace(room.name, std::move(room));
     }
-    std::set<std::string> catalogue = unbuilt;
-    for (const std::string& p : paths) catalogue.insert(p.substr(p.rfind('/') + 1));
+    std::set<std::string> catalogue;
+    for (const std::string& p : listed) catalogue.insert(p.substr(p.rfind('/') + 1));
 
     // Exits and the arrival markers they need.
     for (const std::string& name : order) {
