@@ -10,7 +10,6 @@
 // record) and CPU share of one core (every thread of the game, sampled
 // from /proc while it runs).
 // Usage: idle_bench [seconds of the title window, default 4]
-#include <dirent.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,52 +18,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/launch/launch_support.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 constexpr double kRoomSeconds = 10;
-
-long long NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// CPU time of every live thread of a process, in nanoseconds.
-long long CpuNs(pid_t pid) {
-    std::string dir = "/proc/" + std::to_string(pid) + "/task";
-    DIR* d = opendir(dir.c_str());
-    if (!d) return -1;
-    long long sum = 0;
-    while (dirent* e = readdir(d)) {
-        if (e->d_name[0] == '.') continue;
-        std::ifstream in(dir + "/" + e->d_name + "/schedstat");
-        long long onCpu = 0;
-        if (in >> onCpu) sum += onCpu;
-    }
-    closedir(d);
-    return sum;
-}
-
-struct Sample {
-    long long ns, cpu;
-};
-
-// CPU time at `ns`, between the two samples around it.
-double CpuAt(const std::vector<Sample>& s, long long ns) {
-    auto it = std::lower_bound(s.begin(), s.end(), ns, [](const Sample& a, long long t) { return a.ns < t; });
-    if (it == s.begin()) return it->cpu;
-    if (it == s.end()) return s.back().cpu;
-    const Sample& a = *(it - 1);
-    const Sample& b = *it;
-    return a.cpu + double(b.cpu - a.cpu) * double(ns - a.ns) / double(b.ns - a.ns);
-}
+using launch_support::CpuAt;
+using launch_support::CpuNs;
+using launch_support::NowNs;
+using launch_support::Sample;
 
 struct Window {
     double presentsPerSecond = -1, cpuShare = -1;
@@ -119,20 +86,10 @@ Launch Run(const std::string& renderer, const std::string& redraw, double second
     while (std::getline(logIn, line))
         if (line.find("video: GPU renderer") != std::string::npos) out.gpu = true;
 
-    // "<ns> <frame> <what> <scene>"
-    std::map<std::string, long long> first;
-    std::vector<long long> presents;
-    std::ifstream in(timings);
-    while (std::getline(in, line)) {
-        std::istringstream s(line);
-        long long ns;
-        long frame;
-        std::string what, scene;
-        if (!(s >> ns >> frame >> what >> scene)) continue;
-        if (what == "present") presents.push_back(ns);
-        else first.emplace(what + " " + scene, ns);
-    }
-    if (!first.count("first 0") || !first.count("first 1")) return out;
+    launch_support::Timings record;
+    record.Read(timings);
+    const auto& presents = record.presents;
+    if (record.At("first 0") < 0 || record.At("first 1") < 0) return out;
     auto measure = [&](long long from, long long to) {
         Window w;
         double span = (to - from) / 1e9;
@@ -144,9 +101,9 @@ Launch Run(const std::string& renderer, const std::string& redraw, double second
     const long long second = 1000000000LL;
     // The title from 2 s after its first frame (its fade-in is done), for
     // `seconds`; room 1 from 1 s after its first frame.
-    long long t0 = first["first 0"] + 2 * second;
+    long long t0 = record.At("first 0") + 2 * second;
     out.title = measure(t0, t0 + static_cast<long long>(seconds * second));
-    long long r0 = first["first 1"] + second;
+    long long r0 = record.At("first 1") + second;
     out.room = measure(r0, r0 + static_cast<long long>(kRoomSeconds * second));
     out.ok = true;
     return out;

@@ -8,8 +8,11 @@
 // after one round and after 40; last, for each room of the demo chapter,
 // the change into it from a saved game ("Continue") with every puzzle of
 // the chapter solved, so that each room shows all it has.
-// Usage: launch_bench [runs]; PAWPRINTS_BIN=<game binary> measures another
-// build (an older one, for a before/after in one sitting).
+// Usage: launch_bench [runs] [start | hill | harbour | towers | tower];
+// "start" stops after the headless runs (the start and the first scene
+// changes), a chapter's name times only the changes into its rooms (two,
+// three, four, five). PAWPRINTS_BIN=<game binary> measures another build
+// (an older one, for a before/after in one sitting).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/launch/launch_support.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -36,10 +40,7 @@ struct Run {
     int roomLoads = 0;  // loads of room 1 and room 2
 };
 
-long long NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+using launch_support::NowNs;
 
 enum class Kind { Headless, Windowed, Walk, Continue };
 
@@ -47,8 +48,17 @@ const char* const kChapter[] = {"3", "4", "5", "6", "7", "8", "9", "10", "11", "
 // Chapter three, the harbour (`launch_bench RUNS harbour` times only these).
 const std::vector<const char*> kHarbour = {"27", "28", "29", "30", "30_comic", "30_broken",
                                            "31", "32", "33", "32_2", "34", "35_2"};
-// Chapter two, the inventor's hill: `launch_bench [runs] hill`.
+// Chapter two, the inventor's hill (`launch_bench RUNS hill`).
 const std::vector<const char*> kHill = {"13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25"};
+// Chapter four, the city of towers (`launch_bench RUNS towers` times only these).
+const std::vector<const char*> kTowers = {"41", "42", "43", "44", "45", "45_broken", "46",
+                                          "47", "48", "50", "51", "51_comic", "52", "53"};
+// Chapter five, the Magpie's tower and the ending (`launch_bench RUNS tower`).
+const std::vector<const char*> kTower = {"54", "55", "56", "57", "58", "59", "60", "61",
+                                         "62", "63", "64", "65", "66", "67", "68"};
+// What chapter five leaves in the table once solved.
+const std::map<int, int> kTowerSolved = {{203, 1}, {204, 1}, {205, 1}, {208, 1}, {209, 2}, {210, 4}, {211, 2}, {212, 2},
+                                         {213, 1}, {214, 1}, {217, 2}, {235, 10}, {237, 1}, {238, 1}, {239, 10}};
 
 // A saved game in `room`, door 1, with the whole chapter solved.
 void WriteChapterSave(const std::string& data, const std::string& room) {
@@ -57,20 +67,20 @@ void WriteChapterSave(const std::string& data, const std::string& room) {
                                       {32, 1300}, {33, 500}, {35, 1300}, {36, 500}, {38, 1300}, {39, 500},
                                       {41, 1300}, {42, 500}, {71, 410}, {72, 436}, {245, 1}, {1, 1}, {2, 2},
                                       {3, 1}, {4, 3}, {6, 3}, {7, 2}, {10, 2}, {11, 3}, {12, 3}, {14, 2},
-                                      {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2}};
+                                      {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2},
+                                      // chapter four, the city of towers
+                                      {152, 2}, {153, 1}, {154, 2}, {155, 2}, {156, 1}, {157, 2}, {158, 1},
+                                      {159, 2}, {160, 1}, {162, 1}, {164, 2}, {165, 1}, {166, 1}, {172, 2},
+                                      {173, 2}, {175, 2}, {176, 3}, {177, 3}, {187, 2}, {188, 3}, {200, 2},
+                                      {201, 1}, {202, 1}, {236, 1}};
     std::ofstream save(data + "/savedatas/savedata.sav");
     save << "{\"sceneNum\":\"" << room << "\",\"doorNum\":\"1\"";
     for (auto [i, v] : table) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
+    for (auto [i, v] : kTowerSolved) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
     save << "}";
 }
 
-// A sound output this machine has; without one SDL's dummy driver stands in.
-bool HaveSoundOutput() {
-    if (std::getenv("SDL_AUDIODRIVER")) return true;  // as the caller chose
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string pulse = runtime ? std::string(runtime) + "/pulse/native" : std::string();
-    return access("/dev/snd", F_OK) == 0 || (!pulse.empty() && access(pulse.c_str(), F_OK) == 0);
-}
+using launch_support::HaveSoundOutput;
 
 // The walk: a new game, then `rounds` times the kitchen door and back in
 // over the garden's mat, ten seconds a round.
@@ -228,6 +238,8 @@ int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     if (argc > 2 && std::string(argv[2]) == "harbour") return ChangesInto(kHarbour, "the harbour", runs) ? 0 : 1;
     if (argc > 2 && std::string(argv[2]) == "hill") return ChangesInto(kHill, "the hill", runs) ? 0 : 1;
+    if (argc > 2 && std::string(argv[2]) == "towers") return ChangesInto(kTowers, "the city of towers", runs) ? 0 : 1;
+    if (argc > 2 && std::string(argv[2]) == "tower") return ChangesInto(kTower, "the tower", runs) ? 0 : 1;
     std::vector<double> logo, door, newGame, title, peak;
     for (int i = 0; i < runs; ++i) {
         testing_support::TempDir folder("pawprints-bench-");  // a fresh data folder: a first launch each time
@@ -249,6 +261,7 @@ int main(int argc, char** argv) {
     std::printf("scene change, loading scene to the title        %8.1f ms\n", Median(title));
     std::printf("scene change, title to the kitchen (new game)   %8.1f ms\n", Median(newGame));
     std::printf("peak memory of the run                          %8.1f MB\n", Median(peak));
+    if (argc > 2 && std::string(argv[2]) == "start") return 0;
 
     std::vector<double> present, titlePeak;
     for (int i = 0; i < runs; ++i) {

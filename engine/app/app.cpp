@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <csignal>
 #include <cstdio>
 #include <thread>
 #include <vector>
 #include <algorithm>
 
+#include "engine/app/main_loop.h"
 #include "engine/objects/random.h"
 #include "engine/objects/redraw.h"
 #include "engine/objects/resources.h"
@@ -215,6 +217,9 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     RemoveKilledWrites();
     A().headless = opt.Has("headless");
     A().playing = true;
+    // A scene waits for no picture it does not show yet (the manager's
+    // menus and item icons, the logos before their fade-in).
+    Resources::decodeInBackground = true;
     if (opt.Has("seed")) Random::InitState(static_cast<uint64_t>(opt.GetInt("seed", 0)));
     else if (!A().headless)
         Random::InitState(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -252,35 +257,42 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     const long maxFrames = opt.GetInt("frames", -1);
     // The frame loop's own clock; eng::Clock is the wall clock of dates.
     using Steady = std::chrono::steady_clock;
-    // Sleeps out the rest of a frame begun at `start`, rather than spin.
-    auto paceFrom = [](Steady::time_point start, double seconds) {
-        std::this_thread::sleep_until(start +
-                                      std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds)));
-    };
-    auto last = Steady::now();
+    // A frame that loaded a scene is followed at once by the scene's first
+    // frame, which starts the beat afresh: nothing of the new scene has been
+    // shown yet, so waiting out the beat would only delay it.
+    // (Shared, not on this stack: in a browser the loop outlives Main.)
+    auto loaded = std::make_shared<bool>(false);
+    int loadHook = Scenes::OnSceneLoaded([loaded](Scene&, LoadMode) { *loaded = true; });
+    auto tookLoad = [loaded] { return std::exchange(*loaded, false); };
     // Headless frames are fixed and run as fast as they can, unless asked to
     // keep to the frame rate (to time what a player would wait for).
     const bool realtime = opt.Has("realtime");
-    for (long frame = 0; !A().quit && !gSignalled && (maxFrames < 0 || frame < maxFrames); ++frame) {
-        auto now = Steady::now();
+    auto frame = [maxFrames, realtime, tookLoad, count = 0L, last = Steady::now()]() mutable -> FrameOutcome {
+        if (A().quit || gSignalled || (maxFrames >= 0 && count >= maxFrames)) return {false};
+        ++count;
         if (A().headless) {
             World::Get().Frame(kHeadlessFrame);
-            if (realtime) paceFrom(now, kHeadlessFrame);
-            continue;
+            return {true, realtime ? kHeadlessFrame : 0.0, true, tookLoad()};
         }
+        auto now = Steady::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         uint64_t marks = Redraw::marks();
         World::Get().Frame(dt);
-        if (Time::targetFrameRate > 0) paceFrom(now, 1.0 / Time::targetFrameRate);
+        if (Time::targetFrameRate > 0) return {true, 1.0 / Time::targetFrameRate, true, tookLoad()};
         // Uncapped, a frame that changed nothing on screen still waits a
         // usual frame's time rather than spin.
-        else if (Redraw::marks() == marks) paceFrom(now, kHeadlessFrame);
-    }
-    World::Get().SendApplicationQuit();
-    Prefs::Save();
-    World::Get().Clear();
-    CloseServices();
+        tookLoad();
+        return {true, Redraw::marks() == marks ? kHeadlessFrame : 0.0};
+    };
+    auto atEnd = [loadHook] {
+        Scenes::RemoveSceneLoaded(loadHook);
+        World::Get().SendApplicationQuit();
+        Prefs::Save();
+        World::Get().Clear();
+        CloseServices();
+    };
+    RunMainLoop(frame, atEnd);
     // A signal's quit says so to whoever started the game, as the shell does.
     if (gSignalled && A().exitCode == 0) return 128 + gSignalled;
     return A().exitCode;

@@ -1,16 +1,18 @@
 #pragma once
-// Web requests over HTTPS (libcurl). A request never blocks a frame: Send
-// starts it, and each Step moves the transfer on as far as it can without
-// waiting, so a timed routine steps it once a frame:
+// Web requests over HTTPS (libcurl; in a browser, the browser's fetch). A
+// request never blocks a frame: Send starts it, and each Step moves the
+// transfer on as far as it can without waiting, so a timed routine steps it
+// once a frame:
 //
 //   auto req = WebRequest::Post(url, body, "application/json");
 //   req->Send();
 //   co_await req->Wait();
 //   if (req->failed()) Log::Error(req->url() + ": " + req->error());
 //
-// Only https addresses are accepted, redirects are not followed, and the
-// server's certificate and host name are checked against the system's
-// trust store (or a CA file of our own, for a test service).
+// Only https addresses are accepted, redirects are not followed (a browser
+// follows them itself), and the server's certificate and host name are
+// checked against the system's trust store (or a CA file of our own, for a
+// test service; a browser uses its own store).
 #include <memory>
 #include <string>
 #include <utility>
@@ -56,8 +58,10 @@ public:
     float timeout() const { return timeout_; }
 
 private:
-    WebRequest() = default;
+    WebRequest();
     void Finish(Result result, std::string error);
+    // Fails the request when its address is not https (true then).
+    bool RefuseAddress();
     void Collect();
 
     std::string url_, method_, body_, caFile_;
@@ -77,6 +81,9 @@ class Network {
 public:
     static bool IsReachable();
     static void SetReachableOverride(int reachable);  // 1 yes, 0 no, -1 ask the device
+
+private:
+    static bool DeviceHasNetwork();  // the back end's answer
 };
 
 }  // namespace eng

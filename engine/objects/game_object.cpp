@@ -37,7 +37,7 @@ void Transform::SetRotation(Quat q) {
     SetRotationExactly((p ? p->rotation().Inverse() * q : q).Normalized());
 }
 
-void Transform::Moved() const {
+void Transform::MarkRedraw() const {
     if (owner_ && owner_->activeInHierarchy()) Redraw::Mark();
 }
 
@@ -164,6 +164,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         transform_.SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
     }
+    transform_.DrawAsIs();
     RefreshActive();
 }
 

@@ -67,6 +67,13 @@ public:
     using PrefetchDrop = std::function<void(const std::string& fullPath)>;
     static void RegisterPrefetcher(std::vector<std::string> extensions, Prefetcher prefetch, PrefetchDrop drop = {});
     static bool CanPrefetch(std::string_view path);
+    // Pictures a load does not find prefetched are decoded by the prefetch
+    // workers and wait for their first draw (which takes them, or decodes
+    // them itself when no worker has begun), rather than hold up the load:
+    // a scene is built in the time its files take to read, and what it
+    // never shows is decoded off the main thread. The game turns it on;
+    // off, as tests and tools have it, a load decodes its pictures itself.
+    static inline bool decodeInBackground = false;
     static void Prefetch(std::string_view path, PrefetchFor use = PrefetchFor::Later);
 
     // A scene change: assets only the cache still holds are released, and

@@ -2,6 +2,7 @@
 // and loads, in that order.
 #include <algorithm>
 
+#include "engine/objects/step_motion.h"
 #include "engine/objects/world.h"
 #include "engine/platform/main_thread.h"
 #include "engine/routines/routine.h"
@@ -54,12 +55,14 @@ void World::Frame(float dt) {
         Time::fixedTime += Time::fixedDeltaTime;
         ++Time::fixedStepCount;
         Time::inFixedStep = true;
+        StepMotion::SetInStep(true);
         DrainStarts();
         Snapshot();
         ENG_DISPATCH(FixedUpdate)
         RunHooks(FramePhase::PhysicsStep);
         Routines::ResumeFixedStep();
         RunHooks(FramePhase::AfterPhysics);
+        StepMotion::SetInStep(false);
         Time::inFixedStep = false;
     }
 

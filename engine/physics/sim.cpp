@@ -415,6 +415,21 @@ void PhysicsSim::DestroyFixtures(ShapeState& ss) {
     ss.fixtures.clear();
 }
 
+void PhysicsSim::WakeUnder(b2Fixture* fixture) {
+    if (!fixture || !world_) return;
+    if (fixture->GetBody()->GetType() != b2_staticBody) fixture->GetBody()->SetAwake(true);
+    struct Waker : b2QueryCallback {
+        b2Body* self;
+        bool ReportFixture(b2Fixture* f) override {
+            b2Body* b = f->GetBody();
+            if (b != self && b->GetType() != b2_staticBody && !b->IsAwake()) b->SetAwake(true);
+            return true;
+        }
+    } waker;
+    waker.self = fixture->GetBody();
+    for (int32 i = 0; i < fixture->GetShape()->GetChildCount(); ++i) world_->QueryAABB(&waker, fixture->GetAABB(i));
+}
+
 void PhysicsSim::Rebuild(ShapeState& ss, b2Body* target) {
     DestroyFixtures(ss);
     Collider2D& c = *ss.col;
@@ -445,6 +460,7 @@ void PhysicsSim::Rebuild(ShapeState& ss, b2Body* target) {
     auto add = [&](const b2Shape& shape) {
         fd.shape = &shape;
         ss.fixtures.push_back(target->CreateFixture(&fd));
+        WakeUnder(ss.fixtures.back());
     };
     auto addPolygon = [&](const std::vector<Vec2>& outline) {
         for (auto& piece : shapes::ConvexPieces(outline, b2_maxPolygonVertices, kWeld)) {
@@ -517,21 +533,6 @@ void PhysicsSim::Rebuild(ShapeState& ss, b2Body* target) {
         }
     }
     if (auto* owner = reinterpret_cast<BodyState*>(target->GetUserData().pointer)) owner->massDirty = true;
-    WakeBodiesUnder(ss);
-}
-
-// Box2D pairs a static shape only with awake bodies: a trigger switched on
-// over a body at rest (a tip's zone under a cat standing still) would never
-// report it. The bodies under a new shape are woken so the contact begins.
-void PhysicsSim::WakeBodiesUnder(const ShapeState& ss) {
-    struct Wake : b2QueryCallback {
-        bool ReportFixture(b2Fixture* f) override {
-            if (f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
-            return true;
-        }
-    } wake;
-    for (b2Fixture* f : ss.fixtures)
-        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) world_->QueryAABB(&wake, f->GetAABB(i));
 }
 
 void PhysicsSim::ApplyMass(BodyState& bs) {

@@ -123,9 +123,11 @@ private:
     void LoadSettings();
     void SyncBody(BodyState& bs);
     void SyncShape(ShapeState& ss);
-    void WakeBodiesUnder(const ShapeState& ss);
     void Rebuild(ShapeState& ss, b2Body* target);
     void DestroyFixtures(ShapeState& ss);
+    // Wakes the bodies lying under a shape just made, so that their contacts
+    // with it begin (a resting body's contacts are not updated).
+    void WakeUnder(b2Fixture* fixture);
     void ApplyMass(BodyState& bs);
     void WriteBack();
     void CollectContacts();

@@ -1,4 +1,5 @@
 #include "engine/platform/files.h"
+#include "engine/platform/persist.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -163,7 +164,9 @@ bool Files::WriteAllAtomic(const fs::path& path, std::string_view bytes, std::st
     if (std::rename(temp.c_str(), path.c_str()) != 0)
         return fail("Could not replace " + Quoted(path), errno);
 
-    return SyncFolder(folder, error, path);
+    bool synced = SyncFolder(folder, error, path);
+    Persist::AfterWrite();
+    return synced;
 }
 
 bool Files::Copy(const fs::path& from, const fs::path& to, std::string* error) {
@@ -175,7 +178,8 @@ bool Files::Copy(const fs::path& from, const fs::path& to, std::string* error) {
 
 bool Files::Delete(const fs::path& path) {
     std::error_code ec;
-    fs::remove(path, ec);
+    bool removed = fs::remove(path, ec);
+    if (removed) Persist::AfterWrite();
     return !ec;
 }
 

@@ -157,6 +157,8 @@ void DebugGui::Remove(int id) {
 bool DebugGui::wantsMouse() { return G().started && ImGui::GetIO().WantCaptureMouse; }
 bool DebugGui::wantsKeyboard() { return G().started && ImGui::GetIO().WantCaptureKeyboard; }
 
+bool render::DebugGuiOpen() { return !G().callbacks.empty(); }
+
 void render::ShutdownDebugGui() {
     auto& g = G();
     if (!g.started) return;

@@ -16,8 +16,10 @@ struct Device {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool headless = true;
+    bool software = false;  // SDL's software renderer (draws what changed only)
     uint64_t generation = 0;  // bumped each time a renderer is made
     bool drawing = false;     // inside DrawFrame
+    bool drewInPart = false;  // the last frame drawn redrew only what changed
 };
 
 Device& Dev();
@@ -30,10 +32,6 @@ Image ReadPixels();
 // A 0..1 channel as a byte (clamped, rounded).
 inline uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(Color c);
-// Sets the tint and blending for the next copy of a texture; an opaque
-// texture at full alpha is copied without blending, which is much cheaper
-// on the software renderer.
-void PrepareCopy(SDL_Texture* tex, bool opaque, SDL_Color tint);
 // Converts a decoded surface (which it frees) into an RGBA image; nullptr
 // or a failed conversion gives nothing and the reason.
 std::optional<Image> ImageFromSurface(SDL_Surface* s, std::string& error);

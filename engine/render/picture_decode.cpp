@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -19,6 +20,7 @@
 #include "engine/objects/resources.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
+#include "engine/platform/workers.h"
 #include "engine/render/device.h"
 #include "engine/render/svg_size.h"
 #include "engine/render/texture.h"
@@ -113,6 +115,31 @@ std::shared_ptr<Texture> MakeTexture(const std::string& fullPath, Decoded d, std
     return texture;
 }
 
+}  // namespace
+
+// A picture decoded for its first draw: whoever claims it first decodes it
+// (a worker, or the draw that cannot wait for one).
+struct PendingPicture {
+    std::string path;
+    float scale = 1;
+    std::atomic<bool> claimed{false};
+    // Set by whoever claimed it.
+    std::optional<Image> image;
+    bool opaque = false;
+    std::string error;
+    std::promise<void> decoded;
+    std::future<void> done = decoded.get_future();
+
+    void Decode() {
+        Decoded d = DecodePicture(path, scale);
+        image = std::move(d.image);
+        opaque = d.opaque;
+        error = std::move(d.error);
+    }
+};
+
+namespace {
+
 // Pictures being decoded ahead of their load, by a few worker threads.
 class Prefetcher {
 public:
@@ -144,7 +171,7 @@ public:
         j.onDevice = onDevice;
         j.result = job.get_future();
         queue_.push_back({fullPath, std::move(job)});
-        if (threads_.size() < kThreads) threads_.emplace_back([this] { Work(); });
+        if (Workers::Available() && threads_.size() < kThreads) threads_.emplace_back([this] { Work(); });
         wake_.notify_one();
     }
     // The prefetched picture's texture (nullptr and why when it did not
@@ -177,6 +204,7 @@ public:
     // until about `budget` bytes of pixels went to the device (at least
     // one picture). The workers go on meanwhile.
     void MakeReady(size_t budget) {
+        if (!Workers::Available()) DecodeOneHere();
         size_t sent = 0;
         while (sent < budget) {
             std::string path;
@@ -207,6 +235,26 @@ public:
             j.error = std::move(error);
         }
     }
+    // Queues a picture for its first draw, behind what is queued already.
+    std::shared_ptr<PendingPicture> Pending(const std::string& fullPath, float scale) {
+        InitPictureDecoders();
+        auto pending = std::make_shared<PendingPicture>();
+        pending->path = fullPath;
+        pending->scale = scale;
+        std::weak_ptr<PendingPicture> weak = pending;
+        std::lock_guard lock(mutex_);
+        // A texture freed meanwhile needs nothing decoded.
+        queue_.push_back({std::string(), std::packaged_task<Decoded()>([weak] {
+                              if (auto p = weak.lock(); p && !p->claimed.exchange(true)) {
+                                  p->Decode();
+                                  p->decoded.set_value();
+                              }
+                              return Decoded{};
+                          })});
+        if (threads_.size() < kThreads) threads_.emplace_back([this] { Work(); });
+        wake_.notify_one();
+        return pending;
+    }
     size_t ReadyCount() {
         std::lock_guard lock(mutex_);
         return static_cast<size_t>(std::count_if(jobs_.begin(), jobs_.end(), [](auto& kv) { return kv.second.made; }));
@@ -221,7 +269,8 @@ public:
         auto it = jobs_.find(fullPath);
         if (it == jobs_.end()) return;
         Unqueue(fullPath);
-        if (it->second.result.valid()) {
+        // Without workers its pixels, if decoded, are freed here with the job.
+        if (it->second.result.valid() && Workers::Available()) {
             auto release = [result = std::move(it->second.result)]() mutable {
                 result = {};
                 return Decoded{};
@@ -268,6 +317,17 @@ private:
         queue_.erase(it);
         return task;
     }
+    // Without workers: the first waiting job, decoded on this thread.
+    void DecodeOneHere() {
+        std::packaged_task<Decoded()> job;
+        {
+            std::lock_guard lock(mutex_);
+            if (held_ || queue_.empty()) return;
+            job = std::move(queue_.front().task);
+            queue_.pop_front();
+        }
+        job();
+    }
     void Work() {
         for (;;) {
             std::packaged_task<Decoded()> job;
@@ -290,10 +350,34 @@ private:
     bool held_ = false;
 };
 
+// An SVG for its first draw: its size read from the file now, its pixels
+// queued for the workers. Refused as a decode would refuse it.
+std::shared_ptr<Texture> PendingTexture(const std::string& fullPath, float scale, std::string& error) {
+    auto bytes = Files::ReadAll(fullPath);
+    int w = 0, h = 0;
+    if (!bytes) error = "cannot read " + fullPath;
+    else if (!SvgNaturalSize(*bytes, w, h)) error = "the SVG does not state its size (width and height, or a viewBox)";
+    else
+        error = Image::SizeProblem(std::max(w, 1) * static_cast<double>(std::max(scale, 1.0f)),
+                                   std::max(h, 1) * static_cast<double>(std::max(scale, 1.0f)));
+    if (!error.empty()) return nullptr;
+    // The size the rasteriser will make of the size DecodePicture asks for:
+    // the picture scaled to fit it, each side rounded up.
+    const int askW = std::max(1, static_cast<int>(std::lround(w * scale)));
+    const int askH = std::max(1, static_cast<int>(std::lround(h * scale)));
+    const float fit = std::min(static_cast<float>(askW) / std::max(w, 1), static_cast<float>(askH) / std::max(h, 1));
+    auto texture = std::make_shared<Texture>(std::max(1, static_cast<int>(std::ceil(std::max(w, 1) * fit))),
+                                             std::max(1, static_cast<int>(std::ceil(std::max(h, 1) * fit))), scale,
+                                             Prefetcher::Get().Pending(fullPath, scale));
+    texture->SetSourceFile(fullPath);
+    return texture;
+}
+
 std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, std::string& error) {
     InitPictureDecoders();
     float scale = DecodeScale(fullPath);
     if (auto prefetched = Prefetcher::Get().Take(fullPath, scale, error)) return *prefetched;
+    if (Resources::decodeInBackground && IsSvg(fullPath)) return PendingTexture(fullPath, scale, error);
     return MakeTexture(fullPath, DecodePicture(fullPath, scale), error);
 }
 
@@ -321,6 +405,14 @@ std::optional<Image> ReadPictureFile(const std::string& fullPath, float svgScale
     Decoded d = DecodePicture(fullPath, svgScale);
     if (!d.image) error = d.error;
     return std::move(d.image);
+}
+
+std::optional<Image> TakePendingPicture(PendingPicture& pending, bool& opaque, std::string& error) {
+    if (pending.claimed.exchange(true)) pending.done.wait();  // a worker is on it
+    else pending.Decode();
+    opaque = pending.opaque;
+    if (!pending.image) error = pending.error;
+    return std::move(pending.image);
 }
 
 size_t PrefetchedPictureCount() { return Prefetcher::Get().Count(); }

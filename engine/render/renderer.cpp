@@ -12,6 +12,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/draw_list.h"
 
 namespace eng {
 
@@ -254,6 +255,14 @@ void Renderer::DrawContext::Image(const Texture& texture, const Rect& source, co
     Vec2 o = ToDevice(t.position());
     SDL_FRect dst{o.x + x0 * ppu, o.y - y1 * ppu, (x1 - x0) * ppu, (y1 - y0) * ppu};
     if (dst.w <= 0 || dst.h <= 0) return;
+    // A picture rasterised for this zoom comes out a hair off its own size
+    // in floats (2591.9998 for 2592), which the device truncates to a pixel
+    // less and then stretches: slower, and drawn differently when clipped.
+    auto snap = [](float& v, float size) {
+        if (std::abs(v - size) < 0.01f) v = size;
+    };
+    snap(dst.w, source.width);
+    snap(dst.h, source.height);
     float angle = t.rotation().EulerAngles().z;
     if (angle > 180) angle -= 360;
     // Out of view? With a turn, any corner lies within the box's reach of the origin.
@@ -261,14 +270,14 @@ void Renderer::DrawContext::Image(const Texture& texture, const Rect& source, co
     float left = angle == 0 ? dst.x : o.x - reach, right = angle == 0 ? dst.x + dst.w : o.x + reach;
     float top = angle == 0 ? dst.y : o.y - reach, bottom = angle == 0 ? dst.y + dst.h : o.y + reach;
     if (right < 0 || bottom < 0 || left > width || top > height) return;
-    render::PrepareCopy(tex, texture.opaque(), render::ToSdl(tint));
     SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                  static_cast<int>(source.height)};
     SDL_FPoint pivot{o.x - dst.x, o.y - dst.y};
     int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     // The device turns clockwise on a y-down screen; our angles turn
     // counter-clockwise with y up.
-    SDL_RenderCopyExF(ren, tex, &src, &dst, -angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+    render::Submit(render::CopyCommand(tex, texture.revision(), texture.opaque(), render::ToSdl(tint), src, dst, -angle,
+                                       pivot, static_cast<SDL_RendererFlip>(flip)));
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 #include "engine/objects/redraw.h"
 #include "engine/render/device.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/pass_list.h"
 #include "engine/render/texture.h"
 #include "engine/text/text_layout.h"
@@ -24,21 +25,15 @@ std::vector<Pass>& Passes() {
 }
 int gNextPass = 1;
 
-// Sets the device clip for one draw; screen rectangles have y up.
-struct ClipScope {
-    explicit ClipScope(const std::optional<Rect>& clip) : on(clip.has_value()) {
-        if (!on) return;
-        int w, h;
-        render::OutputSize(w, h);
-        SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(h - clip->yMax())),
-                   static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
-        SDL_RenderSetClipRect(render::Dev().renderer, &r);
-    }
-    ~ClipScope() {
-        if (on) SDL_RenderSetClipRect(render::Dev().renderer, nullptr);
-    }
-    bool on;
-};
+// A draw's own clip as device pixels; screen rectangles have y up.
+void ApplyClip(const std::optional<Rect>& clip, render::DrawCommand& c) {
+    if (!clip) return;
+    int w, h;
+    render::OutputSize(w, h);
+    c.clipped = true;
+    c.clip = {static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(h - clip->yMax())),
+              static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+}
 }  // namespace
 
 int ScreenDraw::AddPass(int order, std::function<void()> draw) {
@@ -69,39 +64,38 @@ void ScreenDraw::Quad(const ScreenQuad& q) {
     SDL_Texture* tex = q.texture ? static_cast<SDL_Texture*>(q.texture->Native()) : nullptr;
     if (q.texture && !tex) return;
     if (q.clip && (q.clip->width <= 0 || q.clip->height <= 0)) return;
-    ClipScope clip(q.clip);
     int w, h;
     render::OutputSize(w, h);
     SDL_Color col = render::ToSdl(q.color);
     SDL_FRect dst{q.rect.x, h - q.rect.yMax(), q.rect.width, q.rect.height};
+    render::DrawCommand c;
     if (tex) {
         float tw = static_cast<float>(q.texture->width()), th = static_cast<float>(q.texture->height());
         Rect s = q.source.width > 0 && q.source.height > 0 ? q.source : Rect(0, 0, tw, th);
         SDL_Rect src{static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(s.width), static_cast<int>(s.height)};
         SDL_FPoint pivot{q.pivot.x * q.rect.width, (1 - q.pivot.y) * q.rect.height};
         int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-        render::PrepareCopy(tex, q.texture->opaque(), col);
         // Clockwise on the y-down device; ours turn counter-clockwise.
-        SDL_RenderCopyExF(ren, tex, &src, &dst, -q.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
-        return;
+        c = render::CopyCommand(tex, q.texture->revision(), q.texture->opaque(), col, src, dst, -q.rotation, pivot,
+                                static_cast<SDL_RendererFlip>(flip));
+    } else if (q.rotation == 0) {
+        c.kind = render::DrawCommand::Kind::Fill;
+        c.color = col;
+        c.dest = dst;
+    } else {
+        // A turned plain rectangle: two untextured triangles about the pivot.
+        c.kind = render::DrawCommand::Kind::Triangles;
+        float px = q.rect.x + q.pivot.x * q.rect.width, py = q.rect.y + q.pivot.y * q.rect.height;
+        float x0 = q.rect.x - px, x1 = q.rect.xMax() - px, y0 = q.rect.y - py, y1 = q.rect.yMax() - py;
+        float rad = q.rotation * kDeg2Rad, co = std::cos(rad), sn = std::sin(rad);
+        const float lx[4] = {x0, x1, x1, x0}, ly[4] = {y0, y0, y1, y1};
+        for (int i = 0; i < 4; ++i) {
+            float x = px + lx[i] * co - ly[i] * sn, y = py + lx[i] * sn + ly[i] * co;
+            c.corners[i] = SDL_Vertex{{x, h - y}, col, {0, 0}};
+        }
     }
-    SDL_SetRenderDrawColor(ren, col.r, col.g, col.b, col.a);
-    if (q.rotation == 0) {
-        SDL_RenderFillRectF(ren, &dst);
-        return;
-    }
-    // A turned plain rectangle: two untextured triangles about the pivot.
-    float px = q.rect.x + q.pivot.x * q.rect.width, py = q.rect.y + q.pivot.y * q.rect.height;
-    float x0 = q.rect.x - px, x1 = q.rect.xMax() - px, y0 = q.rect.y - py, y1 = q.rect.yMax() - py;
-    float rad = q.rotation * kDeg2Rad, c = std::cos(rad), sn = std::sin(rad);
-    const float lx[4] = {x0, x1, x1, x0}, ly[4] = {y0, y0, y1, y1};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        float x = px + lx[i] * c - ly[i] * sn, y = py + lx[i] * sn + ly[i] * c;
-        v[i] = SDL_Vertex{{x, h - y}, col, {0, 0}};
-    }
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(ren, nullptr, v, 4, idx, 6);
+    ApplyClip(q.clip, c);
+    render::Submit(c);
 }
 
 void ScreenDraw::Rectangle(const Rect& rect, Color color, std::optional<Rect> clip) {

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
 #include <utility>
 
 #include "engine/platform/log.h"
@@ -10,7 +11,14 @@
 
 namespace eng {
 
-Texture::Texture() = default;
+namespace {
+uint64_t NextRevision() {
+    static std::atomic<uint64_t> next{0};
+    return ++next;
+}
+}  // namespace
+
+Texture::Texture() : revision_(NextRevision()) {}
 
 Texture::Texture(Image image, float rasterScale) : Texture(std::move(image), rasterScale, false) {
     opaque_ = image_.AllOpaque();
@@ -21,7 +29,12 @@ Texture::Texture(Image image, float rasterScale, bool opaque)
       width_(image_.width),
       height_(image_.height),
       rasterScale_(rasterScale),
-      opaque_(opaque && !image_.empty()) {}
+      opaque_(opaque && !image_.empty()),
+      revision_(NextRevision()) {}
+
+Texture::Texture(int width, int height, float rasterScale, std::shared_ptr<PendingPicture> pending)
+    : width_(width), height_(height), rasterScale_(rasterScale), pending_(std::move(pending)),
+      revision_(NextRevision()) {}
 
 Texture::~Texture() { DropNative(); }
 
@@ -34,11 +47,13 @@ void Texture::DropNative() {
 
 void Texture::Replace(Image image, float rasterScale) {
     DropNative();
+    pending_.reset();
     image_ = std::move(image);
     width_ = image_.width;
     height_ = image_.height;
     rasterScale_ = rasterScale;
     opaque_ = image_.AllOpaque();
+    revision_ = NextRevision();
 }
 
 bool Texture::fromSvg() const { return !sourceFile_.empty() && render::IsSvg(sourceFile_); }
@@ -51,11 +66,17 @@ void* Texture::Native() const {
     // only copy of a file's pixels with it: they are read again).
     if (image_.empty()) {
         std::string error;
-        std::optional<Image> again = ReadPictureFile(sourceFile_, rasterScale_, error);
+        std::optional<Image> again;
+        const bool first = pending_ != nullptr;
+        if (auto pending = std::move(pending_)) again = TakePendingPicture(*pending, opaque_, error);
+        else again = ReadPictureFile(sourceFile_, rasterScale_, error);
+        // A first decode that came out otherwise than foreseen is taken as
+        // it is (sprites cut from it keep their rectangles).
+        if (again && first) width_ = again->width, height_ = again->height;
         if (again && (again->width != width_ || again->height != height_))
             error = "it changed size since it was loaded";
         if (!error.empty() || !again) {
-            if (!warnedReread_) Log::Warning("cannot read " + sourceFile_ + " again: " + error);
+            if (!warnedReread_) Log::Warning("cannot read " + sourceFile_ + (first ? ": " : " again: ") + error);
             warnedReread_ = true;
             return nullptr;
         }

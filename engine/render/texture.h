@@ -20,10 +20,16 @@
 
 namespace eng {
 
+// Pixels on their way (picture_decode.cpp).
+struct PendingPicture;
+
 class Texture : public Asset {
 public:
     Texture();
     ~Texture() override;
+    // A picture of this size whose pixels are still being decoded: its
+    // first draw takes them.
+    Texture(int width, int height, float rasterScale, std::shared_ptr<PendingPicture> pending);
     explicit Texture(Image image, float rasterScale = 1);
     // When whether every pixel is opaque is already known (a decoder found
     // out off the main thread), it is not scanned for again.
@@ -32,13 +38,17 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     float rasterScale() const { return rasterScale_; }
-    // The pixels; empty once a picture read from a file is on the device.
+    // The pixels; empty once a picture read from a file is on the device,
+    // and while it is still being decoded.
     const Image& image() const { return image_; }
     // No pixel lets anything behind it show (drawn without blending).
     bool opaque() const { return opaque_; }
 
     // The device texture, created on first use; nullptr without a renderer.
     void* Native() const;
+    // Different for every texture and for each new set of pixels it takes:
+    // two frames drawing the same revision drew the same picture.
+    uint64_t revision() const { return revision_; }
 
     // The picture file it was read from ("" for pixels made in memory).
     const std::string& sourceFile() const { return sourceFile_; }
@@ -53,12 +63,14 @@ private:
     void DropNative();
     mutable Image image_;
     std::string sourceFile_;
-    int width_ = 0, height_ = 0;
+    mutable int width_ = 0, height_ = 0;  // a pending picture may settle them at its decode
     float rasterScale_ = 1;
-    bool opaque_ = false;
+    mutable bool opaque_ = false;  // known once the pixels are
     mutable void* native_ = nullptr;
     mutable uint64_t nativeGeneration_ = 0;  // of the renderer it was made on
     mutable bool warnedReread_ = false;
+    mutable std::shared_ptr<PendingPicture> pending_;
+    uint64_t revision_;
 };
 
 class Sprite : public Asset {
@@ -87,6 +99,11 @@ void RasteriseSvgsForScreen();
 // A picture file's pixels, an SVG rasterised at `svgScale` (other files
 // ignore it); none, and why, when it does not read.
 std::optional<Image> ReadPictureFile(const std::string& fullPath, float svgScale, std::string& error);
+
+// A pending picture's pixels and whether they are all opaque: decoded here
+// when no worker has begun them, else waited for. None, and why, when the
+// file does not decode.
+std::optional<Image> TakePendingPicture(PendingPicture& pending, bool& opaque, std::string& error);
 
 // Prefetched pictures no load has taken yet.
 size_t PrefetchedPictureCount();

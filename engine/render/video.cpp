@@ -21,8 +21,10 @@
 #include "engine/platform/paths.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_gui_bridge.h"
+#include "engine/objects/step_motion.h"
 #include "engine/render/device.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/pass_list.h"
 #include "engine/render/present.h"
 #include "engine/render/screen.h"
@@ -61,12 +63,6 @@ void OutputSize(int& w, int& h) {
 
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-void PrepareCopy(SDL_Texture* tex, bool opaque, SDL_Color c) {
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
-    SDL_SetTextureBlendMode(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-}
-
 namespace {
 
 struct Item {
@@ -102,6 +98,12 @@ void DrawWorld(Camera* cam, int w, int h) {
 
 }  // namespace
 
+// The software renderer draws only what changed; the GPU, the debug GUI
+// (which draws straight to the device) and --redraw always draw it all.
+bool RedrawsInPart() {
+    return Dev().software && FrameRecorder::enabled() && !DebugGuiOpen() && redrawMode() == RedrawMode::OnChange;
+}
+
 void DrawFrame() {
     auto& d = Dev();
     if (!d.renderer || d.drawing) return;
@@ -110,12 +112,23 @@ void DrawFrame() {
     OutputSize(w, h);
     Camera* cam = Camera::main();
     SDL_Color bg = ToSdl(cam ? cam->backgroundColor.value() : Color{0, 0, 0, 1});
-    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(d.renderer, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(d.renderer);
-    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+    // Drawn between the last two physics steps; the steps' poses come back after.
+    StepMotion::Place();
+    const bool inPart = RedrawsInPart();
+    if (inPart) {
+        FrameRecorder::Begin();
+    } else {
+        SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(d.renderer, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(d.renderer);
+        SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+    }
     if (cam) DrawWorld(cam, w, h);
     RunPasses();
+    if (inPart) FrameRecorder::End(bg, w, h);
+    else FrameRecorder::ForgetPicture();
+    d.drewInPart = inPart && !FrameRecorder::wasWhole();
+    StepMotion::Restore();
     d.drawing = false;
 }
 
@@ -257,7 +270,7 @@ struct VideoState {
     render::RedrawMode mode = render::RedrawMode::OnChange;
     uint64_t drawnMarks = 0;  // Redraw::marks() when the last frame was drawn
     bool drewThisFrame = false;
-    uint64_t presents = 0;
+    uint64_t presents = 0, draws = 0;
     // The drawable size last seen, and whether pictures still wait to be
     // rasterised again for it.
     int width = 0, height = 0;
@@ -278,13 +291,19 @@ int OnWindowEvent(void*, SDL_Event* e) {
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED: render::MarkDirty(); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            render::FrameRecorder::ForgetPicture();
+            render::MarkDirty();
+            break;
         default: break;
         }
         return 0;
     }
     // The device lost what it held (textures, or the whole device).
-    if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) render::MarkDirty();
+    if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) {
+        render::FrameRecorder::ForgetPicture();
+        render::MarkDirty();
+    }
     return 0;
 }
 
@@ -304,12 +323,15 @@ void Draw() {
     v.drawnMarks = Redraw::marks();
     render::DrawFrame();
     v.drewThisFrame = true;
+    ++v.draws;
 }
 
 void DrawIfChanged() {
     auto& v = V();
     v.drewThisFrame = false;
-    if (v.mode == render::RedrawMode::Always || Redraw::marks() != v.drawnMarks || ScreenshotDue()) Draw();
+    if (v.mode == render::RedrawMode::Always || Redraw::marks() != v.drawnMarks || StepMotion::Pending() ||
+        ScreenshotDue())
+        Draw();
 }
 
 void WriteScreenshot() {
@@ -334,11 +356,21 @@ void EndFrame() {
     if (screenshot) WriteScreenshot();
     if (d.renderer && v.drewThisFrame) {
         v.drewThisFrame = false;
+        const auto& rects = render::FrameRecorder::changedRects();
+        // Drawn in part and nothing differed: there is nothing to show.
+        if (d.drewInPart && rects.empty()) return MakePrefetchedTexturesReady();
         ++v.presents;
         // Headless there is nobody to show the frame to, but the queued
-        // drawing must still run (and not pile up).
-        if (d.headless) SDL_RenderFlush(d.renderer);
-        else SDL_RenderPresent(d.renderer);
+        // drawing must still run (and not pile up). A frame drawn in part
+        // goes to the window in part.
+        if (d.headless) {
+            SDL_RenderFlush(d.renderer);
+        } else if (d.drewInPart) {
+            SDL_RenderFlush(d.renderer);
+            SDL_UpdateWindowSurfaceRects(d.window, rects.data(), static_cast<int>(rects.size()));
+        } else {
+            SDL_RenderPresent(d.renderer);
+        }
         Timings::Note("present");
     }
     // Between frames: the next scene's pictures go to the device now
@@ -376,7 +408,16 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
     }
     SDL_Renderer* renderer = nullptr;
     std::string why = "as asked";
-    if (kind != "software") {
+    if (kind == "auto") {
+        // Decided without GL where it can be, so that no GL library is loaded.
+        std::string softwareOnly = render::SoftwareOnlyReason();
+        if (!softwareOnly.empty()) kind = "software", why = softwareOnly;
+    }
+    if (kind == "software") {
+        // A window surface of the X server's own memory, not a GL texture:
+        // SDL would load the GL stack for that, which outweighs the game.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) why = std::string("no GPU renderer: ") + SDL_GetError();
     }
@@ -385,6 +426,7 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
         why = "the GL driver '" + driver + "' rasterises in software";
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (!renderer) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -439,9 +481,17 @@ bool OpenDevice(bool headless, int width, int height, bool fullscreen) {
         return false;
     }
     ++d.generation;
+    SDL_RendererInfo info{};
+    d.software = SDL_GetRendererInfo(d.renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
+    render::FrameRecorder::ForgetPicture();
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
     ApplyCursor();
     if (fullscreen) Screen::SetFullScreen(true);
+    if (!headless) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(d.window)), &mode) == 0 && mode.refresh_rate > 0)
+            Log::Message("video: the display refreshes at " + std::to_string(mode.refresh_rate) + " Hz");
+    }
     return true;
 }
 
@@ -556,6 +606,7 @@ ENG_SERVICE({"video", 10, Open, Close});
 
 void render::MarkDirty() { Redraw::Mark(); }
 uint64_t render::PresentCount() { return V().presents; }
+uint64_t render::DrawCount() { return V().draws; }
 render::RedrawMode render::redrawMode() { return V().mode; }
 void render::SetRedrawMode(RedrawMode mode) { V().mode = mode; }
 

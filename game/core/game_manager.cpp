@@ -456,12 +456,13 @@ void gameManager::Back() {
 }
 
 bool gameManager::PauseOffered() const {
-    // Not over the boot, the logos, the title, loading or the end screen:
-    // the end screen is a menu of its own, and a slot saved there would
-    // only reopen it. The engine's sample is no room of the game either.
+    // Not over the boot, the logos, the title, loading or the end screens
+    // (the demo's, and the full game's ending with its credits): an end
+    // screen is a menu of its own, and a slot saved there would only reopen
+    // it. The engine's sample is no room of the game either.
     std::string scene = ActiveSceneName();
     return _playerCanMove && scene != "LoadingDataScene" && scene != "Logo" && scene != "0" && scene != "load" &&
-           scene != "DemoVersion" && scene != "sample";
+           scene != "DemoVersion" && scene != "68" && scene != "sample";
 }
 
 void gameManager::OpenPauseMenu() {

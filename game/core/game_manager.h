@@ -49,10 +49,6 @@ public:
     bool _isTest = false;
     BackHanle OnClickBack;
     static inline bool _tipsOn = false;
-    // Speech bubbles on screen. Enter, Space or the pad's A moves the talk
-    // on, and no tip takes that press meanwhile: a tip that came up under
-    // the cat (the next step of the thing just used) would act on it too.
-    static inline int _bubblesShown = 0;
     eng::Handle<Saving> saving;
     eng::Handle<eng::GameObject> savingBlock;
     int _language = 0;

@@ -23,6 +23,9 @@ void LoadingData::Start() {
     // The tips of the scene left go before the new scene wakes: tips that
     // register as the new scene's objects are enabled must stay registered.
     sceneLoadedHook_ = eng::Scenes::OnSceneWaking([](eng::Scene&, eng::LoadMode) { NgTipsShowGo::LoadScene(); });
+    // The logos' pictures (the notice shows from their first frame) are
+    // decoded while the save is read and the texts load.
+    if (eng::App::startScene().empty()) eng::Scenes::Prefetch("Logo", eng::PrefetchFor::NextScene);
     LoadData();
     AntiAddictionHost::Boot();
     isInit = true;

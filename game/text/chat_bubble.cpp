@@ -56,7 +56,6 @@ void chatBubble::Awake() {
 }
 
 void chatBubble::OnEnable() {
-    ++gameManager::_bubblesShown;
     if (ngTextMesh) ngTextMesh->Clear();
     StopAllRoutines();
     if (onlyText) {
@@ -68,7 +67,6 @@ void chatBubble::OnEnable() {
 }
 
 void chatBubble::OnDisable() {
-    --gameManager::_bubblesShown;
     if (ngTextMesh) ngTextMesh->Clear();
     StopAllRoutines();
     // Put away while waiting for the player: nobody waits any more.

@@ -165,10 +165,13 @@ void tipsShowObject::Update() {
     // style hid, as the pad's button or as its key.
     ShowIcon(btnName);
     if (!_whenPCantMove && !gm._playerCanMove) return;
-    if (gameManager::_bubblesShown > 0) return;
     // Enter, Space and the pad's buttons also press menu buttons: a press
     // that a window had this frame (the quit question's "No", the big view
     // of an item, a menu closing on it) is not the tip's.
     if (gm.WindowHasKeys()) return;
-    if ((pad && AssignedButtonPressed()) || (keys && AssignedKeyPressed())) OnMouseDown();
+    if (!(pad && AssignedButtonPressed()) && !(keys && AssignedKeyPressed())) return;
+    // While the cat talks, Enter, Space or A moves the bubble on; the same
+    // press must not use a tip that came up under the cat meanwhile.
+    if (eng::GameObject::FindObjectOfType<chatBubble>()) return;
+    OnMouseDown();
 }

@@ -32,7 +32,6 @@ inline void ResetGameState() {
     NgTipsShowGo::tipsCache.clear();
     gameManager::_bgmOn = true;
     gameManager::_tipsOn = false;
-    gameManager::_bubblesShown = 0;
     LoadingData::isInit = false;
     AntiAddictionHost::Internal_Reset();
 }

@@ -17,6 +17,9 @@ ROOMS = ["3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "27", "28", "29", 
 ROOMS += ["13", "14", "15", "16", "18", "19", "20", "21", "22"]  # chapter two (17, 23 to 25 keep the slot's)
 # Pictures named apart from their scene: the island (35_2) is slot picture 35.
 SCENE_OF = {"35": "35_2"}
+# Chapter four, the city of towers (45_broken and 51_comic keep the slot's picture).
+ROOMS += ["41", "42", "43", "44", "45", "46", "47", "48", "50", "51", "52", "53"]
+ROOMS += ["54", "55", "56", "57", "58", "59", "60", "61", "62", "63", "64", "65", "67"]  # chapter five
 # The backgrounds are 2400 x 1400 (24 x 14 units); the camera shows 10
 # units high, 16:9 wide, around the middle.
 VIEW = (311, 200, 1778, 1000)

@@ -52,21 +52,20 @@ TEST_F(PhysicsTest, ZoneActivatedOverAFallingTriggerReportsIt) {
     EXPECT_EQ(noteLog->Count("trigger exit drumCollider"), 1);
 }
 
-// A zone switched on under a body that has come to rest (asleep in the
-// solver) reports it, as when a tip's zone appears under a cat standing still.
-TEST_F(PhysicsTest, ZoneActivatedUnderABodyAtRestReportsIt) {
-    auto* zone = Make("near", {0, 0, 0});
+// A zone switched on under a body that has come to rest (asleep) reports
+// it: the cat standing still hears the tip zone a room shows under it.
+TEST_F(PhysicsTest, ZoneSwitchedOnUnderARestingBodyReportsIt) {
+    auto* zone = Make("zone", {0, 0, 0});
     Box(zone, {2, 2}, true);
     zone->SetActive(false);
-    auto* cat = Make("cat", {0, 0, 0});
+    auto* cat = Make("cat", {0, 0.1f, 0});
     Body(cat, RigidbodyType2D::Dynamic, 0);
-    Circle(cat, 0.3f, false);
+    Circle(cat, 0.3f, true);
     auto* catLog = cat->AddComponent<EventLog>();
-
-    Steps(150);  // three seconds still: long enough to fall asleep
+    Steps(120);  // still long enough to fall asleep
     zone->SetActive(true);
     Steps(2);
-    EXPECT_EQ(catLog->Count("trigger enter near"), 1);
+    EXPECT_EQ(catLog->log, (std::vector<std::string>{"trigger enter zone/Untagged"}));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/input/pointer.h"
@@ -132,18 +134,28 @@ TEST_F(RedrawTest, RedrawAlwaysPresentsEveryFrame) {
 struct ChangeCase {
     const char* name;
     std::function<void()> change;
+    // Shows on screen; else it is drawn, comes out the same, and is not
+    // presented.
+    bool visible = true;
 };
 
 class RedrawChangeTest : public RedrawTest, public ::testing::WithParamInterface<ChangeCase> {};
 
-// One change, then the scene is still again: it presents within the next
-// two frames (a destroy lands at the end of its frame), and then no more.
+// One change, then the scene is still again: it is drawn within the next
+// two frames (a destroy lands at the end of its frame), and presented when
+// the picture changed; then nothing more.
 TEST_P(RedrawChangeTest, OneChangePresentsOnce) {
     Frames(2);
     ASSERT_EQ(PresentsOver(5), 0u);
+    uint64_t drawn = render::DrawCount();
     GetParam().change();
-    EXPECT_GE(PresentsOver(2), 1u);
+    uint64_t presents = PresentsOver(2);
+    EXPECT_GE(render::DrawCount() - drawn, 1u);
+    if (GetParam().visible) EXPECT_GE(presents, 1u);
+    else EXPECT_EQ(presents, 0u);
+    drawn = render::DrawCount();
     EXPECT_EQ(PresentsOver(10), 0u);
+    EXPECT_EQ(render::DrawCount(), drawn);
 }
 
 std::shared_ptr<Sprite> Blue() { return Resources::Load<Sprite>("art/blue.svg"); }
@@ -175,27 +187,28 @@ const ChangeCase kChanges[] = {
     {"InterfacePlacement",
      [] { Obj("Canvas/panel")->GetComponent<RectTransform>()->anchoredPosition = Vec2{10, -200}; }},
     {"InterfaceFade", [] { Obj("Canvas")->GetComponent<CanvasGroup>()->alpha = 0.5f; }},
-    {"CanvasOrder", [] { Obj("Canvas")->GetComponent<Canvas>()->sortingOrder = 4; }},
+    {"CanvasOrder", [] { Obj("Canvas")->GetComponent<Canvas>()->sortingOrder = 4; }, false},
     {"CameraZoom", [] { Obj("Main Camera")->GetComponent<Camera>()->orthographicSize = 4; }},
     {"CameraMoves", [] { Obj("Main Camera")->transform().Translate({0.5f, 0, 0}); }},
     {"CameraBackground",
      [] { Obj("Main Camera")->GetComponent<Camera>()->backgroundColor = Color{0.5f, 0, 0, 1}; }},
-    {"SortingLayers", [] { SortingLayers::Set({"Default", "front"}); }},
+    {"SortingLayers", [] { SortingLayers::Set({"Default", "front"}); }, false},
     {"AnimatorNewFrame",
      [] {
          auto* a = Obj("cat")->GetComponent<Animator>();
          a->Play("turn");
          a->Advance(0.13f);
      }},
-    {"ScreenPassAdded", [] { gPass = ScreenDraw::AddPass(5, [] {}); }},
-    {"MarkedDirty", [] { render::MarkDirty(); }},
-    {"CursorHidden", [] { Screen::SetCursorVisible(!Screen::cursorVisible()); }},
+    {"ScreenPassAdded", [] { gPass = ScreenDraw::AddPass(5, [] {}); }, false},
+    {"MarkedDirty", [] { render::MarkDirty(); }, false},
+    {"CursorHidden", [] { Screen::SetCursorVisible(!Screen::cursorVisible()); }, false},
     {"PointerMoves",
      [] {
          PointerFrame f = Pointer::Current();
          f.position = f.position + Vec2{5, 0};
          Pointer::Set(f);
-     }},
+     },
+     false},
     {"WindowExposed",
      [] {
          SDL_Event e{};
@@ -274,5 +287,29 @@ INSTANTIATE_TEST_SUITE_P(Names, SoftwareGlDriverTest,
                                            DriverCase{"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", false},
                                            DriverCase{"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
                                            DriverCase{"", false}));
+
+}  // namespace
+
+namespace {
+
+// --renderer auto decides without GL where the environment already says GL
+// would rasterise in software.
+TEST(SoftwareOnlyMachine, TheEnvironmentCanSayGlWouldBeSoftware) {
+    struct Env {
+        const char* name;
+        const char* value;
+    };
+    const Env cases[] = {{"LIBGL_ALWAYS_SOFTWARE", "1"}, {"LIBGL_ALWAYS_SOFTWARE", "true"},
+                         {"GALLIUM_DRIVER", "llvmpipe"}, {"GALLIUM_DRIVER", "softpipe"}};
+    for (const Env& e : cases) {
+        SCOPED_TRACE(std::string(e.name) + "=" + e.value);
+        const char* was = std::getenv(e.name);
+        std::string kept = was ? was : "";
+        setenv(e.name, e.value, 1);
+        EXPECT_NE(render::SoftwareOnlyReason().find(e.name), std::string::npos) << "the reason names it";
+        if (was) setenv(e.name, kept.c_str(), 1);
+        else unsetenv(e.name);
+    }
+}
 
 }  // namespace

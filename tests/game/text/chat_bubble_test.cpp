@@ -67,7 +67,6 @@ TEST_F(ChatBubbleTest, APadButtonAdvancesAndTheLastSentenceFadesOut) {
     Open("", "dialogIndex: 2, width: 5");
     Seconds(1);
     ASSERT_EQ(Shown(), "独白");
-    EXPECT_EQ(gameManager::_bubblesShown, 1) << "the tips wait while it talks";
     Tap(/*pad=*/true);
     Seconds(0.2f);
     EXPECT_TRUE(Active()) << "fading";
@@ -76,7 +75,6 @@ TEST_F(ChatBubbleTest, APadButtonAdvancesAndTheLastSentenceFadesOut) {
     EXPECT_GT(alpha, 0);
     Seconds(0.4f);
     EXPECT_FALSE(Active());
-    EXPECT_EQ(gameManager::_bubblesShown, 0) << "the talk is over for the tips too";
 }
 
 TEST_F(ChatBubbleTest, EnterOrSpaceAdvanceUnlessAMenuHasTheKeys) {

@@ -65,11 +65,11 @@ protected:
     static eng::GameObject* HudButton() { return gameManager::Ins()->gameUI.get(); }
 };
 
-constexpr int kTab = 9, kEscape = 27, kEnter = 13, kDown = 274;
+constexpr int kTab = 9, kEscape = 27, kEnter = 13, kDown = 274, kRight = 275;
 
 TEST_F(Menus, ThePauseIsOfferedOnlyInRoomsAndNearlyStopsGameTimeWhileOpen) {
     Boot("Logo");
-    for (const char* scene : {"Logo", "0", "load"}) {
+    for (const char* scene : {"Logo", "0", "load", "68"}) {  // 68: the full game's ending
         SCOPED_TRACE(scene);
         if (scene != std::string("Logo")) LoadScene(scene);
         Frames(1);
@@ -89,6 +89,23 @@ TEST_F(Menus, ThePauseIsOfferedOnlyInRoomsAndNearlyStopsGameTimeWhileOpen) {
     EXPECT_FALSE(Pause()->activeSelf());
     EXPECT_FALSE(gameManager::Ins()->_pauseOn);
     EXPECT_FLOAT_EQ(eng::Time::timeScale, 1);
+}
+
+TEST_F(Menus, TheAchievementsPageOpensByKeysAndEscapeClosesOnlyIt) {
+    Boot("1");
+    Tap(kTab);
+    ASSERT_TRUE(Pause()->activeSelf());
+    Tap(kDown);  // shows the frame on "Resume"
+    Tap(kDown);
+    Tap(kDown);
+    Tap(kEnter);
+    ASSERT_TRUE(Page("achievements")->activeSelf());
+    EXPECT_EQ(eng::UiNavigation::Selected()->gameObject()->name, "0") << "the frame starts on the first trophy";
+    Tap(kRight);
+    EXPECT_EQ(eng::UiNavigation::Selected()->gameObject()->name, "1");
+    Tap(kEscape);
+    EXPECT_FALSE(Page("achievements")->activeSelf());
+    EXPECT_TRUE(Pause()->activeSelf());
 }
 
 // Back to the title by "Yes", or away by a slot's load: the pause menu
@@ -154,9 +171,9 @@ TEST_F(Menus, EscapeClosesAPageFirstThenThePauseAndNeverAsksToQuit) {
     gameManager* gm = gameManager::Ins();
     Tap(kTab);
     ASSERT_TRUE(Pause()->activeSelf());
-    // Resume, Save / Load, Language, Title screen: the fourth opens the question.
+    // Resume, Save / Load, Achievements, Language, Title screen: the fifth opens the question.
     Tap(kDown);  // shows the frame on "Resume"
-    for (int i = 0; i < 3; ++i) Tap(kDown);
+    for (int i = 0; i < 4; ++i) Tap(kDown);
     Tap(kEnter);
     ASSERT_TRUE(Page("quitGame")->activeSelf());
     EXPECT_TRUE(gm->_quiteGameOn);

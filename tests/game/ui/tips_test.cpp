@@ -12,6 +12,7 @@
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/input/tips_registry.h"
+#include "game/text/chat_bubble.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -216,11 +217,12 @@ TEST_F(TipsTest, OpenMenusAndAStillPlayerBlockThePadButNotThePointer) {
 // The press that moves a speech bubble on belongs to the bubble: the tip
 // under the cat waits until the talk is over.
 TEST_F(TipsTest, NoTipActsWhileTheCatTalks) {
-    ++gameManager::_bubblesShown;
+    eng::GameObject* bubble = eng::GameObject::Create("say");
+    bubble->AddComponent<chatBubble>();
     PadPress(PadButton::South);
     EXPECT_FALSE(Shown("doorOpen"));
     EXPECT_TRUE(door->gameObject()->activeSelf());
-    --gameManager::_bubblesShown;
+    bubble->SetActive(false);
     PadPress(PadButton::South);
     EXPECT_TRUE(Shown("doorOpen"));
 }

@@ -1,0 +1,7 @@
+#include "engine/platform/persist.h"
+
+namespace eng {
+
+void Persist::AfterWrite() {}
+
+}  // namespace eng
