@@ -169,9 +169,5 @@ void tipsShowObject::Update() {
     // that a window had this frame (the quit question's "No", the big view
     // of an item, a menu closing on it) is not the tip's.
     if (gm.WindowHasKeys()) return;
-    if (!(pad && AssignedButtonPressed()) && !(keys && AssignedKeyPressed())) return;
-    // While the cat talks, Enter, Space or A moves the bubble on; the same
-    // press must not use a tip that came up under the cat meanwhile.
-    if (eng::GameObject::FindObjectOfType<chatBubble>()) return;
-    OnMouseDown();
+    if ((pad && AssignedButtonPressed()) || (keys && AssignedKeyPressed())) OnMouseDown();
 }

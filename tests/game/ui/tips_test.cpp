@@ -12,7 +12,6 @@
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/input/tips_registry.h"
-#include "game/text/chat_bubble.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -211,19 +210,6 @@ TEST_F(TipsTest, OpenMenusAndAStillPlayerBlockThePadButNotThePointer) {
     }
     gm->_SaveLoadOn = true;
     door->OnMouseDown();
-    EXPECT_TRUE(Shown("doorOpen"));
-}
-
-// The press that moves a speech bubble on belongs to the bubble: the tip
-// under the cat waits until the talk is over.
-TEST_F(TipsTest, NoTipActsWhileTheCatTalks) {
-    eng::GameObject* bubble = eng::GameObject::Create("say");
-    bubble->AddComponent<chatBubble>();
-    PadPress(PadButton::South);
-    EXPECT_FALSE(Shown("doorOpen"));
-    EXPECT_TRUE(door->gameObject()->activeSelf());
-    bubble->SetActive(false);
-    PadPress(PadButton::South);
     EXPECT_TRUE(Shown("doorOpen"));
 }
 
