@@ -17,7 +17,18 @@ std::vector<AudioSource*>& Live() {
     static auto* live = new std::vector<AudioSource*>;
     return *live;
 }
+float groupVolumes[2] = {1, 1};  // sound, music
 }  // namespace
+
+void AudioSource::SetGroupVolume(bool musicGroup, float v) {
+    groupVolumes[musicGroup ? 1 : 0] = std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, 1.0f);
+    for (AudioSource* s : Live())
+        if (s->music == musicGroup) s->PushToDevice();
+}
+
+float AudioSource::GroupVolume(bool musicGroup) { return groupVolumes[musicGroup ? 1 : 0]; }
+
+float AudioSource::heardVolume() const { return mute_ ? 0.0f : volume_ * GroupVolume(music); }
 
 void AudioSource::SetVolume(float v) {
     volume_ = std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, 1.0f);
@@ -30,7 +41,7 @@ void AudioSource::SetMute(bool m) {
 }
 
 void AudioSource::PushToDevice() {
-    if (voice_ > 0) AudioDevice::Get().SetVolume(voice_, mute_ ? 0.0f : volume_);
+    if (voice_ > 0) AudioDevice::Get().SetVolume(voice_, heardVolume());
 }
 
 void AudioSource::Play() {
@@ -43,7 +54,7 @@ void AudioSource::Play() {
     playing_ = true;
     paused_ = false;
     time_ = 0;
-    voice_ = AudioDevice::Get().Play(*clip, mute_ ? 0.0f : volume_, loop);
+    voice_ = AudioDevice::Get().Play(*clip, heardVolume(), loop);
     Live().push_back(this);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // A sound player on a scene object. Authored fields: clip (asset path),
-// volume (clamped to 0..1), loop, playOnAwake, mute.
+// volume (clamped to 0..1), loop, playOnAwake, mute, music.
+//
+// Every source belongs to one of two groups, music or sound, and is heard
+// at its own volume times its group's, so a player's music and sound
+// settings scale every source while fades keep working on the own volume.
 //
 // Sound plays in real time: a pause menu that stops game time does not
 // stop it. A non-looping clip ends after its length and isPlaying turns
@@ -22,6 +26,13 @@ public:
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
     bool playOnAwake = true;
+    bool music = false;  // in the music group, else the sound group
+
+    // The group's volume (0..1), applied at once to the sources heard now.
+    static void SetGroupVolume(bool musicGroup, float v);
+    static float GroupVolume(bool musicGroup);
+    // What the device is given: own volume times the group's, 0 when muted.
+    float heardVolume() const;
 
     float volume() const { return volume_; }
     void SetVolume(float v);  // clamped to 0..1
@@ -51,7 +62,8 @@ public:
             .field("volume", &AudioSource::volume_)
             .field("loop", &AudioSource::loop)
             .field("playOnAwake", &AudioSource::playOnAwake)
-            .field("mute", &AudioSource::mute_);
+            .field("mute", &AudioSource::mute_)
+            .field("music", &AudioSource::music);
         b.method("Play", &AudioSource::Play).method("Stop", &AudioSource::Stop);
         b.method("Pause", &AudioSource::Pause).method("UnPause", &AudioSource::UnPause);
     }

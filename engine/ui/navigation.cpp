@@ -101,6 +101,7 @@ bool UiNavigation::Move(Vec2 dir) {
     Selectable* from = Selected();
     float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
     if (!from || len == 0) return false;
+    if (from->OnMove(dir)) return false;
     Vec2 d{dir.x / len, dir.y / len};
     Vec2 c = Centre(from);
     Selectable* best = nullptr;

@@ -36,6 +36,9 @@ public:
     bool isHovered() const { return hovered_; }
     // Chosen and confirmed by key or pad: what a click would do.
     virtual void OnSubmit() {}
+    // A key or pad direction while selected: true when the element used it
+    // (a slider changes its value) instead of moving the selection on.
+    virtual bool OnMove(Vec2 /*dir*/) { return false; }
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;

@@ -9,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/text/ng_text_mesh.h"
+#include "game/text/ng_text_mesh_mgr.h"
 #include "game/text/text_target.h"
 
 template <class B>
@@ -218,7 +219,7 @@ eng::Routine chat::_IEword() {
             SetLine(3, word.substr(static_cast<size_t>(_wordLength), next - static_cast<size_t>(_wordLength)));
         }
         count = next;
-        co_await eng::WaitForSeconds{_speed};
+        if (float wait = _speed * NgTextMeshMgr::charTimeScale; wait > 0) co_await eng::WaitForSeconds{wait};
     }
     _soundOn = false;
     Hand(true);

@@ -331,11 +331,15 @@ std::string NgTextMesh::FillContent(int& lineCount, const std::string& content) 
     return text;
 }
 
+float NgTextMesh::CharTime(int languageType) {
+    return (languageType == 0 ? 0.02f : 0.01f) * NgTextMeshMgr::charTimeScale;
+}
+
 eng::Routine NgTextMesh::ShowWord() {
-    _wordSpeed = NgTextMeshMgr::LanguageType == 0 ? 0.02f : 0.01f;
+    _wordSpeed = CharTime(NgTextMeshMgr::LanguageType);
     if (!textMesh || crrTextIndex < 0 || crrTextIndex >= static_cast<int>(orginalText.size())) co_return;
     const std::string fitted = FillContent(orginalText[static_cast<size_t>(crrTextIndex)]);
-    if (!wordByWord) {
+    if (!wordByWord || _wordSpeed <= 0) {
         textMesh->text = fitted;
         co_return;
     }

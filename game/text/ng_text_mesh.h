@@ -27,6 +27,10 @@ class NgTextMesh : public eng::Component {
 public:
     enum class AnimationType { None = 0, TypeOne = 1, TypeTwo = 2 };
 
+    // Seconds each character takes to type in a language: Chinese 0.02,
+    // the others 0.01, times the player's text speed (0: at once).
+    static float CharTime(int languageType);
+
     AnimationType animType = AnimationType::TypeTwo;
     bool autoDir = false;
     bool wordByWord = true;

@@ -38,6 +38,9 @@ public:
     static inline Delegate<int> OnChangeLanguageHandle;
     // The language listeners were last told about; -1 before the first.
     static inline int LanguageType = -1;
+    // The player's text speed: every typed character's time is multiplied
+    // by it (0: a sentence stands at once).
+    static inline float charTimeScale = 1;
     // Reference size of the typewriter text's background.
     static inline eng::Vec2 picSize{505, 170};
 

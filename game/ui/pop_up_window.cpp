@@ -18,22 +18,22 @@ ENG_COMPONENT(popUpWindow)
 const std::vector<popUpWindow::Texts>& popUpWindow::languageCache() {
     static const std::vector<Texts> table{
         {"确认", "取消", "存档已损坏，\n是否删除该存档？", "存档保存失败，\n是否重新保存？", "这个房间无法打开。",
-         "删除这个存档？"},
+         "删除这个存档？", "要删除全部进度吗？\n存档和存档位都会被清除。"},
         {"Confirm", "Cancel", "Save data corrupted. \nDo you want to Delete the save data?",
-         "Failed to save. \nTry to save again?", "This room could not be opened.", "Delete this save?"},
+         "Failed to save. \nTry to save again?", "This room could not be opened.", "Delete this save?", "Erase all progress?\nThe save and every slot will be lost."},
         {"決定", "キャンセル", "セーブデータが破損しました。\n削除しますか。", "保存に失敗しました。\nもう一度セーブしますか。",
-         "この部屋を開けませんでした。", "このセーブデータを削除しますか。"},
+         "この部屋を開けませんでした。", "このセーブデータを削除しますか。", "すべての進行状況を消去しますか。\nセーブとスロットはすべて失われます。"},
         {"OK", "Annuler", "Les données de sauvegarde sont endommagées. \nSupprimer ces données de sauvegarde?",
          "Échec de l'enregistrement. \nVoulez-vous enregistrer à nouveau?", "Impossible d'ouvrir cette pièce.",
-         "Supprimer cette sauvegarde ?"},
+         "Supprimer cette sauvegarde ?", "Effacer toute la progression ?\nLa sauvegarde et tous les emplacements seront perdus."},
         {"Aceptar", "Cancelar", "El archivo está dañado. \n¿Eliminar el archivo?",
          "Error al guardar. \n¿Te gustaría guardar de nuevo? ", "No se pudo abrir esta sala.",
-         "¿Eliminar esta partida guardada?"},
+         "¿Eliminar esta partida guardada?", "¿Borrar todo el progreso?\nSe perderán la partida y todas las ranuras."},
         {"Ok", "Abbr.", "Die Archivdateien sind beschädigt. \nLöschen Sie die Archivdateien?",
          "Fehler beim Speichern. \nMöchten Sie noch einmal speichern?", "Dieser Raum konnte nicht geöffnet werden.",
-         "Diesen Spielstand löschen?"},
+         "Diesen Spielstand löschen?", "Den ganzen Fortschritt löschen?\nSpielstand und alle Plätze gehen verloren."},
         {"확인", "취소", "저장된 파일은 파괴되었습니다. \n이 파일을 삭제하시겠습니까?",
-         "파일을 저장하지 못했습니다. \n다시 저장하시겠습니까?", "이 방을 열 수 없습니다.", "이 저장 파일을 삭제하시겠습니까?"},
+         "파일을 저장하지 못했습니다. \n다시 저장하시겠습니까?", "이 방을 열 수 없습니다.", "이 저장 파일을 삭제하시겠습니까?", "모든 진행 상황을 지우시겠습니까?\n저장과 모든 슬롯이 사라집니다."},
     };
     return table;
 }
@@ -45,6 +45,7 @@ const char* PopTypeName(PopType t) {
         case PopType::NoFreedomSpace: return "NoFreedomSpace";
         case PopType::SceneLoadFailed: return "SceneLoadFailed";
         case PopType::DeleteSlot: return "DeleteSlot";
+        case PopType::EraseProgress: return "EraseProgress";
     }
     return "?";
 }
@@ -54,6 +55,7 @@ popUpWindow::TextIndex Question(PopType t) {
         case PopType::SaveDataBroken: return popUpWindow::TextIndex::SaveDataBroken;
         case PopType::SceneLoadFailed: return popUpWindow::TextIndex::SceneLoadFailed;
         case PopType::DeleteSlot: return popUpWindow::TextIndex::DeleteSlot;
+        case PopType::EraseProgress: return popUpWindow::TextIndex::EraseProgress;
         default: return popUpWindow::TextIndex::NoFreedomSpace;
     }
 }

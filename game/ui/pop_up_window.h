@@ -17,14 +17,15 @@ class GameObject;
 class Text;
 }  // namespace eng
 
-// The last two are ours: a room that could not be opened (a notice, shown
-// without cancel) and the question before a save slot is deleted.
-enum class PopType { SaveDataBroken = 0, NoFreedomSpace = 1, SceneLoadFailed = 2, DeleteSlot = 3 };
+// The last three are ours: a room that could not be opened (a notice, shown
+// without cancel), the question before a save slot is deleted and the one
+// before all progress is erased.
+enum class PopType { SaveDataBroken = 0, NoFreedomSpace = 1, SceneLoadFailed = 2, DeleteSlot = 3, EraseProgress = 4 };
 
 class popUpWindow : public eng::Component {
 public:
-    enum class TextIndex { Confirm = 0, Cancle = 1, SaveDataBroken = 2, NoFreedomSpace = 3, SceneLoadFailed = 4, DeleteSlot = 5 };
-    using Texts = std::array<std::string, 6>;  // in TextIndex order
+    enum class TextIndex { Confirm = 0, Cancle = 1, SaveDataBroken = 2, NoFreedomSpace = 3, SceneLoadFailed = 4, DeleteSlot = 5, EraseProgress = 6 };
+    using Texts = std::array<std::string, 7>;  // in TextIndex order
 
     static inline eng::Handle<popUpWindow> ins;
     static inline int language = 0;

@@ -18,6 +18,7 @@
 #include "game/save/save_data_manager.h"
 #include "game/save/save_slots.h"
 #include "game/text/ng_text_mesh_mgr.h"
+#include "game/ui/game_settings.h"
 #include "support/engine_fixture.h"
 
 namespace game_test {
@@ -34,6 +35,10 @@ inline void ResetGameState() {
     gameManager::_tipsOn = false;
     LoadingData::isInit = false;
     AntiAddictionHost::Internal_Reset();
+    // The settings a first start runs with.
+    GameSettings::platformOverride.clear();
+    GameSettings::Current() = GameSettings{};
+    GameSettings::Current().Apply();
 }
 
 // The manager's scene with what the manager looks for, without art: eight

@@ -6,6 +6,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/render/renderer.h"
+#include "game/ui/game_settings.h"
 #include "tests/game/text/text_fixture.h"
 
 namespace {
@@ -232,6 +233,36 @@ TEST_F(NgTextMeshTest, TypingShowsOneCharacterAtATimeUnlessToldNotTo) {
         EXPECT_TRUE(done) << "typed " << typed;
         EXPECT_EQ(Shown(), "一二三四五六");
         EXPECT_EQ(ng->currentIndex(), 1);
+    }
+}
+
+// The player's text speed scales the time of a character; Chinese keeps
+// twice the time of the other languages at every speed.
+TEST_F(NgTextMeshTest, EachTextSpeedGivesItsTimePerCharacter) {
+    struct { TextSpeed speed; float chinese, others; } cases[] = {
+        {TextSpeed::Slow, 0.04f, 0.02f}, {TextSpeed::Normal, 0.02f, 0.01f},
+        {TextSpeed::Fast, 0.01f, 0.005f}, {TextSpeed::Instant, 0, 0}};
+    Tables("id*n*cn*en\n1*1*一二三四五六七八九十*one\n");
+    Open("dialogIndex: 1, width: 20");
+    Language(0);
+    int framesBefore = 0;
+    for (auto c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.speed));
+        GameSettings s;
+        s.textSpeed = c.speed;
+        s.Apply();
+        EXPECT_FLOAT_EQ(NgTextMesh::CharTime(0), c.chinese);
+        for (int language : {1, 2, 3, 4, 5, 6}) EXPECT_FLOAT_EQ(NgTextMesh::CharTime(language), c.others) << language;
+        // Typed in Chinese: each speed takes fewer frames than the one before.
+        ng->Clear();
+        bool done = false;
+        ng->StartRoutine(ng->Show({}, [&] { done = true; }));
+        int frames = 0;
+        while (!done && frames < 600) Frames(1), ++frames;
+        EXPECT_EQ(Shown(), "一二三四五六七八九十");
+        if (c.speed == TextSpeed::Instant) EXPECT_LE(frames, 1) << "the sentence stands at once";
+        if (framesBefore) EXPECT_LT(frames, framesBefore);
+        framesBefore = frames;
     }
 }
 

@@ -171,9 +171,9 @@ TEST_F(Menus, EscapeClosesAPageFirstThenThePauseAndNeverAsksToQuit) {
     gameManager* gm = gameManager::Ins();
     Tap(kTab);
     ASSERT_TRUE(Pause()->activeSelf());
-    // Resume, Save / Load, Achievements, Language, Title screen: the fifth opens the question.
+    // Resume, Save / Load, Achievements, Options, Language, Title screen: the sixth opens the question.
     Tap(kDown);  // shows the frame on "Resume"
-    for (int i = 0; i < 4; ++i) Tap(kDown);
+    for (int i = 0; i < 5; ++i) Tap(kDown);
     Tap(kEnter);
     ASSERT_TRUE(Page("quitGame")->activeSelf());
     EXPECT_TRUE(gm->_quiteGameOn);
