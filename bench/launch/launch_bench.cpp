@@ -8,11 +8,11 @@
 // after one round and after 40; last, for each room of the demo chapter,
 // the change into it from a saved game ("Continue") with every puzzle of
 // the chapter solved, so that each room shows all it has.
-// Usage: launch_bench [runs] [start | harbour]; "start" stops after the
-// headless runs (the start and the first scene changes), "harbour" times
-// only the changes into chapter three's rooms. PAWPRINTS_BIN=<game
-// binary> measures another build (an older one, for a before/after in one
-// sitting).
+// Usage: launch_bench [runs] [start | hill | harbour | towers | tower];
+// "start" stops after the headless runs (the start and the first scene
+// changes), a chapter's name times only the changes into its rooms (two,
+// three, four, five). PAWPRINTS_BIN=<game binary> measures another build
+// (an older one, for a before/after in one sitting).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +48,8 @@ const char* const kChapter[] = {"3", "4", "5", "6", "7", "8", "9", "10", "11", "
 // Chapter three, the harbour (`launch_bench RUNS harbour` times only these).
 const std::vector<const char*> kHarbour = {"27", "28", "29", "30", "30_comic", "30_broken",
                                            "31", "32", "33", "32_2", "34", "35_2"};
+// Chapter two, the inventor's hill (`launch_bench RUNS hill`).
+const std::vector<const char*> kHill = {"13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25"};
 // Chapter four, the city of towers (`launch_bench RUNS towers` times only these).
 const std::vector<const char*> kTowers = {"41", "42", "43", "44", "45", "45_broken", "46",
                                           "47", "48", "50", "51", "51_comic", "52", "53"};
@@ -235,6 +237,7 @@ std::vector<const char*> ChapterList() { return {std::begin(kChapter), std::end(
 int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     if (argc > 2 && std::string(argv[2]) == "harbour") return ChangesInto(kHarbour, "the harbour", runs) ? 0 : 1;
+    if (argc > 2 && std::string(argv[2]) == "hill") return ChangesInto(kHill, "the hill", runs) ? 0 : 1;
     if (argc > 2 && std::string(argv[2]) == "towers") return ChangesInto(kTowers, "the city of towers", runs) ? 0 : 1;
     if (argc > 2 && std::string(argv[2]) == "tower") return ChangesInto(kTower, "the tower", runs) ? 0 : 1;
     std::vector<double> logo, door, newGame, title, peak;

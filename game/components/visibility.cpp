@@ -7,6 +7,7 @@
 #include "engine/objects/registry.h"
 #include "engine/objects/scene.h"
 #include "game/components/component_helpers.h"
+#include "game/core/config.h"
 #include "game/core/game_manager.h"
 
 using eng::GameObject;
@@ -459,4 +460,16 @@ void Up_whenAllObjectShow::Test() {
     ForEachChild(_folder.get(), [&](GameObject& c) { matching += c.activeInHierarchy() == _AllShowOrAllHide; });
     // A folder without children counts as all in that state.
     SetActive(_gameObject.get(), matching == _folder->childCount());
+}
+
+// ---- editions ---------------------------------------------------------------
+
+template <class B> void OnEn_editionShowObject::Describe(B& b) {
+    b.field("_demo", &OnEn_editionShowObject::_demo).field("_full", &OnEn_editionShowObject::_full);
+}
+ENG_COMPONENT(OnEn_editionShowObject)
+void OnEn_editionShowObject::OnEnable() {
+    const bool full = Config::FullEdition();
+    SetActive(_demo, !full);
+    SetActive(_full, full);
 }

@@ -415,3 +415,16 @@ protected:
 private:
     void Test();
 };
+
+// ---- editions ---------------------------------------------------------------
+
+// When enabled, shows the object of the edition being played and hides the
+// other: the full edition goes on where the demo ends.
+class OnEn_editionShowObject : public eng::Component {
+public:
+    eng::Handle<eng::GameObject> _demo, _full;
+    template <class B> static void Describe(B& b);
+
+protected:
+    void OnEnable() override;
+};

@@ -9,8 +9,11 @@ namespace {
 using eng::App;
 using eng::GameObject;
 
+// The demo chapter ends at the demo's end screen: the demo edition.
 class Chapter : public e2e_test::ChapterRun {
 protected:
+    Chapter() : ChapterRun("demo") {}
+
     // The square's bell rung three times from its tip without a step:
     // the tip comes back after each ring, and the third opens the workshop.
     void RingTheBellStandingStill(const std::function<void()>& useTip) {

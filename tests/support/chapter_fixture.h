@@ -17,11 +17,13 @@
 #include "engine/input/input_script.h"
 #include "engine/objects/game_object.h"
 #include "engine/platform/files.h"
+#include "engine/platform/options.h"
 #include "engine/platform/paths.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
+#include "game/core/config.h"
 #include "game/save/save_data_manager.h"
 #include "game/ui/tips.h"
 #include "support/game_fixture.h"
@@ -33,17 +35,31 @@ using eng::GameObject;
 
 class ChapterRun : public ::testing::Test {
 protected:
+    // `edition`, when given, is the one the runs play ("demo" or "full");
+    // else the build's.
+    explicit ChapterRun(const char* edition = nullptr) : edition_(edition) {}
     void SetUp() override {
+        savedOptions = eng::Options::Global();
+        if (edition_) {
+            const char* argv[] = {"pawprints", "--edition", edition_};
+            eng::Options::Global() = eng::Options(3, argv);
+        }
         eng::Paths::SetBuiltAssetsPath(PAWPRINTS_BUILT_ASSETS);
         const char* dir = std::getenv("PAWPRINTS_E2E_SHOTS");
         shotDir = dir && *dir ? dir : shots.path();
     }
-    void TearDown() override { Quit(); }
+    void TearDown() override {
+        Quit();
+        eng::Options::Global() = savedOptions;
+    }
 
     void Launch() {
         Quit();
         eng::Input::Reset();
         App::InitHeadless(PAWPRINTS_ASSETS, data.path());
+        // The edition's catalogue, as the game's start reads it.
+        eng::Scenes::SetCatalogueParts(Config::CatalogueParts());
+        eng::Scenes::LoadCatalogue();
         ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
     }
     void Quit() {
@@ -63,6 +79,17 @@ protected:
     void TapWorld(float x, float y) {
         Play("0.02s pointer down world " + std::to_string(x) + " " + std::to_string(y) + "\n0.12s pointer up world " +
              std::to_string(x) + " " + std::to_string(y) + "\n");
+    }
+    // Presses at `from`, drags through the way to `to` and lets go there.
+    void DragWorld(eng::Vec2 from, eng::Vec2 to) {
+        auto at = [](eng::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+        std::string text = "0.02s pointer down world " + at(from) + "\n";
+        for (int i = 1; i <= 6; ++i)
+            text += std::to_string(0.02 + 0.05 * i) + "s pointer move world " +
+                    at({from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6}) + "\n";
+        text += "0.4s pointer up world " + at(to) + "\n";
+        Play(text);
+        For(0.5);
     }
     void TapScreen(int x, int y) {
         Play("0.02s pointer down " + std::to_string(x) + " " + std::to_string(y) + "\n0.12s pointer up " +
@@ -281,6 +308,10 @@ protected:
 
     testing_support::TempDir data, shots;
     std::string shotDir;
+    eng::Options savedOptions;
+
+private:
+    const char* edition_;
 };
 
 }  // namespace e2e_test

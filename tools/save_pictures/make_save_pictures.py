@@ -14,6 +14,7 @@ import re
 import yaml
 
 ROOMS = ["3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "27", "28", "29", "30", "31", "32", "33", "35"]
+ROOMS += ["13", "14", "15", "16", "18", "19", "20", "21", "22"]  # chapter two (17, 23 to 25 keep the slot's)
 # Pictures named apart from their scene: the island (35_2) is slot picture 35.
 SCENE_OF = {"35": "35_2"}
 # Chapter four, the city of towers (45_broken and 51_comic keep the slot's picture).
