@@ -470,6 +470,6 @@ template <class B> void OnEn_editionShowObject::Describe(B& b) {
 ENG_COMPONENT(OnEn_editionShowObject)
 void OnEn_editionShowObject::OnEnable() {
     const bool full = Config::FullEdition();
-    SetActive(_demo, !full);
-    SetActive(_full, full);
+    SetActive(_demo.get(), !full);
+    SetActive(_full.get(), full);
 }

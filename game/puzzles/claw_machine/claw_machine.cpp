@@ -183,7 +183,7 @@ eng::Routine _016_controler::_IE() {
     gameManager* gm = gameManager::Of(_gameManager);
     components::Assign(gm, 231, 1, 1, *this);
     SetKnobColliders(false);
-    SetActive(_x, false);
+    SetActive(_x.get(), false);
     Motor(true);
     for (int i = 0; i < 25; ++i) {
         TurnHands(+1);
@@ -209,9 +209,9 @@ eng::Routine _016_controler::_IE() {
     }
 
     if (Winning(X(_point1), X(_point2), X(_point3))) {
-        SetActive(_lid1, false);
-        SetActive(_lid2, true);
-        SetActive(_save, true);
+        SetActive(_lid1.get(), false);
+        SetActive(_lid2.get(), true);
+        SetActive(_save.get(), true);
         if (const int* tries = components::TableEntry(gm, 231, *this)) {
             if (*tries == 1) gm->UnlockTrophy(3);
             if (*tries <= 5) gm->UnlockTrophy(4);
@@ -240,7 +240,7 @@ eng::Routine _016_controler::_IE() {
     for (size_t i = 0; i < hands.size(); ++i)
         if (*hands[i]) (*hands[i])->transform().SetRotation(*rotations[i]);
     if (_lid1 && _lid1->activeInHierarchy()) {
-        SetActive(_x, true);
+        SetActive(_x.get(), true);
         _mouseDown = false;
     } else if (GameObject* view = gameObject()->parent()) {
         view->SetActive(false);  // solved: the close-up closes

@@ -105,7 +105,7 @@ void _024_IfCorrect::OnEnable() {
 
 eng::Routine _024_IfCorrect::_IE() {
     for (;;) {
-        SetActive(_save, Open());
+        SetActive(_save.get(), Open());
         co_await eng::WaitForSeconds(0.1f);
     }
 }
@@ -136,8 +136,8 @@ eng::Routine _024_slide::_IE() {
         }
     }
     co_await eng::WaitForSeconds(0.06f);  // the detector sees the new tile first
-    SetActive(_numMove, false);
-    SetActive(_numMove, true);
+    SetActive(_numMove.get(), false);
+    SetActive(_numMove.get(), true);
     co_await eng::WaitForSeconds(0.06f);
     gameObject()->SetActive(false);
 }
@@ -166,7 +166,7 @@ eng::Routine sc24_handle::_IEWating() {
 
 void sc24_handle::Refresh() {
     const bool shown = puzzles::SteeredByPadOrKeys(gameManager::Of(_gameManager));
-    for (size_t i = 0; i < _marks.size(); ++i) SetActive(_marks[i], shown && static_cast<int>(i) == _chosen);
+    for (size_t i = 0; i < _marks.size(); ++i) SetActive(_marks[i].get(), shown && static_cast<int>(i) == _chosen);
 }
 
 void sc24_handle::Update() {

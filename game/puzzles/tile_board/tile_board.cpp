@@ -99,8 +99,8 @@ void _014_square::OnMouseDown() {
     eng::Vec3 at = eng::Pointer::screenToWorld(eng::Pointer::Current().position);
     eng::Vec3 p = transform().position();
     _postion = {at.x - p.x, at.y - p.y};
-    SetActive(_lineSelf, true);
-    for (auto* line : {&_line1, &_line2, &_line3, &_line4, &_line5, &_line6}) SetActive(*line, false);
+    SetActive(_lineSelf.get(), true);
+    for (auto* line : {&_line1, &_line2, &_line3, &_line4, &_line5, &_line6}) SetActive(line->get(), false);
 }
 
 void _014_square::OnMouseDrag() {
@@ -152,7 +152,7 @@ template <class B> void _014_clickBlank::Describe(B& b) {
 ENG_COMPONENT(_014_clickBlank)
 
 void _014_clickBlank::OnMouseDown() {
-    for (auto* line : {&_line1, &_line2, &_line3, &_line4, &_line5, &_line6, &_line7}) SetActive(*line, false);
+    for (auto* line : {&_line1, &_line2, &_line3, &_line4, &_line5, &_line6, &_line7}) SetActive(line->get(), false);
 }
 
 // ---- the core markers -------------------------------------------------------
@@ -357,7 +357,7 @@ void sc14_solution::OnEnable() {
 
 eng::Routine sc14_solution::_IE() {
     for (;;) {
-        SetActive(_save, Solved());
+        SetActive(_save.get(), Solved());
         co_await eng::WaitForSeconds(0.1f);
     }
 }
