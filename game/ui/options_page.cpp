@@ -27,8 +27,6 @@ ENG_COMPONENT(OptionsPercent)
 
 namespace {
 
-constexpr int kLanguages = 7;
-
 std::string PropertyText(int id) {
     return NgTextMeshMgr::GetText(static_cast<ifLanguageChangeText::PropertyLanguageIndex>(id));
 }
