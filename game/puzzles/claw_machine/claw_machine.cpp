@@ -112,7 +112,7 @@ void _016_controler::Debounce() {
 }
 
 eng::Routine _016_controler::_IEWating() {
-    co_await eng::WaitForSeconds(0.2f);
+    co_await eng::WaitForSeconds{0.2f};
     _buttonDown = false;
 }
 
@@ -187,11 +187,11 @@ eng::Routine _016_controler::_IE() {
     Motor(true);
     for (int i = 0; i < 25; ++i) {
         TurnHands(+1);
-        co_await eng::WaitForSeconds(0.02f);
+        co_await eng::WaitForSeconds{0.02f};
     }
     _count = 0;
     Motor(false);
-    co_await eng::WaitForSeconds(0.2f);
+    co_await eng::WaitForSeconds{0.2f};
 
     Motor(true);
     GameObject *a1 = _arm1.get(), *a2 = _arm2.get(), *a3 = _arm3.get();
@@ -201,11 +201,11 @@ eng::Routine _016_controler::_IE() {
         if (go1) AddLocalZ(a1, 0.01f);
         if (go2) AddWorldZ(a2, -0.01f);
         if (go3) AddLocalZ(a3, 0.01f);
-        co_await eng::WaitForSeconds(0.02f);
+        co_await eng::WaitForSeconds{0.02f};
     }
     for (int i = 0; i < 25; ++i) {
         TurnHands(-1);
-        co_await eng::WaitForSeconds(0.02f);
+        co_await eng::WaitForSeconds{0.02f};
     }
 
     if (Winning(X(_point1), X(_point2), X(_point3))) {
@@ -219,7 +219,7 @@ eng::Routine _016_controler::_IE() {
     }
     _count = 0;
     Motor(false);
-    co_await eng::WaitForSeconds(0.3f);
+    co_await eng::WaitForSeconds{0.3f};
     Motor(true);
 
     for (int n = 0; n < kMaxSwingSteps; ++n) {
@@ -228,9 +228,9 @@ eng::Routine _016_controler::_IE() {
         if (back1) AddWorldZ(a1, -0.01f);
         if (back2) AddWorldZ(a2, 0.01f);
         if (back3) AddWorldZ(a3, -0.01f);
-        co_await eng::WaitForSeconds(0.02f);
+        co_await eng::WaitForSeconds{0.02f};
     }
-    co_await eng::WaitForSeconds(0.03f);
+    co_await eng::WaitForSeconds{0.03f};
 
     Motor(false);
     for (GameObject* arm : {a1, a2, a3})
@@ -245,7 +245,7 @@ eng::Routine _016_controler::_IE() {
     } else if (GameObject* view = gameObject()->parent()) {
         view->SetActive(false);  // solved: the close-up closes
     }
-    co_await eng::WaitForSeconds(0.02f);
+    co_await eng::WaitForSeconds{0.02f};
     SetKnobColliders(true);
 }
 
@@ -290,7 +290,7 @@ eng::Routine _016_armStick::_IE() {
                 transform().SetLocalScale({s.x, _aimPositonPlus + 1, s.z});
             }
         }
-        co_await eng::WaitForSeconds(0.05f);
+        co_await eng::WaitForSeconds{0.05f};
     }
 }
 
@@ -309,6 +309,6 @@ eng::Routine _016_armStick2::_IE() {
             eng::Vec3 s = transform().localScale();
             transform().SetLocalScale({s.x, _aim->transform().localRotation().z * -3.3f + 1, s.z});
         }
-        co_await eng::WaitForSeconds(0.05f);
+        co_await eng::WaitForSeconds{0.05f};
     }
 }

@@ -106,7 +106,7 @@ void _024_IfCorrect::OnEnable() {
 eng::Routine _024_IfCorrect::_IE() {
     for (;;) {
         SetActive(_save.get(), Open());
-        co_await eng::WaitForSeconds(0.1f);
+        co_await eng::WaitForSeconds{0.1f};
     }
 }
 
@@ -132,13 +132,13 @@ eng::Routine _024_slide::_IE() {
         const int frames = std::max(1, static_cast<int>(_time / 0.02f));
         for (int i = 1; i <= frames; ++i) {
             strip->transform().SetPosition({from.x + _step * i / frames, from.y, from.z});
-            co_await eng::WaitForSeconds(0.02f);
+            co_await eng::WaitForSeconds{0.02f};
         }
     }
-    co_await eng::WaitForSeconds(0.06f);  // the detector sees the new tile first
+    co_await eng::WaitForSeconds{0.06f};  // the detector sees the new tile first
     SetActive(_numMove.get(), false);
     SetActive(_numMove.get(), true);
-    co_await eng::WaitForSeconds(0.06f);
+    co_await eng::WaitForSeconds{0.06f};
     gameObject()->SetActive(false);
 }
 
@@ -160,7 +160,7 @@ void sc24_handle::OnEnable() {
 }
 
 eng::Routine sc24_handle::_IEWating() {
-    co_await eng::WaitForSeconds(0.25f);
+    co_await eng::WaitForSeconds{0.25f};
     _buttonDown = false;
 }
 

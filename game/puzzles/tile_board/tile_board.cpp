@@ -81,16 +81,16 @@ void _014_square::RecordNow() {
 }
 
 eng::Routine _014_square::_IE() {
-    co_await eng::WaitForSeconds(1);
+    co_await eng::WaitForSeconds{1};
     for (;;) {
         gameManager* gm = gameManager::Of(_gameManager);
         eng::Vec3 p = transform().position();
         if (int* x = components::TableEntry(gm, _x, *this)) *x = components::ToHundredths(p.x);
         if (int* y = components::TableEntry(gm, _y, *this)) *y = components::ToHundredths(p.y);
-        co_await eng::WaitForSeconds(0.2f);
+        co_await eng::WaitForSeconds{0.2f};
         if (int* turn = components::TableEntry(gameManager::Of(_gameManager), _rotate, *this))
             *turn = WholeDegrees(transform());
-        co_await eng::WaitForSeconds(1);
+        co_await eng::WaitForSeconds{1};
     }
 }
 
@@ -134,7 +134,7 @@ void _014_buttRotate::Update() {
 }
 
 eng::Routine _014_buttRotate::_IEWating() {
-    co_await eng::WaitForSeconds(0.2f);
+    co_await eng::WaitForSeconds{0.2f};
     _buttonDown = false;
 }
 
@@ -216,7 +216,7 @@ void sc14_handle::Lock() {
 }
 
 eng::Routine sc14_handle::_IEWating() {
-    co_await eng::WaitForSeconds(0.2f);
+    co_await eng::WaitForSeconds{0.2f};
     _buttonDown = false;
 }
 
@@ -358,6 +358,6 @@ void sc14_solution::OnEnable() {
 eng::Routine sc14_solution::_IE() {
     for (;;) {
         SetActive(_save.get(), Solved());
-        co_await eng::WaitForSeconds(0.1f);
+        co_await eng::WaitForSeconds{0.1f};
     }
 }
