@@ -322,9 +322,10 @@ protected:
     void Act(float x, const std::string& tip, int entry = 0, int value = 0, bool speaks = true) {
         WalkTo(x);
         Tip(tip);
-        if (entry)
+        if (entry) {
             EXPECT_TRUE(Until([&] { return Entry(entry) == value; }, 3))
                 << Scene() << ": entry " << entry << " is " << Entry(entry) << ", not " << value;
+        }
         if (speaks) Hear();
         For(1.3);
     }
