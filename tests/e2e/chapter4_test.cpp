@@ -315,14 +315,15 @@ protected:
     // lost round plays again, a won one shows the busker's rhythm.
     void DrumOff(int miss) {
         ASSERT_TRUE(Until([] { return Active("drumGame/chart"); }, 3));
-        auto* chart = GameObject::Find("drumGame/chart")->GetComponent<music_011>();
+        // A handle: a lost round reloads the room, and this round's chart goes with it.
+        eng::Handle<music_011> chart(GameObject::Find("drumGame/chart")->GetComponent<music_011>());
         const auto& notes = drum::Chart();
         const float laneX[] = {-3, -1, 1, 3};
         constexpr double kFall = 2.6;
         int next = 0, release = 0;
         std::function<void(bool)> hit;
         bool shot = false;
-        while (!chart->finished() && Scene() == "47") {
+        while (chart && !chart->finished() && Scene() == "47") {
             const double now = chart->chartSeconds();
             if (release) {
                 if (by == By::Taps) eng::InputFeed::Push({eng::InputEvent::Kind::MouseUp, 0, 0, 0, {laneX[release - 1], -1.9f}, true});
