@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import pictures  # noqa: E402
 import texts  # noqa: E402
 from rooms import Room  # noqa: E402
-from special import fight_scene, ending_scene, MACHINE_ANIM  # noqa: E402
+from set_pieces import fight_scene, ending_scene, MACHINE_ANIM  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ICON = "art/items/icons/{}.svg"

@@ -74,8 +74,8 @@ def main():
              "# circle reaches the drum; written by tools/synth/make_drum_off_score.py.",
              "tempo %d" % TEMPO, "rate 16000"]
     for lane in (1, 2, 3, 4):
-        spec, pitch = VOICES[lane]
-        lines.append("voice " + spec)
+        voice, pitch = VOICES[lane]
+        lines.append("voice " + voice)
         lines.append(voice_line([t for l, t in hits() if l == lane], pitch))
     lines.append("voice bass wave=triangle volume=0.22 attack=0.01 decay=0.1 sustain=0.6 release=0.08")
     lines.append(bass())
