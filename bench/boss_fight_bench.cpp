@@ -30,11 +30,13 @@ std::string FightText() {
     std::string cans;
     for (int i = 0; i < 30; ++i) {
         const std::string x = std::to_string((i % 3 - 1) * 4), y = std::to_string(3 + 2.5 * i);
-        s += "      - name: p" + std::to_string(i) + "\n        position: [" + x + ", " + y + ", 0]\n"
+        s += "      - name: p" + std::to_string(i) + "\n        position: [" + x + ", " + y +
+             ", 0]\n"
              "        children:\n          - name: box\n            position: [0, -0.25, 0]\n"
              "            components:\n              - BoxCollider2D: { size: [3, 0.5] }\n";
-        cans += "  - name: 065_oilcan" + std::to_string(i) + "\n    position: [" + x + ", " + std::to_string(3.3 + 2.5 * i) +
-             ", 0]\n    components:\n      - BoxCollider2D: { size: [0.4, 0.4], isTrigger: true }\n";
+        cans += "  - name: 065_oilcan" + std::to_string(i) + "\n    position: [" + x + ", " +
+                std::to_string(3.3 + 2.5 * i) +
+                ", 0]\n    components:\n      - BoxCollider2D: { size: [0.4, 0.4], isTrigger: true }\n";
     }
     return s + cans;
 }

@@ -34,10 +34,12 @@ std::string GroupText(int g) {
     s += "      - name: glow\n        components:\n          - SpriteRenderer: {}\n"
          "          - OnEn_alphaShowObject: { _num: 0.05 }\n"
          "          - Update_GmShowHide: { _showOrHide: true, _gm1: 3, _gmNum1: 0, _gm2: 4, _gmNum2: 0 }\n"
-         "          - Up_ifCloseShowObject: { _gameObject1: " + self + "/glow, _gameObject2: " + self +
-         "/button, _ShowObject: " + self + "/lamp, _range: 1 }\n";
+         "          - Up_ifCloseShowObject: { _gameObject1: " +
+         self + "/glow, _gameObject2: " + self + "/button, _ShowObject: " + self + "/lamp, _range: 1 }\n";
     s += "      - name: zone\n        components:\n          - BoxCollider2D: { size: [0.5, 0.5], isTrigger: true }\n"
-         "          - collNameShowObject: { _colliderName: cat2, _gameObject: " + self + "/lamp }\n"
+         "          - collNameShowObject: { _colliderName: cat2, _gameObject: " +
+         self +
+         "/lamp }\n"
          "          - randomAnima: { _anima1: stand, _randomA: 0.5, _randomB: 1 }\n"
          "          - OnEn_changeGM: { _i1: 220, _i1Num: 1, _greatEqualLess: 1, _OnDisChangeBack: true }\n";
     return s;

@@ -23,10 +23,7 @@ struct BenchSpin : Component {
         if (p.x > 10) p.x = -10;
         transform().SetLocalPosition(p);
     }
-    template <class B>
-    static void Describe(B& b) {
-        b.field("_speed", &BenchSpin::_speed);
-    }
+    template <class B> static void Describe(B& b) { b.field("_speed", &BenchSpin::_speed); }
 };
 ENG_COMPONENT(BenchSpin)
 
@@ -44,10 +41,7 @@ struct BenchPoll : Component {
             if (transform().localPosition().x > 9.99f) ++hits;
         }
     }
-    template <class B>
-    static void Describe(B& b) {
-        b.field("_i", &BenchPoll::_i).field("_poll", &BenchPoll::_poll);
-    }
+    template <class B> static void Describe(B& b) { b.field("_i", &BenchPoll::_i).field("_poll", &BenchPoll::_poll); }
 };
 ENG_COMPONENT(BenchPoll)
 
@@ -55,8 +49,8 @@ ENG_COMPONENT(BenchPoll)
 // when its running number is odd.
 std::string ObjectText(const std::string& indent, const std::string& name, const std::string& position,
                        const char* speed, int n) {
-    return indent + "- name: " + name + "\n" + indent + "  position: " + position + "\n" + indent +
-           "  components:\n" + indent + "    - BenchSpin: { _speed: " + speed + " }\n" + indent +
+    return indent + "- name: " + name + "\n" + indent + "  position: " + position + "\n" + indent + "  components:\n" +
+           indent + "    - BenchSpin: { _speed: " + speed + " }\n" + indent +
            "    - BenchPoll: { _i: " + std::to_string(n) + ", _poll: " + (n % 2 ? "true" : "false") + " }\n";
 }
 
@@ -85,7 +79,7 @@ struct Fixture {
 void BM_Frame2000Objects(benchmark::State& state) {
     Fixture f;
     Scenes::LoadNow("big");
-    App::RunFrames(10);  // past the starts
+    App::RunFrames(10);      // past the starts
     DrawEveryFrame drawing;  // as before frames were drawn only on change
     for (auto _ : state) App::RunFrames(1);
     state.counters["routines"] = static_cast<double>(Routines::RunningCount());

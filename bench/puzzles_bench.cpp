@@ -46,7 +46,8 @@ void BM_ShooterFrameEveryEnemyAndBullet(benchmark::State& state) {
     // The whole stream at once, in the field, and the boss.
     // Hit points enough to outlast the timing.
     for (int i = 0; i < 30; ++i)
-        Copy("enemy", {4.5f + (i % 10) * 0.95f, 3.5f + (i / 10) * 1.4f, 0}, {})->GetComponent<EnemyPlane_011>()->_HP = 1 << 30;
+        Copy("enemy", {4.5f + (i % 10) * 0.95f, 3.5f + (i / 10) * 1.4f, 0}, {})->GetComponent<EnemyPlane_011>()->_HP =
+            1 << 30;
     GameObject* boss = GameObject::Find("field")->FindChild("boss");
     boss->GetComponent<EnemyPlane_011>()->_HP = 1 << 30;
     boss->SetActive(true);
@@ -83,22 +84,26 @@ BENCHMARK(BM_ShooterFrameEveryEnemyAndBullet)->Unit(benchmark::kMicrosecond);
 // The mixing window with its six bottles and four rats, and the shelf of
 // six bottles, both reading the pad every frame.
 std::string LabText() {
-    std::string s = "objects:\n  - name: window\n    components:\n      - sc30_experiment: {}\n    children:\n"
-                    "      - name: bottle\n        children:\n";
+    std::string s =
+        "objects:\n  - name: window\n    components:\n      - sc30_experiment: {}\n    children:\n"
+        "      - name: bottle\n        children:\n";
     for (int i = 1; i <= 6; ++i)
         s += "          - name: \"" + std::to_string(i) +
              "\"\n            children:\n              - name: button\n                components:\n"
              "                  - BoxCollider2D: { isTrigger: true }\n"
              "                  - sc30_experimentBottleButton: { _manager: window }\n"
              "                children: [ { name: frame }, { name: ok } ]\n";
-    s += "      - name: syringe\n        children: [ { name: syringe } ]\n      - name: MoveSyringe\n        children:\n";
+    s += "      - name: syringe\n        children: [ { name: syringe } ]\n      - name: MoveSyringe\n        "
+         "children:\n";
     for (int n = 1; n <= 4; ++n) s += "          - { name: \"" + std::to_string(n) + "\", active: false }\n";
     s += "      - name: mouse\n        children:\n";
     for (int n = 1; n <= 4; ++n)
         s += "          - name: \"" + std::to_string(n) + "\"\n            children: [ { name: 030_mouseBig } ]\n";
     s += "      - name: getSyringe\n        children: [ { name: reward, active: false } ]\n";
-    s += "  - { name: load, active: false }\n  - name: steered\n    active: false\n    components: [ { sc30_syringe: {} } ]\n"
-         "  - name: shelf\n    components:\n      - sc30_handle: { _load: load, _Syringe: steered, _bottle: [b1, b2, b3, b4, b5, b6] }\n";
+    s += "  - { name: load, active: false }\n  - name: steered\n    active: false\n    components: [ { sc30_syringe: "
+         "{} } ]\n"
+         "  - name: shelf\n    components:\n      - sc30_handle: { _load: load, _Syringe: steered, _bottle: [b1, b2, "
+         "b3, b4, b5, b6] }\n";
     for (int i = 1; i <= 6; ++i)
         s += "  - name: b" + std::to_string(i) + "\n    position: [" + std::to_string(i) +
              ", 0, 0]\n    components: [ { sc30_clickChangeObject: {} } ]\n    children: [ { name: light } ]\n";
@@ -116,9 +121,10 @@ void BM_LaboratoryFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LaboratoryFrame)->Unit(benchmark::kMicrosecond);
 std::string Wheels() {
-    std::string s = "  - name: lock\n    components:\n      - sc43_codedLock: { _3num: [lock/w0, lock/w1, lock/w2], "
-                    "_handleChoose: lock/marker, _handleChoosePosition: [lock/w0, lock/w1, lock/w2], _button_A: lock/a }\n"
-                    "    children:\n      - { name: marker }\n      - { name: a }\n";
+    std::string s =
+        "  - name: lock\n    components:\n      - sc43_codedLock: { _3num: [lock/w0, lock/w1, lock/w2], "
+        "_handleChoose: lock/marker, _handleChoosePosition: [lock/w0, lock/w1, lock/w2], _button_A: lock/a }\n"
+        "    children:\n      - { name: marker }\n      - { name: a }\n";
     for (int w = 0; w < 3; ++w)
         s += "      - name: w" + std::to_string(w) +
              "\n        children: [ { name: \"1\", components: [ SpriteRenderer ] }, { name: \"2\", components: "
@@ -131,7 +137,8 @@ std::string Keypad() {
     for (int k = 1; k <= 12; ++k) s += ", _buttonFrame" + std::to_string(k) + ": keypad/f" + std::to_string(k);
     s += " }\n    children:\n      - name: buttons\n        children:\n";
     for (int k = 1; k <= 12; ++k)
-        s += "          - { name: \"" + std::to_string(k) + "\", components: [ sc53_button ], children: [ { name: down }, { name: up } ] }\n";
+        s += "          - { name: \"" + std::to_string(k) +
+             "\", components: [ sc53_button ], children: [ { name: down }, { name: up } ] }\n";
     for (int k = 1; k <= 12; ++k) s += "      - { name: f" + std::to_string(k) + " }\n";
     return s;
 }
@@ -142,17 +149,22 @@ std::string Panel() {
 }
 
 std::string Drums() {
-    std::string s = "  - name: circle\n    active: false\n    components:\n"
-                    "      - CircleCollider2D: { radius: 0.3, isTrigger: true }\n      - lightCircle_011: {}\n"
-                    "  - name: chart\n    components:\n      - music_011: { _light: circle, _musicGameManager: musicgameManager }\n"
-                    "    children:\n";
-    for (int n = 0; n < 4; ++n) s += "      - { name: lane" + std::to_string(n) + ", position: [" + std::to_string(2 * n - 3) + ", 3, 0] }\n";
-    s += "  - name: musicgameManager\n    components:\n      - musicgameManager_011: { _drum1: drums/d1, _drum2: drums/d2, "
+    std::string s =
+        "  - name: circle\n    active: false\n    components:\n"
+        "      - CircleCollider2D: { radius: 0.3, isTrigger: true }\n      - lightCircle_011: {}\n"
+        "  - name: chart\n    components:\n      - music_011: { _light: circle, _musicGameManager: musicgameManager }\n"
+        "    children:\n";
+    for (int n = 0; n < 4; ++n)
+        s += "      - { name: lane" + std::to_string(n) + ", position: [" + std::to_string(2 * n - 3) + ", 3, 0] }\n";
+    s += "  - name: musicgameManager\n    components:\n      - musicgameManager_011: { _drum1: drums/d1, _drum2: "
+         "drums/d2, "
          "_drum3: drums/d3, _drum4: drums/d4 }\n  - name: drums\n    children:\n";
     for (int n = 1; n <= 4; ++n)
         s += "      - { name: d" + std::to_string(n) + ", position: [" + std::to_string(2 * n - 5) +
-             ", -2.2, 0], children: [ { name: drumCollider, components: [ { CircleCollider2D: { radius: 0.4, isTrigger: true } } ] } ] }\n";
-    s += "  - name: outsideScreen\n    position: [0, -4.6, 0]\n    components: [ { BoxCollider2D: { size: [20, 1], isTrigger: true } } ]\n";
+             ", -2.2, 0], children: [ { name: drumCollider, components: [ { CircleCollider2D: { radius: 0.4, "
+             "isTrigger: true } } ] } ] }\n";
+    s += "  - name: outsideScreen\n    position: [0, -4.6, 0]\n    components: [ { BoxCollider2D: { size: [20, 1], "
+         "isTrigger: true } } ]\n";
     return s;
 }
 

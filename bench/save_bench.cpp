@@ -18,7 +18,8 @@ StringTable GameSave() {
     StringTable t;
     t.Set("sceneNum", "35_2");
     t.Set("doorNum", "2");
-    for (int i = 0; i <= 250; ++i) t.Set("_sceneManager[0][" + std::to_string(i) + "]", std::to_string((i * 37) % 1000));
+    for (int i = 0; i <= 250; ++i)
+        t.Set("_sceneManager[0][" + std::to_string(i) + "]", std::to_string((i * 37) % 1000));
     for (int i = 0; i < 13; ++i) t.Set("Achievement_" + std::to_string(i), i % 2 ? "100" : "35.5");
     return t;
 }

@@ -26,7 +26,8 @@ struct FullTables {
             for (int n = 1; n <= 3; ++n)
                 language += std::to_string(id) + "*" + std::to_string(n) + "*" + words + "*" + words + "*" + words +
                             "*" + words.substr(0, words.find('*')) + "\n";
-        for (int id = 1; id <= 100; ++id) property += std::to_string(id) + "*x*标签*Label*ラベル*Étiquette*Etiqueta*Etikett*라벨\n";
+        for (int id = 1; id <= 100; ++id)
+            property += std::to_string(id) + "*x*标签*Label*ラベル*Étiquette*Etiqueta*Etikett*라벨\n";
         folder.Write("Language.txt", language);
         folder.Write("Property.txt", property);
         folder.StartEngine();

@@ -49,14 +49,13 @@ Launch Run(const std::string& renderer, const std::string& redraw, double second
     // 1.7 s; then the title stands still until "New Game", and room 1 after.
     const double titleAt = 13.0 + seconds, quitAt = titleAt + kRoomSeconds + 2.5;
     char script[256];
-    std::snprintf(script, sizeof script,
-                  "%.2fs pointer down 640 320\n%.2fs pointer up 640 320\n%.2fs quit\n", titleAt, titleAt + 0.05,
-                  quitAt);
+    std::snprintf(script, sizeof script, "%.2fs pointer down 640 320\n%.2fs pointer up 640 320\n%.2fs quit\n", titleAt,
+                  titleAt + 0.05, quitAt);
     std::string scriptFile = folder.Write("idle.script", script);
     std::string timings = folder.path() + "/timings.txt", log = folder.path() + "/log.txt";
-    std::vector<std::string> args = {PAWPRINTS_BIN, "--renderer", renderer, "--redraw", redraw,
-                                     "--data-dir", folder.path() + "/data", "--input-script", scriptFile,
-                                     "--timings", timings};
+    std::vector<std::string> args = {
+        PAWPRINTS_BIN,           "--renderer",     renderer,   "--redraw",  redraw, "--data-dir",
+        folder.path() + "/data", "--input-script", scriptFile, "--timings", timings};
     Launch out;
     std::fflush(stdout);  // or the child writes the parent's buffered lines again
     pid_t pid = fork();
@@ -142,8 +141,9 @@ int main(int argc, char** argv) {
         double roomRatio = always.room.cpuShare > 0 ? onChange.room.cpuShare / always.room.cpuShare : -1;
         bool met = onChange.title.presentsPerSecond <= 1.0 && titleRatio >= 0 && titleRatio <= 0.2;
         allMet = allMet && met;
-        std::printf("%-9s CPU on change / always: title %.3f, room1 %.3f  (title targets: <= 1 present/s, <= 0.2: %s)\n",
-                    renderer, titleRatio, roomRatio, met ? "met" : "MISSED");
+        std::printf(
+            "%-9s CPU on change / always: title %.3f, room1 %.3f  (title targets: <= 1 present/s, <= 0.2: %s)\n",
+            renderer, titleRatio, roomRatio, met ? "met" : "MISSED");
     }
     return allMet ? 0 : 2;
 }

@@ -44,35 +44,86 @@ using launch_support::NowNs;
 
 enum class Kind { Headless, Windowed, Walk, Continue };
 
-const char* const kChapter[] = {"3", "4", "5", "6", "7", "8", "9", "10", "11", "11_1", "11_2", "12", "69", "DemoVersion"};
+const char* const kChapter[] = {"3",  "4",  "5",    "6",    "7",  "8",  "9",
+                                "10", "11", "11_1", "11_2", "12", "69", "DemoVersion"};
 // Chapter three, the harbour (`launch_bench RUNS harbour` times only these).
-const std::vector<const char*> kHarbour = {"27", "28", "29", "30", "30_comic", "30_broken",
-                                           "31", "32", "33", "32_2", "34", "35_2"};
+const std::vector<const char*> kHarbour = {"27", "28", "29", "30",   "30_comic", "30_broken",
+                                           "31", "32", "33", "32_2", "34",       "35_2"};
 // Chapter two, the inventor's hill (`launch_bench RUNS hill`).
 const std::vector<const char*> kHill = {"13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25"};
 // Chapter four, the city of towers (`launch_bench RUNS towers` times only these).
-const std::vector<const char*> kTowers = {"41", "42", "43", "44", "45", "45_broken", "46",
-                                          "47", "48", "50", "51", "51_comic", "52", "53"};
+const std::vector<const char*> kTowers = {"41", "42", "43", "44", "45",       "45_broken", "46",
+                                          "47", "48", "50", "51", "51_comic", "52",        "53"};
 // Chapter five, the Magpie's tower and the ending (`launch_bench RUNS tower`).
 const std::vector<const char*> kTower = {"54", "55", "56", "57", "58", "59", "60", "61",
                                          "62", "63", "64", "65", "66", "67", "68"};
 // What chapter five leaves in the table once solved.
-const std::map<int, int> kTowerSolved = {{203, 1}, {204, 1}, {205, 1}, {208, 1}, {209, 2}, {210, 4}, {211, 2}, {212, 2},
-                                         {213, 1}, {214, 1}, {217, 2}, {235, 10}, {237, 1}, {238, 1}, {239, 10}};
+const std::map<int, int> kTowerSolved = {{203, 1}, {204, 1},  {205, 1}, {208, 1}, {209, 2},
+                                         {210, 4}, {211, 2},  {212, 2}, {213, 1}, {214, 1},
+                                         {217, 2}, {235, 10}, {237, 1}, {238, 1}, {239, 10}};
 
 // A saved game in `room`, door 1, with the whole chapter solved.
 void WriteChapterSave(const std::string& data, const std::string& room) {
     std::filesystem::create_directories(data + "/savedatas");
-    const std::map<int, int> table = {{23, 1300}, {24, 500}, {26, 1300}, {27, 500}, {28, 90}, {29, 1300}, {30, 500},
-                                      {32, 1300}, {33, 500}, {35, 1300}, {36, 500}, {38, 1300}, {39, 500},
-                                      {41, 1300}, {42, 500}, {71, 410}, {72, 436}, {245, 1}, {1, 1}, {2, 2},
-                                      {3, 1}, {4, 3}, {6, 3}, {7, 2}, {10, 2}, {11, 3}, {12, 3}, {14, 2},
-                                      {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2},
+    const std::map<int, int> table = {{23, 1300},
+                                      {24, 500},
+                                      {26, 1300},
+                                      {27, 500},
+                                      {28, 90},
+                                      {29, 1300},
+                                      {30, 500},
+                                      {32, 1300},
+                                      {33, 500},
+                                      {35, 1300},
+                                      {36, 500},
+                                      {38, 1300},
+                                      {39, 500},
+                                      {41, 1300},
+                                      {42, 500},
+                                      {71, 410},
+                                      {72, 436},
+                                      {245, 1},
+                                      {1, 1},
+                                      {2, 2},
+                                      {3, 1},
+                                      {4, 3},
+                                      {6, 3},
+                                      {7, 2},
+                                      {10, 2},
+                                      {11, 3},
+                                      {12, 3},
+                                      {14, 2},
+                                      {15, 3},
+                                      {18, 3},
+                                      {19, 2},
+                                      {20, 2},
+                                      {105, 1},
+                                      {110, 2},
                                       // chapter four, the city of towers
-                                      {152, 2}, {153, 1}, {154, 2}, {155, 2}, {156, 1}, {157, 2}, {158, 1},
-                                      {159, 2}, {160, 1}, {162, 1}, {164, 2}, {165, 1}, {166, 1}, {172, 2},
-                                      {173, 2}, {175, 2}, {176, 3}, {177, 3}, {187, 2}, {188, 3}, {200, 2},
-                                      {201, 1}, {202, 1}, {236, 1}};
+                                      {152, 2},
+                                      {153, 1},
+                                      {154, 2},
+                                      {155, 2},
+                                      {156, 1},
+                                      {157, 2},
+                                      {158, 1},
+                                      {159, 2},
+                                      {160, 1},
+                                      {162, 1},
+                                      {164, 2},
+                                      {165, 1},
+                                      {166, 1},
+                                      {172, 2},
+                                      {173, 2},
+                                      {175, 2},
+                                      {176, 3},
+                                      {177, 3},
+                                      {187, 2},
+                                      {188, 3},
+                                      {200, 2},
+                                      {201, 1},
+                                      {202, 1},
+                                      {236, 1}};
     std::ofstream save(data + "/savedatas/savedata.sav");
     save << "{\"sceneNum\":\"" << room << "\",\"doorNum\":\"1\"";
     for (auto [i, v] : table) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
@@ -88,7 +139,8 @@ std::string WalkScript(int rounds) {
     std::string s = "11s pointer down 640 320\n11.05s pointer up 640 320\n";
     for (int k = 0; k < rounds; ++k) {
         int t = 14 + 10 * k;
-        s += std::to_string(t) + "s pointer down world 7.2 0.5\n" + std::to_string(t) + ".05s pointer up world 7.2 0.5\n";
+        s += std::to_string(t) + "s pointer down world 7.2 0.5\n" + std::to_string(t) +
+             ".05s pointer up world 7.2 0.5\n";
         s += std::to_string(t + 5) + "s pointer down world -7.2 -3.6\n" + std::to_string(t + 5) +
              ".05s pointer up world -7.2 -3.6\n";
     }
@@ -112,26 +164,27 @@ bool Launch(const std::string& folder, Kind kind, int rounds, Run& out, const st
             // Real-time frames: the loading scene's half second is then as
             // long as a player's, which is when the next room's pictures
             // are decoded.
-            args = {GameBinary(), "--headless", "--realtime", "--frames", "1100", "--data-dir", data,
-                    "--input-script", script, "--timings", timings};
+            args = {GameBinary(), "--headless",     "--realtime", "--frames",  "1100", "--data-dir",
+                    data,         "--input-script", script,       "--timings", timings};
             break;
         case Kind::Windowed:
             // The logos, then three seconds on the title.
-            args = {GameBinary(), "--renderer", "software", "--frames", "780", "--data-dir", data,
-                    "--timings", timings};
+            args = {GameBinary(), "--renderer", "software",  "--frames", "780",
+                    "--data-dir", data,         "--timings", timings};
             break;
         case Kind::Walk: {
             script = folder + "/walk.script";
             std::ofstream(script) << WalkScript(rounds);
-            args = {GameBinary(), "--headless", "--frames", std::to_string(WalkFrames(rounds)), "--data-dir", data,
-                    "--input-script", script, "--timings", timings};
+            args = {GameBinary(), "--headless", "--frames",       std::to_string(WalkFrames(rounds)),
+                    "--data-dir", data,         "--input-script", script,
+                    "--timings",  timings};
             break;
         }
         case Kind::Continue:
             WriteChapterSave(data, room);
             script = std::string(PAWPRINTS_TEST_DATA) + "/e2e/continue.script";
-            args = {GameBinary(), "--headless", "--realtime", "--frames", "780", "--data-dir", data,
-                    "--input-script", script, "--timings", timings};
+            args = {GameBinary(), "--headless",     "--realtime", "--frames",  "780",  "--data-dir",
+                    data,         "--input-script", script,       "--timings", timings};
             break;
     }
     std::fflush(nullptr);  // else the child writes out what is still buffered here

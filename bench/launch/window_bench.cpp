@@ -56,8 +56,8 @@ public:
             if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
                 std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
                 continue;
-            std::string display = ":" + std::to_string(n), screen = std::to_string(kScreenW) + "x" +
-                                                                    std::to_string(kScreenH) + "x24";
+            std::string display = ":" + std::to_string(n),
+                        screen = std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
             std::fflush(nullptr);
             pid_ = fork();
             if (pid_ == 0) {
@@ -305,9 +305,10 @@ int main(int argc, char** argv) {
                                    [&](long long t) { return t >= from && t < to; });
             still.push_back(n / 1.5);
         }
-        std::printf("title, --renderer %-9s peak memory %.1f MiB, threads at most %.0f, a GL library loaded: %s, "
-                    "still title presents/s %.1f\n",
-                    renderer, Median(peak), Median(threads), gl ? "yes" : "no", Median(still));
+        std::printf(
+            "title, --renderer %-9s peak memory %.1f MiB, threads at most %.0f, a GL library loaded: %s, "
+            "still title presents/s %.1f\n",
+            renderer, Median(peak), Median(threads), gl ? "yes" : "no", Median(still));
     }
 
     struct Case {
@@ -319,8 +320,8 @@ int main(int argc, char** argv) {
     for (const char* renderer : renderers) {
         cases.push_back({std::string("1280x720, ") + renderer, {"--renderer", renderer}, 640, 320});
         if (std::string(renderer) == "software")
-            cases.push_back({std::string("2340x1080, ") + renderer, {"--renderer", renderer, "--window", "2340x1080"},
-                             1170, 480});
+            cases.push_back(
+                {std::string("2340x1080, ") + renderer, {"--renderer", renderer, "--window", "2340x1080"}, 1170, 480});
     }
     for (const Case& c : cases) {
         std::vector<double> rate, gap, cpu, longGaps;
@@ -337,9 +338,10 @@ int main(int argc, char** argv) {
             longGaps.push_back(w.longGaps);
             hz = w.displayHz;
         }
-        std::printf("walk with the stick, %-20s presents/s %.1f of %.0f Hz (%.1f %%), longest gap %.1f ms, "
-                    "gaps over 1.5 frames %.0f, CPU %.3f of a core\n",
-                    c.name.c_str(), Median(rate), hz, 100 * Median(rate) / hz, Median(gap), Median(longGaps), Median(cpu));
+        std::printf(
+            "walk with the stick, %-20s presents/s %.1f of %.0f Hz (%.1f %%), longest gap %.1f ms, "
+            "gaps over 1.5 frames %.0f, CPU %.3f of a core\n",
+            c.name.c_str(), Median(rate), hz, 100 * Median(rate) / hz, Median(gap), Median(longGaps), Median(cpu));
     }
     return 0;
 }

@@ -9,8 +9,7 @@ namespace {
 [[noreturn]] void Fail(const Yaml& n, const std::string& msg) { throw YamlError(msg, n.line()); }
 
 // Field readers throw FieldError without a line; give them the node's.
-template <class F>
-auto At(const Yaml& n, F&& read) {
+template <class F> auto At(const Yaml& n, F&& read) {
     try {
         return read(n);
     } catch (const FieldError& e) {
@@ -42,37 +41,55 @@ MethodArg ReadArg(const Yaml& a) {
 
 AnimProperty ReadProperty(const Yaml& n, int& arity) {
     const std::string& s = n.Scalar();
-    if (s == "position") { arity = 3; return AnimProperty::Position; }
-    if (s == "scale") { arity = 3; return AnimProperty::Scale; }
-    if (s == "rotation") { arity = 3; return AnimProperty::Rotation; }
-    if (s == "color") { arity = 4; return AnimProperty::Color; }
-    if (s == "alpha") { arity = 1; return AnimProperty::Alpha; }
-    if (s == "active") { arity = 1; return AnimProperty::Active; }
+    if (s == "position") {
+        arity = 3;
+        return AnimProperty::Position;
+    }
+    if (s == "scale") {
+        arity = 3;
+        return AnimProperty::Scale;
+    }
+    if (s == "rotation") {
+        arity = 3;
+        return AnimProperty::Rotation;
+    }
+    if (s == "color") {
+        arity = 4;
+        return AnimProperty::Color;
+    }
+    if (s == "alpha") {
+        arity = 1;
+        return AnimProperty::Alpha;
+    }
+    if (s == "active") {
+        arity = 1;
+        return AnimProperty::Active;
+    }
     Fail(n, "unknown track property '" + s + "' (position, scale, rotation, color, alpha, active)");
 }
 
 void ReadKeyValue(const Yaml& n, AnimTrack& t, AnimKey& k) {
     switch (t.property) {
-    case AnimProperty::Position:
-    case AnimProperty::Scale: {
-        Vec3 v = At(n, [](const Yaml& y) { return detail::ReadVec(y, 2, 3); });
-        k.v[0] = v.x, k.v[1] = v.y, k.v[2] = v.z;
-        // A 2D scale leaves z alone at 1.
-        if (t.property == AnimProperty::Scale && n.size() == 2) k.v[2] = 1;
-        break;
-    }
-    case AnimProperty::Rotation: {
-        Vec3 v = At(n, [](const Yaml& y) { return detail::ReadVec(y, 1, 3); });
-        k.v[0] = v.x, k.v[1] = v.y, k.v[2] = v.z;
-        break;
-    }
-    case AnimProperty::Color: {
-        Color c = At(n, detail::ReadColor);
-        k.v[0] = c.r, k.v[1] = c.g, k.v[2] = c.b, k.v[3] = c.a;
-        break;
-    }
-    case AnimProperty::Alpha: k.v[0] = At(n, detail::ReadFloat); break;
-    case AnimProperty::Active: k.v[0] = At(n, detail::ReadBool) ? 1.0f : 0.0f; break;
+        case AnimProperty::Position:
+        case AnimProperty::Scale: {
+            Vec3 v = At(n, [](const Yaml& y) { return detail::ReadVec(y, 2, 3); });
+            k.v[0] = v.x, k.v[1] = v.y, k.v[2] = v.z;
+            // A 2D scale leaves z alone at 1.
+            if (t.property == AnimProperty::Scale && n.size() == 2) k.v[2] = 1;
+            break;
+        }
+        case AnimProperty::Rotation: {
+            Vec3 v = At(n, [](const Yaml& y) { return detail::ReadVec(y, 1, 3); });
+            k.v[0] = v.x, k.v[1] = v.y, k.v[2] = v.z;
+            break;
+        }
+        case AnimProperty::Color: {
+            Color c = At(n, detail::ReadColor);
+            k.v[0] = c.r, k.v[1] = c.g, k.v[2] = c.b, k.v[3] = c.a;
+            break;
+        }
+        case AnimProperty::Alpha: k.v[0] = At(n, detail::ReadFloat); break;
+        case AnimProperty::Active: k.v[0] = At(n, detail::ReadBool) ? 1.0f : 0.0f; break;
     }
 }
 
@@ -127,11 +144,13 @@ AnimTransition ReadTransition(const Yaml& n, const AnimController& c) {
     if (when.IsSequence())
         for (Yaml w : when) {
             // [param, comparison, value] or [boolParam, true|false]
-            if (!w.IsSequence() || w.size() < 2 || w.size() > 3) Fail(w, "a condition is [parameter, comparison, value]");
+            if (!w.IsSequence() || w.size() < 2 || w.size() > 3)
+                Fail(w, "a condition is [parameter, comparison, value]");
             AnimCondition cond{param(w[0]), ReadCompare(w[1]), 0};
             if (c.parameters[cond.param].type == AnimParamType::Trigger) cond.op = AnimCompare::Trigger;
             if (w.size() == 3) cond.value = At(w[2], detail::ReadFloat);
-            else if (cond.op != AnimCompare::IsTrue && cond.op != AnimCompare::IsFalse && cond.op != AnimCompare::Trigger)
+            else if (cond.op != AnimCompare::IsTrue && cond.op != AnimCompare::IsFalse &&
+                     cond.op != AnimCompare::Trigger)
                 Fail(w, "this comparison needs a value");
             t.when.push_back(cond);
         }
@@ -219,9 +238,9 @@ std::shared_ptr<AnimController> AnimController::Parse(const Yaml& root) {
         else if (type == "float") param.type = AnimParamType::Float;
         else Fail(p["type"], "unknown parameter type '" + type + "' (trigger, bool, int, float)");
         if (const Yaml d = p["default"])
-            param.initial = param.type == AnimParamType::Bool ? (At(d, detail::ReadBool) ? 1.0f : 0.0f)
-                          : param.type == AnimParamType::Int ? static_cast<float>(At(d, detail::ReadInt))
-                                                              : At(d, detail::ReadFloat);
+            param.initial = param.type == AnimParamType::Bool  ? (At(d, detail::ReadBool) ? 1.0f : 0.0f)
+                            : param.type == AnimParamType::Int ? static_cast<float>(At(d, detail::ReadInt))
+                                                               : At(d, detail::ReadFloat);
         c->parameters.push_back(param);
     }
     const Yaml states = root["states"];
@@ -252,18 +271,17 @@ std::shared_ptr<AnimController> AnimController::Parse(const Yaml& root) {
 
 namespace {
 const bool kLoader = [] {
-    Resources::RegisterLoader(typeid(AnimController), {".yaml"},
-                              [](const std::string& full, std::string& error) -> std::shared_ptr<Asset> {
-                                  try {
-                                      return AnimController::Parse(Yaml::ParseFile(full));
-                                  } catch (const YamlError& e) {
-                                      // File errors already name the file and line.
-                                      std::string what = e.what();
-                                      error = what.rfind(full, 0) == 0 ? what
-                                                                       : full + ":" + std::to_string(e.line) + ": " + what;
-                                      return nullptr;
-                                  }
-                              });
+    Resources::RegisterLoader(
+        typeid(AnimController), {".yaml"}, [](const std::string& full, std::string& error) -> std::shared_ptr<Asset> {
+            try {
+                return AnimController::Parse(Yaml::ParseFile(full));
+            } catch (const YamlError& e) {
+                // File errors already name the file and line.
+                std::string what = e.what();
+                error = what.rfind(full, 0) == 0 ? what : full + ":" + std::to_string(e.line) + ": " + what;
+                return nullptr;
+            }
+        });
     return true;
 }();
 }  // namespace

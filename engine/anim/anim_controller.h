@@ -52,7 +52,7 @@ struct AnimKey {
 struct AnimTrack {
     std::string path;  // child path from the animated object; empty: itself
     AnimProperty property = AnimProperty::Position;
-    int arity = 3;     // numbers per key
+    int arity = 3;              // numbers per key
     std::vector<AnimKey> keys;  // sorted by time
     // Value at time t into the first `arity` slots of out.
     void Sample(float t, float out[4]) const;
@@ -73,8 +73,8 @@ struct AnimCondition {
 };
 
 struct AnimTransition {
-    int to = -1;        // state index
-    bool atEnd = false; // only when the clip reaches its end
+    int to = -1;         // state index
+    bool atEnd = false;  // only when the clip reaches its end
     std::vector<AnimCondition> when;
 };
 

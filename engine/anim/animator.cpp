@@ -175,8 +175,7 @@ void Animator::ApplyPose(const AnimState& s, float t) {
         f = s.loop ? f % count : std::min(f, count - 1);
         if (f != frame_) {
             frame_ = f;
-            if (!AnimBindings::SetSprite(*self, s.frames[f]))
-                WarnOnce("sprite", "has no renderer to show its frames");
+            if (!AnimBindings::SetSprite(*self, s.frames[f])) WarnOnce("sprite", "has no renderer to show its frames");
         }
     }
     float v[4];
@@ -187,29 +186,29 @@ void Animator::ApplyPose(const AnimState& s, float t) {
         track.Sample(t, v);
         Transform& tr = go->transform();
         switch (track.property) {
-        case AnimProperty::Position:
-            // Two numbers leave the depth (z) as it was.
-            tr.SetLocalPosition({v[0], v[1], track.arity == 2 ? tr.localPosition().z : v[2]});
-            break;
-        case AnimProperty::Scale: tr.SetLocalScale({v[0], v[1], v[2]}); break;
-        case AnimProperty::Rotation: tr.SetLocalEulerAngles({v[0], v[1], v[2]}); break;
-        case AnimProperty::Color:
-            if (!AnimBindings::SetColor(*go, {v[0], v[1], v[2], v[3]}))
-                WarnOnce("color:" + track.path, "has nothing to colour at '" + track.path + "'");
-            break;
-        case AnimProperty::Alpha: {
-            Color c;
-            if (AnimBindings::GetColor(*go, c)) {
-                c.a = v[0];
-                AnimBindings::SetColor(*go, c);
-            } else {
-                WarnOnce("color:" + track.path, "has nothing to colour at '" + track.path + "'");
+            case AnimProperty::Position:
+                // Two numbers leave the depth (z) as it was.
+                tr.SetLocalPosition({v[0], v[1], track.arity == 2 ? tr.localPosition().z : v[2]});
+                break;
+            case AnimProperty::Scale: tr.SetLocalScale({v[0], v[1], v[2]}); break;
+            case AnimProperty::Rotation: tr.SetLocalEulerAngles({v[0], v[1], v[2]}); break;
+            case AnimProperty::Color:
+                if (!AnimBindings::SetColor(*go, {v[0], v[1], v[2], v[3]}))
+                    WarnOnce("color:" + track.path, "has nothing to colour at '" + track.path + "'");
+                break;
+            case AnimProperty::Alpha: {
+                Color c;
+                if (AnimBindings::GetColor(*go, c)) {
+                    c.a = v[0];
+                    AnimBindings::SetColor(*go, c);
+                } else {
+                    WarnOnce("color:" + track.path, "has nothing to colour at '" + track.path + "'");
+                }
+                break;
             }
-            break;
-        }
-        case AnimProperty::Active:
-            if (go->activeSelf() != (v[0] >= 0.5f)) go->SetActive(v[0] >= 0.5f);
-            break;
+            case AnimProperty::Active:
+                if (go->activeSelf() != (v[0] >= 0.5f)) go->SetActive(v[0] >= 0.5f);
+                break;
         }
     }
 }
@@ -220,13 +219,13 @@ bool Animator::Holds(const AnimTransition& t, bool ended) const {
         float p = params_[c.param];
         bool ok = false;
         switch (c.op) {
-        case AnimCompare::Trigger:
-        case AnimCompare::IsTrue: ok = p != 0; break;
-        case AnimCompare::IsFalse: ok = p == 0; break;
-        case AnimCompare::Equals: ok = p == c.value; break;
-        case AnimCompare::NotEqual: ok = p != c.value; break;
-        case AnimCompare::Greater: ok = p > c.value; break;
-        case AnimCompare::Less: ok = p < c.value; break;
+            case AnimCompare::Trigger:
+            case AnimCompare::IsTrue: ok = p != 0; break;
+            case AnimCompare::IsFalse: ok = p == 0; break;
+            case AnimCompare::Equals: ok = p == c.value; break;
+            case AnimCompare::NotEqual: ok = p != c.value; break;
+            case AnimCompare::Greater: ok = p > c.value; break;
+            case AnimCompare::Less: ok = p < c.value; break;
         }
         if (!ok) return false;
     }

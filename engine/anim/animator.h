@@ -47,8 +47,7 @@ public:
     // Steps by `dt` game seconds; LateUpdate calls it with deltaTime * speed.
     void Advance(float dt);
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("controller", &Animator::controller).field("speed", &Animator::speed);
         b.method("Play", static_cast<void (Animator::*)(const std::string&)>(&Animator::Play));
         b.method("SetTrigger", &Animator::SetTrigger);
@@ -59,7 +58,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    bool Bind();  // (re)starts on the current controller; false when inert
+    bool Bind();                                // (re)starts on the current controller; false when inert
     int StateToPlay(const std::string& state);  // -1 (warned once) when unknown or inert
     void Enter(int state);
     void Step(float dt);

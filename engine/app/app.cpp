@@ -210,8 +210,7 @@ int App::Main(int argc, char** argv, const AppConfig& config) {
     CatchQuitSignals();
     Paths::SetGameName(config.gameName);
     if (!config.defaultAssets.empty()) Paths::SetDefaultAssetsPath(config.defaultAssets);
-    if (!config.builtAssets.empty() && Paths::BuiltAssetsPath().empty())
-        Paths::SetBuiltAssetsPath(config.builtAssets);
+    if (!config.builtAssets.empty() && Paths::BuiltAssetsPath().empty()) Paths::SetBuiltAssetsPath(config.builtAssets);
     if (opt.Has("assets")) Paths::SetAssetsPath(opt.Get("assets", ""));
     if (opt.Has("data-dir")) Paths::SetPersistentDataPath(opt.Get("data-dir", ""));
     RemoveKilledWrites();

@@ -80,8 +80,8 @@ public:
 #define ENG_SERVICE_CAT2(a, b) a##b
 #define ENG_SERVICE_CAT(a, b) ENG_SERVICE_CAT2(a, b)
 // ENG_SERVICE({"video", 10, open, close}) in one source file of the module.
-#define ENG_SERVICE(...)                                                   \
-    static const bool ENG_SERVICE_CAT(eng_service_, __LINE__) = [] {       \
-        ::eng::App::RegisterService(::eng::AppService __VA_ARGS__);        \
-        return true;                                                       \
+#define ENG_SERVICE(...)                                             \
+    static const bool ENG_SERVICE_CAT(eng_service_, __LINE__) = [] { \
+        ::eng::App::RegisterService(::eng::AppService __VA_ARGS__);  \
+        return true;                                                 \
     }()

@@ -11,7 +11,8 @@
 
 namespace eng {
 
-ENG_OPTION({"state-hash", "FILE", "write one line per frame, <frame> <hash>, fingerprinting the loaded scenes and objects", true});
+ENG_OPTION({"state-hash", "FILE",
+            "write one line per frame, <frame> <hash>, fingerprinting the loaded scenes and objects", true});
 
 namespace {
 

@@ -17,7 +17,10 @@
 
 namespace eng {
 
-ENG_OPTION({"timings", "FILE", "write when each scene was asked for, loaded, began and finished its first frame, and each present, at quit", true});
+ENG_OPTION(
+    {"timings", "FILE",
+     "write when each scene was asked for, loaded, began and finished its first frame, and each present, at quit",
+     true});
 
 namespace {
 
@@ -38,7 +41,8 @@ long long Now() {
 }
 
 void Note(std::string_view what, const std::string& scene, long long ns = Now()) {
-    T().file.AddLine(std::to_string(ns) + " " + std::to_string(Time::frameCount) + " " + std::string(what) + " " + scene);
+    T().file.AddLine(std::to_string(ns) + " " + std::to_string(Time::frameCount) + " " + std::string(what) + " " +
+                     scene);
 }
 
 void Open(bool) {

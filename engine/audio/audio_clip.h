@@ -12,7 +12,7 @@ public:
     float length = 0;   // seconds
     int frequency = 0;  // samples per second
     int channels = 0;
-    long samples = 0;   // frames per channel
+    long samples = 0;  // frames per channel
 
     // The sound device's copy of the samples; empty without a device, and
     // for streamed clips.
@@ -25,8 +25,7 @@ public:
 
     // Builds a clip from WAV or OGG bytes; nullptr with `error` set when
     // they do not decode. `name` is used in errors.
-    static std::shared_ptr<AudioClip> FromBytes(const std::string& bytes, const std::string& name,
-                                                std::string& error);
+    static std::shared_ptr<AudioClip> FromBytes(const std::string& bytes, const std::string& name, std::string& error);
     // A sound file: streamed when it is a WAV or Ogg Vorbis file of
     // kStreamSeconds or more (only its headers are read), else read and
     // decoded as FromBytes does.

@@ -42,7 +42,8 @@ public:
     std::shared_ptr<void> Prepare(const std::string&) override { return nullptr; }
     // Book-keeping only: a streamed voice counts as an open stream.
     int OpenStreams() const override {
-        return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.streamed; }));
+        return static_cast<int>(
+            std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.streamed; }));
     }
     std::vector<Voice> Voices() const override { return voices_; }
     bool isNull() const override { return true; }

@@ -54,8 +54,7 @@ public:
 
     // Plays `clip` once from a temporary object at `position`, which
     // removes itself when the sound has ended. nullptr without a clip.
-    static AudioSource* PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position,
-                                        float volume = 1.0f);
+    static AudioSource* PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position, float volume = 1.0f);
 
     template <class B> static void Describe(B& b) {
         b.field("clip", &AudioSource::clip)

@@ -119,8 +119,9 @@ std::unique_ptr<SoundStream> SoundStream::Open(const std::string& path, const St
     } else if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
         s->source_ = std::make_unique<WavSource>(file, layout);
     }
-    if (s->source_) s->convert_ = SDL_NewAudioStream(layout.format, static_cast<Uint8>(layout.channels), layout.rate,
-                                                     outFormat, static_cast<Uint8>(outChannels), outRate);
+    if (s->source_)
+        s->convert_ = SDL_NewAudioStream(layout.format, static_cast<Uint8>(layout.channels), layout.rate, outFormat,
+                                         static_cast<Uint8>(outChannels), outRate);
     if (s->convert_) ++gOpen;  // counted from here: the destructor counts it out
     if (!s->source_ || !s->convert_ || !s->source_->Rewind()) {
         error = path + ": " + SDL_GetError();

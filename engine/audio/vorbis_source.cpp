@@ -56,8 +56,8 @@ public:
         const size_t frame = static_cast<size_t>(layout_.frameBytes());
         while (got + frame <= max) {
             int section = 0;
-            long n = ov_read(&file_, reinterpret_cast<char*>(into + got), static_cast<int>(max - got), 0, 2, 1,
-                             &section);
+            long n =
+                ov_read(&file_, reinterpret_cast<char*>(into + got), static_cast<int>(max - got), 0, 2, 1, &section);
             if (n == OV_HOLE) continue;  // a gap in the data: decoding goes on after it
             if (n <= 0) break;
             got += static_cast<size_t>(n);

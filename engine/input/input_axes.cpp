@@ -30,8 +30,8 @@ using namespace input_detail;
 namespace {
 
 enum class PadSource { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Triggers, DpadX, DpadY };
-const char* const kSourceNames[] = {"leftx", "lefty", "rightx", "righty", "lefttrigger",
-                                    "righttrigger", "triggers", "dpadx", "dpady"};
+const char* const kSourceNames[] = {"leftx",        "lefty",    "rightx", "righty", "lefttrigger",
+                                    "righttrigger", "triggers", "dpadx",  "dpady"};
 
 struct AxisEntry {
     std::string name;
@@ -196,8 +196,7 @@ float MoveTowards(float from, float to, float step) {
 }
 
 // The entry pushed furthest; the first on a tie.
-template <class F>
-float Combine(std::string_view name, F value) {
+template <class F> float Combine(std::string_view name, F value) {
     bool found = false;
     float best = 0;
     for (const auto& a : Active().axes) {

@@ -16,9 +16,9 @@ using namespace input_detail;
 
 namespace {
 
-const char* const kButtonNames[] = {"south", "east", "west", "north", "leftshoulder", "rightshoulder",
-                                    "back", "start", "leftstick", "rightstick", "guide",
-                                    "dpadup", "dpaddown", "dpadleft", "dpadright", "misc"};
+const char* const kButtonNames[] = {"south",    "east",     "west",      "north",      "leftshoulder", "rightshoulder",
+                                    "back",     "start",    "leftstick", "rightstick", "guide",        "dpadup",
+                                    "dpaddown", "dpadleft", "dpadright", "misc"};
 const char* const kAxisNames[] = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
 static_assert(std::size(kButtonNames) == static_cast<size_t>(PadButton::Count));
 static_assert(std::size(kAxisNames) == static_cast<size_t>(PadAxis::Count));
@@ -199,12 +199,18 @@ const char* PadAxisName(PadAxis a) {
 }
 bool PadButtonFromName(std::string_view name, PadButton& out) {
     for (int i = 0; i < static_cast<int>(PadButton::Count); ++i)
-        if (name == kButtonNames[i]) { out = static_cast<PadButton>(i); return true; }
+        if (name == kButtonNames[i]) {
+            out = static_cast<PadButton>(i);
+            return true;
+        }
     return false;
 }
 bool PadAxisFromName(std::string_view name, PadAxis& out) {
     for (int i = 0; i < static_cast<int>(PadAxis::Count); ++i)
-        if (name == kAxisNames[i]) { out = static_cast<PadAxis>(i); return true; }
+        if (name == kAxisNames[i]) {
+            out = static_cast<PadAxis>(i);
+            return true;
+        }
     return false;
 }
 

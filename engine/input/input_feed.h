@@ -11,16 +11,31 @@ namespace eng {
 
 // Physical pad controls, named after the positions on the pad.
 enum class PadButton {
-    South, East, West, North,           // A/Cross, B/Circle, X/Square, Y/Triangle
-    LeftShoulder, RightShoulder,
-    Back, Start, LeftStick, RightStick, Guide,
-    DpadUp, DpadDown, DpadLeft, DpadRight,
+    South,
+    East,
+    West,
+    North,  // A/Cross, B/Circle, X/Square, Y/Triangle
+    LeftShoulder,
+    RightShoulder,
+    Back,
+    Start,
+    LeftStick,
+    RightStick,
+    Guide,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
     Misc,
     Count
 };
 enum class PadAxis {
-    LeftX, LeftY, RightX, RightY,  // -1..1, y up positive
-    LeftTrigger, RightTrigger,     // 0..1
+    LeftX,
+    LeftY,
+    RightX,
+    RightY,  // -1..1, y up positive
+    LeftTrigger,
+    RightTrigger,  // 0..1
     Count
 };
 
@@ -31,20 +46,27 @@ bool PadAxisFromName(std::string_view name, PadAxis& out);
 
 struct InputEvent {
     enum class Kind {
-        KeyDown, KeyUp,             // code
-        MouseDown, MouseUp,         // button, position
-        MouseMove,                  // position
-        MouseWheel,                 // position holds the scroll amount
-        TouchDown, TouchMove, TouchUp,  // finger, position
-        PadConnect, PadDisconnect,  // pad, text = name
-        PadButtonDown, PadButtonUp, // pad, index = PadButton
-        PadAxisMove,                // pad, index = PadAxis, value
-        Text, Composition,          // text
+        KeyDown,
+        KeyUp,  // code
+        MouseDown,
+        MouseUp,     // button, position
+        MouseMove,   // position
+        MouseWheel,  // position holds the scroll amount
+        TouchDown,
+        TouchMove,
+        TouchUp,  // finger, position
+        PadConnect,
+        PadDisconnect,  // pad, text = name
+        PadButtonDown,
+        PadButtonUp,  // pad, index = PadButton
+        PadAxisMove,  // pad, index = PadAxis, value
+        Text,
+        Composition,  // text
         Quit,
     };
     Kind kind = Kind::KeyDown;
-    int code = 0;    // key code, mouse button, finger id or pad number (1-based)
-    int index = 0;   // pad button or axis
+    int code = 0;   // key code, mouse button, finger id or pad number (1-based)
+    int index = 0;  // pad button or axis
     float value = 0;
     Vec2 position{};  // screen pixels, origin bottom left, y up
     // A position given in world units, converted through the camera when

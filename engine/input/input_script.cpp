@@ -35,7 +35,10 @@ std::vector<Token> Tokenize(std::string_view line) {
     size_t i = 0;
     while (i < line.size()) {
         char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r') { ++i; continue; }
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
         if (c == '#') break;
         Token t;
         if (c == '"') {
@@ -44,7 +47,10 @@ std::vector<Token> Tokenize(std::string_view line) {
             bool closed = false;
             while (i < line.size()) {
                 char q = line[i++];
-                if (q == '"') { closed = true; break; }
+                if (q == '"') {
+                    closed = true;
+                    break;
+                }
                 if (q == '\\' && i < line.size()) {
                     char esc = line[i++];
                     if (esc != '"' && esc != '\\') throw ParseError{std::string("unknown escape \\") + esc};
@@ -99,7 +105,10 @@ public:
     }
     bool More() const { return i_ < t_.size(); }
     bool Accept(std::string_view word) {
-        if (i_ < t_.size() && !t_[i_].quoted && t_[i_].text == word) { ++i_; return true; }
+        if (i_ < t_.size() && !t_[i_].quoted && t_[i_].text == word) {
+            ++i_;
+            return true;
+        }
         return false;
     }
     void End() {
@@ -279,8 +288,8 @@ size_t Characters(const std::string& utf8) {
 
 // Keys that type a character: their presses would spell out private text.
 bool TypesACharacter(int code) {
-    return (code >= 32 && code < 127) || (code >= static_cast<int>(KeyCode::Keypad0) &&
-                                          code <= static_cast<int>(KeyCode::KeypadPlus));
+    return (code >= 32 && code < 127) ||
+           (code >= static_cast<int>(KeyCode::Keypad0) && code <= static_cast<int>(KeyCode::KeypadPlus));
 }
 
 // What a recording may keep of an event: while a private field (a name, an
@@ -333,12 +342,14 @@ bool InputScript::Parse(std::string_view text, const std::string& origin, std::s
             if (!tokens[0].quoted && !when.empty() && when.back() == 's') {
                 sl.seconds = Number(Token{when.substr(0, when.size() - 1)}, "a time in seconds");
                 if (sl.seconds < 0) throw ParseError{"times start at 0s"};
-                if (sl.seconds < lastSeconds) throw ParseError{"goes back in time (after " + Num(static_cast<float>(lastSeconds)) + "s)"};
+                if (sl.seconds < lastSeconds)
+                    throw ParseError{"goes back in time (after " + Num(static_cast<float>(lastSeconds)) + "s)"};
                 lastSeconds = sl.seconds;
             } else {
                 sl.frame = Whole(tokens[0], "a frame number or a time such as 1.5s");
                 if (sl.frame < 1) throw ParseError{"frame numbers start at 1"};
-                if (sl.frame < lastFrame) throw ParseError{"goes back in time (after frame " + std::to_string(lastFrame) + ")"};
+                if (sl.frame < lastFrame)
+                    throw ParseError{"goes back in time (after frame " + std::to_string(lastFrame) + ")"};
                 lastFrame = sl.frame;
             }
             tokens.erase(tokens.begin());
@@ -452,8 +463,7 @@ void InputRecorder::Start() {
         long f = frame - rec.startFrame;
         if (!rec.entries.empty() && rec.entries.back().frame == f && SameMove(rec.entries.back().event, e))
             rec.entries.back().event = e;
-        else
-            rec.entries.push_back({f, e});
+        else rec.entries.push_back({f, e});
     });
 }
 

@@ -57,7 +57,7 @@ struct ScriptLine {
     long frame = 0;       // > 0: the frame it plays in
     double seconds = -1;  // >= 0: the game time it plays at
     InputEvent event;
-    int line = 0;         // in the file, for messages
+    int line = 0;  // in the file, for messages
 };
 
 class InputScript {

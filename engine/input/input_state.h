@@ -33,7 +33,7 @@ struct State {
     // The mouse is the pointer: set by mouse events, cleared while a finger
     // is the pointer and after it lifts (a touch screen has no hover).
     bool mouseIsPointer = false;
-    int primaryFinger = -1;  // the finger that acts as mouse button 0
+    int primaryFinger = -1;   // the finger that acts as mouse button 0
     long primaryUpFrame = 0;  // the frame the last primary finger lifted
     std::vector<Finger> fingers;
     std::array<PadState, kMaxPads> pads;

@@ -12,8 +12,8 @@ namespace eng {
 class GameObject;
 
 struct PointerFrame {
-    Vec2 position;      // screen pixels, origin bottom left, y up
-    Vec2 delta;         // movement since the previous frame
+    Vec2 position;          // screen pixels, origin bottom left, y up
+    Vec2 delta;             // movement since the previous frame
     bool present = false;   // a mouse exists or a finger is down
     bool pressed = false;   // went down this frame
     bool held = false;      // is down

@@ -34,8 +34,10 @@ Device& D() {
 
 int FromScancode(SDL_Scancode sc) {
     if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return static_cast<int>(KeyCode::F1) + (sc - SDL_SCANCODE_F1);
-    if (sc >= SDL_SCANCODE_F13 && sc <= SDL_SCANCODE_F15) return static_cast<int>(KeyCode::F13) + (sc - SDL_SCANCODE_F13);
-    if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return static_cast<int>(KeyCode::Keypad1) + (sc - SDL_SCANCODE_KP_1);
+    if (sc >= SDL_SCANCODE_F13 && sc <= SDL_SCANCODE_F15)
+        return static_cast<int>(KeyCode::F13) + (sc - SDL_SCANCODE_F13);
+    if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9)
+        return static_cast<int>(KeyCode::Keypad1) + (sc - SDL_SCANCODE_KP_1);
     switch (sc) {
         case SDL_SCANCODE_KP_0: return static_cast<int>(KeyCode::Keypad0);
         case SDL_SCANCODE_KP_PERIOD: return static_cast<int>(KeyCode::KeypadPeriod);
@@ -77,7 +79,6 @@ int FromScancode(SDL_Scancode sc) {
         default: return 0;
     }
 }
-
 
 // Window points (top-down) to pixels (bottom-up).
 Vec2 ToScreen(Uint32 windowId, float x, float y) {
@@ -123,11 +124,13 @@ void Translate(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) break;
-            if (int code = KeyCodeOfSdlKey(e.key.keysym.sym, e.key.keysym.scancode)) InputFeed::Key(code, e.type == SDL_KEYDOWN);
+            if (int code = KeyCodeOfSdlKey(e.key.keysym.sym, e.key.keysym.scancode))
+                InputFeed::Key(code, e.type == SDL_KEYDOWN);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            InputFeed::MouseMove(ToScreen(e.motion.windowID, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            InputFeed::MouseMove(
+                ToScreen(e.motion.windowID, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -136,8 +139,9 @@ void Translate(const SDL_Event& e) {
             static const int kButton[] = {-1, 0, 2, 1, 3, 4};
             int b = e.button.button < 6 ? kButton[e.button.button] : e.button.button - 1;
             if (b < 0) break;
-            InputFeed::MouseButton(b, e.type == SDL_MOUSEBUTTONDOWN,
-                                   ToScreen(e.button.windowID, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            InputFeed::MouseButton(
+                b, e.type == SDL_MOUSEBUTTONDOWN,
+                ToScreen(e.button.windowID, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         }
         case SDL_MOUSEWHEEL: {
@@ -187,7 +191,9 @@ void Translate(const SDL_Event& e) {
             float v = std::max(-1.0f, e.caxis.value / 32767.0f);
             switch (e.caxis.axis) {
                 case SDL_CONTROLLER_AXIS_LEFTX: InputFeed::PadAxisEvent(pad, PadAxis::LeftX, v); break;
-                case SDL_CONTROLLER_AXIS_LEFTY: InputFeed::PadAxisEvent(pad, PadAxis::LeftY, -v); break;  // SDL's y points down
+                case SDL_CONTROLLER_AXIS_LEFTY:
+                    InputFeed::PadAxisEvent(pad, PadAxis::LeftY, -v);
+                    break;  // SDL's y points down
                 case SDL_CONTROLLER_AXIS_RIGHTX: InputFeed::PadAxisEvent(pad, PadAxis::RightX, v); break;
                 case SDL_CONTROLLER_AXIS_RIGHTY: InputFeed::PadAxisEvent(pad, PadAxis::RightY, -v); break;
                 case SDL_CONTROLLER_AXIS_TRIGGERLEFT: InputFeed::PadAxisEvent(pad, PadAxis::LeftTrigger, v); break;

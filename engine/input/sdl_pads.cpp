@@ -55,7 +55,6 @@ bool input_detail::SdlPadButton(Uint8 b, PadButton& out) {
     }
 }
 
-
 void input_detail::SdlPadAdded(int deviceIndex) {
     if (!SDL_IsGameController(deviceIndex)) return;
     SDL_GameController* gc = SDL_GameControllerOpen(deviceIndex);

@@ -36,7 +36,7 @@ public:
 
     // Before Send.
     void SetRequestHeader(std::string name, std::string value);
-    void SetTimeout(float seconds) { timeout_ = seconds; }  // the whole transfer; <= 0: the default
+    void SetTimeout(float seconds) { timeout_ = seconds; }           // the whole transfer; <= 0: the default
     void SetCaFile(std::string path) { caFile_ = std::move(path); }  // empty: the system's trust store
 
     // Starts the transfer (once). A bad address fails at once.

@@ -62,18 +62,18 @@ void WebRequest::Send() {
     }
     float seconds = timeout_ > 0 ? timeout_ : kDefaultTimeout;
     attr.timeoutMSecs = static_cast<unsigned>(std::lround(seconds * 1000.0f));
-    auto* pending = new Pending{weak_from_this(), [this](emscripten_fetch_t* f) {
-                                    code_ = f->status;
-                                    text_.assign(f->data ? f->data : "", f->numBytes);
-                                    if (f->status == 0)
-                                        Finish(Result::ConnectionError, "the request could not be made (network, "
-                                                                        "certificate or time limit)");
-                                    else if (f->status >= 400)
-                                        Finish(Result::ProtocolError, "HTTP " + std::to_string(f->status) + " " +
-                                                                          f->statusText);
-                                    else
-                                        Finish(Result::Success, {});
-                                }};
+    auto* pending =
+        new Pending{weak_from_this(), [this](emscripten_fetch_t* f) {
+                        code_ = f->status;
+                        text_.assign(f->data ? f->data : "", f->numBytes);
+                        if (f->status == 0)
+                            Finish(Result::ConnectionError,
+                                   "the request could not be made (network, "
+                                   "certificate or time limit)");
+                        else if (f->status >= 400)
+                            Finish(Result::ProtocolError, "HTTP " + std::to_string(f->status) + " " + f->statusText);
+                        else Finish(Result::Success, {});
+                    }};
     attr.userData = pending;
     attr.onsuccess = OnAnswer;
     attr.onerror = OnAnswer;

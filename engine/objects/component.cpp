@@ -11,9 +11,7 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }
 
-bool Component::isActiveAndEnabled() const {
-    return enableHooked_ && !destroyed_;
-}
+bool Component::isActiveAndEnabled() const { return enableHooked_ && !destroyed_; }
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on || destroyed_) return;
@@ -41,8 +39,7 @@ RoutineHandle Component::StartRoutine(Routine routine) { return StartRoutine(std
 
 RoutineHandle Component::StartRoutine(std::string name, Routine routine) {
     if (destroyed_ || !owner_ || !owner_->activeInHierarchy()) {
-        Log::Error("Routine '" + name + "' couldn't be started because the object of " + Where(this) +
-                   " is inactive");
+        Log::Error("Routine '" + name + "' couldn't be started because the object of " + Where(this) + " is inactive");
         return {};
     }
     hadRoutines_ = true;

@@ -132,7 +132,7 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool destroyQueued_ = false;
-    bool retiring_ = false;  // its destroy hook has been called
+    bool retiring_ = false;     // its destroy hook has been called
     bool hadRoutines_ = false;  // started one once: only then is there any to stop
     LifeToken life_ = std::allocate_shared<char>(ObjectAllocator<char>{}, 0);
 };

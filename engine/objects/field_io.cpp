@@ -213,8 +213,7 @@ void ReadObjectRef(Handle<GameObject>& slot, const Yaml& n, FieldReader& r) {
     });
 }
 
-void ReadComponentRef(const Yaml& n, FieldReader& r, std::function<bool(GameObject*)> assign,
-                      const char* typeName) {
+void ReadComponentRef(const Yaml& n, FieldReader& r, std::function<bool(GameObject*)> assign, const char* typeName) {
     std::string path = ReadString(n);
     if (path.empty()) {
         assign(nullptr);

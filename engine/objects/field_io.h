@@ -49,8 +49,7 @@ struct MethodArg {
     // scene files never author one.
     std::variant<std::monostate, bool, int, float, std::string, Handle<GameObject>, Vec3> value;
 
-    template <class A>
-    A As() const;
+    template <class A> A As() const;
 };
 
 // One authored call: "call method M on the component of object O".
@@ -86,8 +85,7 @@ std::shared_ptr<Asset> LoadAssetForField(const std::string& path, std::type_inde
 void RegisterEnumNames(std::type_index type, std::vector<std::pair<std::string, int>> names);
 const std::vector<std::pair<std::string, int>>* EnumNames(std::type_index type);
 
-template <class E>
-bool RegisterEnum(std::vector<std::pair<std::string, E>> names) {
+template <class E> bool RegisterEnum(std::vector<std::pair<std::string, E>> names) {
     std::vector<std::pair<std::string, int>> out;
     for (auto& [n, v] : names) out.emplace_back(n, static_cast<int>(v));
     RegisterEnumNames(typeid(E), std::move(out));
@@ -109,23 +107,20 @@ bool ParseHexColor(std::string_view hex, Color& out);
 MethodArg ReadScalarArg(const Yaml& n);
 int ReadEnum(const Yaml& n, std::type_index type);
 void ReadObjectRef(Handle<GameObject>& slot, const Yaml& n, FieldReader& r);
-void ReadComponentRef(const Yaml& n, FieldReader& r, std::function<bool(GameObject*)> assign,
-                      const char* typeName);
+void ReadComponentRef(const Yaml& n, FieldReader& r, std::function<bool(GameObject*)> assign, const char* typeName);
 void ReadEventList(EventList& list, const Yaml& n, FieldReader& r);
 GameObject* RemapObject(GameObject* go, const ObjectMap& m);
 Component* RemapComponent(Component* c, const ObjectMap& m);
 }  // namespace detail
 
-template <class V, class = void>
-struct FieldIO;  // an unsupported field type fails to compile here
+template <class V, class = void> struct FieldIO;  // an unsupported field type fails to compile here
 
-#define ENG_SIMPLE_FIELD(Type, NameText, Expr)                                                   \
-    template <>                                                                                  \
-    struct FieldIO<Type> {                                                                       \
-        static constexpr bool kHasRefs = false;                                                  \
-        static std::string Name() { return NameText; }                                           \
-        static void Read(Type& v, const Yaml& n, FieldReader&) { v = Expr; }               \
-        static void Remap(Type&, const ObjectMap&) {}                                            \
+#define ENG_SIMPLE_FIELD(Type, NameText, Expr)                               \
+    template <> struct FieldIO<Type> {                                       \
+        static constexpr bool kHasRefs = false;                              \
+        static std::string Name() { return NameText; }                       \
+        static void Read(Type& v, const Yaml& n, FieldReader&) { v = Expr; } \
+        static void Remap(Type&, const ObjectMap&) {}                        \
     };
 ENG_SIMPLE_FIELD(bool, "bool", detail::ReadBool(n))
 ENG_SIMPLE_FIELD(int, "int", detail::ReadInt(n))
@@ -138,20 +133,21 @@ ENG_SIMPLE_FIELD(Color, "colour", detail::ReadColor(n))
 ENG_SIMPLE_FIELD(Quat, "rotation", Quat::Euler(detail::ReadVec(n, 1, 3)))
 #undef ENG_SIMPLE_FIELD
 
-template <class E>
-struct FieldIO<E, std::enable_if_t<std::is_enum_v<E>>> {
+template <class E> struct FieldIO<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr bool kHasRefs = false;
     static std::string Name() { return "enum"; }
     static void Read(E& v, const Yaml& n, FieldReader&) { v = static_cast<E>(detail::ReadEnum(n, typeid(E))); }
     static void Remap(E&, const ObjectMap&) {}
 };
 
-template <class V>
-struct FieldIO<std::vector<V>> {
+template <class V> struct FieldIO<std::vector<V>> {
     static constexpr bool kHasRefs = FieldIO<V>::kHasRefs;
     static std::string Name() { return "array of " + FieldIO<V>::Name(); }
     static void Read(std::vector<V>& v, const Yaml& n, FieldReader& r) {
-        if (n.IsNull()) { v.clear(); return; }
+        if (n.IsNull()) {
+            v.clear();
+            return;
+        }
         if (!n.IsSequence()) throw FieldError("expected a list, got " + detail::Describe(n));
         // Sized first, so deferred reference slots stay put.
         v.assign(n.size(), V{});
@@ -162,8 +158,7 @@ struct FieldIO<std::vector<V>> {
     }
 };
 
-template <>
-struct FieldIO<Handle<GameObject>> {
+template <> struct FieldIO<Handle<GameObject>> {
     static constexpr bool kHasRefs = true;
     static std::string Name() { return "object"; }
     static void Read(Handle<GameObject>& v, const Yaml& n, FieldReader& r) { detail::ReadObjectRef(v, n, r); }
@@ -172,17 +167,19 @@ struct FieldIO<Handle<GameObject>> {
 
 // A reference to a component: the first component of that type on the
 // object at the given path.
-template <class T>
-struct FieldIO<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+template <class T> struct FieldIO<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static constexpr bool kHasRefs = true;
     static std::string Name() { return "component"; }
     static void Read(Handle<T>& v, const Yaml& n, FieldReader& r) {
         Handle<T>* slot = &v;
-        detail::ReadComponentRef(n, r, [slot](GameObject* go) {
-            T* c = go ? go->template GetComponent<T>() : nullptr;
-            *slot = c;
-            return c != nullptr || go == nullptr;
-        }, typeid(T).name());
+        detail::ReadComponentRef(
+            n, r,
+            [slot](GameObject* go) {
+                T* c = go ? go->template GetComponent<T>() : nullptr;
+                *slot = c;
+                return c != nullptr || go == nullptr;
+            },
+            typeid(T).name());
     }
     static void Remap(Handle<T>& v, const ObjectMap& m) {
         if (auto* c = v.get()) v = static_cast<T*>(detail::RemapComponent(c, m));
@@ -190,20 +187,21 @@ struct FieldIO<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 };
 
 // A reference to an asset by its path under the assets folder.
-template <class A>
-struct FieldIO<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
+template <class A> struct FieldIO<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
     static constexpr bool kHasRefs = false;
     static std::string Name() { return "asset"; }
     static void Read(std::shared_ptr<A>& v, const Yaml& n, FieldReader&) {
-        if (n.IsNull()) { v.reset(); return; }
+        if (n.IsNull()) {
+            v.reset();
+            return;
+        }
         v = std::dynamic_pointer_cast<A>(LoadAssetForField(detail::ReadString(n), typeid(A)));
     }
     static void Remap(std::shared_ptr<A>&, const ObjectMap&) {}
 };
 
 // A drawn field reads like its value; loading one is a visible change.
-template <class T>
-struct FieldIO<Visible<T>> {
+template <class T> struct FieldIO<Visible<T>> {
     static constexpr bool kHasRefs = FieldIO<T>::kHasRefs;
     static std::string Name() { return FieldIO<T>::Name(); }
     static void Read(Visible<T>& v, const Yaml& n, FieldReader& r) {
@@ -216,8 +214,7 @@ struct FieldIO<Visible<T>> {
     }
 };
 
-template <>
-struct FieldIO<EventList> {
+template <> struct FieldIO<EventList> {
     static constexpr bool kHasRefs = true;
     static std::string Name() { return "event"; }
     static void Read(EventList& v, const Yaml& n, FieldReader& r) { detail::ReadEventList(v, n, r); }
@@ -229,8 +226,7 @@ struct FieldIO<EventList> {
     }
 };
 
-template <class A>
-A MethodArg::As() const {
+template <class A> A MethodArg::As() const {
     if constexpr (std::is_same_v<A, GameObject*>) {
         if (auto* h = std::get_if<Handle<GameObject>>(&value)) return h->get();
         return nullptr;

@@ -103,8 +103,7 @@ GameObject* GameObject::GetChild(int index) const {
 }
 
 int GameObject::GetSiblingIndex() const {
-    const ObjectList* list =
-        parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
+    const ObjectList* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
     if (!list) return 0;
     for (size_t i = 0; i < list->size(); ++i)
         if ((*list)[i].get() == this) return static_cast<int>(i);
@@ -177,7 +176,10 @@ GameObject* GameObject::FindChild(std::string_view path) const {
         if (part.empty()) continue;
         const GameObject* next = nullptr;
         for (auto& ch : cur->children_)
-            if (!ch->destroyed_ && ch->name == part) { next = ch.get(); break; }
+            if (!ch->destroyed_ && ch->name == part) {
+                next = ch.get();
+                break;
+            }
         cur = next;
     }
     return cur == this ? nullptr : const_cast<GameObject*>(cur);
@@ -214,8 +216,7 @@ void GameObject::SendMessage(std::string_view method) {
 
 namespace {
 
-template <class F>
-GameObject* FirstInTree(GameObject* go, F&& pred) {
+template <class F> GameObject* FirstInTree(GameObject* go, F&& pred) {
     if (go->destroyed() || !go->activeInHierarchy()) return nullptr;
     if (pred(go)) return go;
     for (auto& ch : go->children())
@@ -223,8 +224,7 @@ GameObject* FirstInTree(GameObject* go, F&& pred) {
     return nullptr;
 }
 
-template <class F>
-void AllInTree(GameObject* go, F&& f) {
+template <class F> void AllInTree(GameObject* go, F&& f) {
     if (go->destroyed() || !go->activeInHierarchy()) return;
     f(go);
     for (auto& ch : go->children()) AllInTree(ch.get(), f);
@@ -258,9 +258,7 @@ GameObject* GameObject::Find(std::string_view path) {
     return hit;
 }
 
-void GameObject::ForEachRoot(const std::function<void(GameObject*)>& fn) {
-    World::Get().ForEachRoot(fn);
-}
+void GameObject::ForEachRoot(const std::function<void(GameObject*)>& fn) { World::Get().ForEachRoot(fn); }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     GameObject* hit = nullptr;

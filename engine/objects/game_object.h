@@ -121,8 +121,7 @@ private:
     LifeToken life_ = std::allocate_shared<char>(ObjectAllocator<char>{}, 0);
 };
 
-template <class T>
-T* GameObject::FindObjectOfType(bool includeInactive) {
+template <class T> T* GameObject::FindObjectOfType(bool includeInactive) {
     T* hit = nullptr;
     ForEachRoot([&](GameObject* r) {
         if (!hit && !r->destroyed_) hit = r->GetComponentInChildren<T>(includeInactive);
@@ -130,27 +129,21 @@ T* GameObject::FindObjectOfType(bool includeInactive) {
     return hit;
 }
 
-template <class T>
-T* Component::GetComponent() const {
-    return owner_ ? owner_->GetComponent<T>() : nullptr;
-}
+template <class T> T* Component::GetComponent() const { return owner_ ? owner_->GetComponent<T>() : nullptr; }
 
-template <class T>
-T* GameObject::AddComponent() {
+template <class T> T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>);
     return static_cast<T*>(AttachComponent(std::make_unique<T>(), TypeOf<T>()));
 }
 
-template <class T>
-T* GameObject::GetComponent() const {
+template <class T> T* GameObject::GetComponent() const {
     for (auto& c : components_)
         if (!c->destroyed_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponents() const {
+template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (!c->destroyed_)
@@ -158,8 +151,7 @@ std::vector<T*> GameObject::GetComponents() const {
     return out;
 }
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
     for (auto& ch : children_)
@@ -167,8 +159,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy_) return out;
     for (auto* t : GetComponents<T>()) out.push_back(t);
@@ -177,8 +168,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     return out;
 }
 
-template <class T>
-T* GameObject::GetComponentInParent() const {
+template <class T> T* GameObject::GetComponentInParent() const {
     for (const GameObject* o = this; o; o = o->parent_)
         if (auto* t = o->GetComponent<T>()) return t;
     return nullptr;

@@ -21,8 +21,7 @@ public:
     DeadHandle() : std::logic_error("handle to a destroyed or missing object") {}
 };
 
-template <class T>
-class Handle {
+template <class T> class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
@@ -31,33 +30,34 @@ public:
         else ptr_ = nullptr;
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& o) : ptr_(o.Raw()), life_(o.Token()) {}
+        requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& o) : ptr_(o.Raw()), life_(o.Token()) {}
 
-    T* get() const { return (ptr_ && !life_.expired()) ? ptr_ : nullptr; }
-    T* operator->() const {
-        T* p = get();
-        if (!p) throw DeadHandle();
-        return p;
-    }
-    T& operator*() const { return *operator->(); }
-    explicit operator bool() const { return get() != nullptr; }
-    void reset() { ptr_ = nullptr; life_.reset(); }
+        T* get() const { return (ptr_ && !life_.expired()) ? ptr_ : nullptr; }
+        T* operator->() const {
+            T* p = get();
+            if (!p) throw DeadHandle();
+            return p;
+        }
+        T& operator*() const { return *operator->(); }
+        explicit operator bool() const { return get() != nullptr; }
+        void reset() {
+            ptr_ = nullptr;
+            life_.reset();
+        }
 
-    template <class U>
-    bool operator==(const Handle<U>& o) const { return get() == o.get(); }
-    template <class U>
-        requires std::is_convertible_v<U*, const volatile void*>
-    bool operator==(const U* p) const { return get() == p; }
-    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+        template <class U> bool operator==(const Handle<U>& o) const { return get() == o.get(); }
+        template <class U>
+            requires std::is_convertible_v<U*, const volatile void*>
+        bool operator==(const U* p) const { return get() == p; }
+        bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
-    // For conversions between handle types.
-    T* Raw() const { return ptr_; }
-    const std::weak_ptr<char>& Token() const { return life_; }
+        // For conversions between handle types.
+        T* Raw() const { return ptr_; }
+        const std::weak_ptr<char>& Token() const { return life_; }
 
-private:
-    T* ptr_ = nullptr;
-    std::weak_ptr<char> life_;
+    private:
+        T* ptr_ = nullptr;
+        std::weak_ptr<char> life_;
 };
 
 }  // namespace eng

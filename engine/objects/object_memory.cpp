@@ -16,8 +16,8 @@ namespace eng {
 namespace {
 
 struct Block {
-    std::size_t live = 0;  // allocations not yet freed
-    std::size_t used = 0;  // bytes taken from the front, this record included
+    std::size_t live = 0;   // allocations not yet freed
+    std::size_t used = 0;   // bytes taken from the front, this record included
     Block* next = nullptr;  // in the spare list
 };
 

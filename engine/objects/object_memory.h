@@ -41,25 +41,22 @@ public:
 };
 
 // An allocator over the same memory, for what belongs beside an object.
-template <class T>
-struct ObjectAllocator {
+template <class T> struct ObjectAllocator {
     using value_type = T;
     ObjectAllocator() = default;
-    template <class U>
-    ObjectAllocator(const ObjectAllocator<U>&) {}
+    template <class U> ObjectAllocator(const ObjectAllocator<U>&) {}
     T* allocate(std::size_t n) { return static_cast<T*>(ObjectMemory::Allocate(n * sizeof(T), alignof(T))); }
     void deallocate(T* p, std::size_t) noexcept { ObjectMemory::Free(p); }
-    template <class U>
-    bool operator==(const ObjectAllocator<U>&) const { return true; }
+    template <class U> bool operator==(const ObjectAllocator<U>&) const { return true; }
 };
 
 // Class-wide operators for the object types (derived types inherit them).
-#define ENG_OBJECT_MEMORY                                                                        \
-    static void* operator new(std::size_t n) { return ::eng::ObjectMemory::Allocate(n); }        \
-    static void* operator new(std::size_t n, std::align_val_t a) {                               \
-        return ::eng::ObjectMemory::Allocate(n, static_cast<std::size_t>(a));                    \
-    }                                                                                            \
-    static void operator delete(void* p) noexcept { ::eng::ObjectMemory::Free(p); }              \
+#define ENG_OBJECT_MEMORY                                                                 \
+    static void* operator new(std::size_t n) { return ::eng::ObjectMemory::Allocate(n); } \
+    static void* operator new(std::size_t n, std::align_val_t a) {                        \
+        return ::eng::ObjectMemory::Allocate(n, static_cast<std::size_t>(a));             \
+    }                                                                                     \
+    static void operator delete(void* p) noexcept { ::eng::ObjectMemory::Free(p); }       \
     static void operator delete(void* p, std::align_val_t) noexcept { ::eng::ObjectMemory::Free(p); }
 
 }  // namespace eng

@@ -34,8 +34,7 @@ template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 // redraw. Members read through an arrow (`r->color->a`) and change through
 // Set (`r->color.Set(&Color::a, 0.5f)`), or assign the whole value. Asset
 // pointers read like the pointer.
-template <class T>
-class Visible {
+template <class T> class Visible {
 public:
     Visible() = default;
     Visible(T v) : v_(std::move(v)) {}
@@ -50,15 +49,13 @@ public:
     }
     // Adds to the value (a text typed on, a position moved), marked like an
     // assignment.
-    template <class U>
-    Visible& operator+=(const U& more) {
+    template <class U> Visible& operator+=(const U& more) {
         T v = v_;
         v += more;
         return *this = std::move(v);
     }
     // One member of a plain value, marked like an assignment.
-    template <class M, class U, class V>
-    Visible& Set(M U::*member, V value) {
+    template <class M, class U, class V> Visible& Set(M U::*member, V value) {
         static_assert(std::is_same_v<U, T>, "a member of this value");
         T v = v_;
         v.*member = static_cast<M>(value);
@@ -67,18 +64,24 @@ public:
 
     const T& value() const { return v_; }
     operator const T&() const { return v_; }
-    template <class U = T, class = std::enable_if_t<!detail::IsSharedPtr<U>::value>>
-    const T* operator->() const { return &v_; }
+    template <class U = T, class = std::enable_if_t<!detail::IsSharedPtr<U>::value>> const T* operator->() const {
+        return &v_;
+    }
 
     // Shared asset pointers keep their own reading.
-    template <class U = T, class = std::enable_if_t<detail::IsSharedPtr<U>::value>>
-    auto* get() const { return v_.get(); }
+    template <class U = T, class = std::enable_if_t<detail::IsSharedPtr<U>::value>> auto* get() const {
+        return v_.get();
+    }
     template <class U = T, class = std::enable_if_t<detail::IsSharedPtr<U>::value>, class = void>
-    auto* operator->() const { return v_.get(); }
-    template <class U = T, class = std::enable_if_t<detail::IsSharedPtr<U>::value>>
-    auto& operator*() const { return *v_; }
-    template <class U = T, class = std::enable_if_t<detail::IsSharedPtr<U>::value>>
-    explicit operator bool() const { return static_cast<bool>(v_); }
+    auto* operator->() const {
+        return v_.get();
+    }
+    template <class U = T, class = std::enable_if_t<detail::IsSharedPtr<U>::value>> auto& operator*() const {
+        return *v_;
+    }
+    template <class U = T, class = std::enable_if_t<detail::IsSharedPtr<U>::value>> explicit operator bool() const {
+        return static_cast<bool>(v_);
+    }
 
     template <class U> bool operator==(const U& o) const { return v_ == o; }
     bool operator==(const Visible& o) const { return v_ == o.v_; }

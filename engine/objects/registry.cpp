@@ -36,8 +36,7 @@ const TypeInfo* Ready(Entry* e) {
     return &e->info;
 }
 
-template <class L>
-auto FindIn(const L& list, std::string_view n) -> decltype(&list[0]) {
+template <class L> auto FindIn(const L& list, std::string_view n) -> decltype(&list[0]) {
     for (auto& x : list)
         if (x.name == n) return &x;
     return nullptr;

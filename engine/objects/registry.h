@@ -58,13 +58,11 @@ struct TypeInfo {
     const RoutineInfo* FindRoutine(std::string_view n) const;
 };
 
-template <class T>
-class TypeBuilder {
+template <class T> class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-    template <class B, class M>
-    TypeBuilder& field(const char* name, M B::*member) {
+    template <class B, class M> TypeBuilder& field(const char* name, M B::*member) {
         static_assert(std::is_base_of_v<B, T>);
         FieldInfo f;
         f.name = name;
@@ -81,8 +79,7 @@ public:
         return *this;
     }
 
-    template <class B, class... A>
-    TypeBuilder& method(const char* name, void (B::*fn)(A...)) {
+    template <class B, class... A> TypeBuilder& method(const char* name, void (B::*fn)(A...)) {
         static_assert(std::is_base_of_v<B, T>);
         static_assert(sizeof...(A) <= 1, "authored methods take at most one argument");
         MethodInfo m;
@@ -99,8 +96,7 @@ public:
         return *this;
     }
 
-    template <class B>
-    TypeBuilder& routine(const char* name, Routine (B::*fn)()) {
+    template <class B> TypeBuilder& routine(const char* name, Routine (B::*fn)()) {
         static_assert(std::is_base_of_v<B, T>);
         Replace(info_.routines, RoutineInfo{name, [fn](Component& c) { return (static_cast<T&>(c).*fn)(); }});
         return *this;
@@ -108,10 +104,12 @@ public:
 
 private:
     // A derived type may re-register a base's name; the last one wins.
-    template <class E>
-    static void Replace(std::vector<E>& list, E e) {
+    template <class E> static void Replace(std::vector<E>& list, E e) {
         for (auto& x : list)
-            if (x.name == e.name) { x = std::move(e); return; }
+            if (x.name == e.name) {
+                x = std::move(e);
+                return;
+            }
         list.push_back(std::move(e));
     }
     TypeInfo& info_;
@@ -119,16 +117,16 @@ private:
 
 class Registry {
 public:
-    template <class T>
-    static bool Add(const char* name) {
+    template <class T> static bool Add(const char* name) {
         static_assert(std::is_base_of_v<Component, T>);
-        AddType(name, typeid(T), [] { return std::unique_ptr<Component>(new T()); },
-                [](TypeInfo& info) {
-                    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
-                        TypeBuilder<T> b(info);
-                        T::Describe(b);
-                    }
-                });
+        AddType(
+            name, typeid(T), [] { return std::unique_ptr<Component>(new T()); },
+            [](TypeInfo& info) {
+                if constexpr (requires(TypeBuilder<T> & b) { T::Describe(b); }) {
+                    TypeBuilder<T> b(info);
+                    T::Describe(b);
+                }
+            });
         return true;
     }
     static const TypeInfo* Find(std::string_view name);

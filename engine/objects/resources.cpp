@@ -38,21 +38,23 @@ struct Store {
 Store& St() {
     static Store s = [] {
         Store st;
-        st.loaders.push_back({typeid(Template), {".yaml"}, [](const std::string& full, std::string& error) -> std::shared_ptr<Asset> {
-            try {
-                auto t = std::make_shared<Template>();
-                t->desc = ParseSceneFile(full);
-                if (t->desc->roots.size() != 1) {
-                    error = full + ": a template holds exactly one root object";
-                    return nullptr;
-                }
-                return t;
-            } catch (const std::exception& e) {
-                error = e.what();
-                return nullptr;
-            }
-        }});
-        st.loaders.push_back({typeid(TextAsset), {".txt", ".csv", ".json", ".bytes", ".yaml"},
+        st.loaders.push_back(
+            {typeid(Template), {".yaml"}, [](const std::string& full, std::string& error) -> std::shared_ptr<Asset> {
+                 try {
+                     auto t = std::make_shared<Template>();
+                     t->desc = ParseSceneFile(full);
+                     if (t->desc->roots.size() != 1) {
+                         error = full + ": a template holds exactly one root object";
+                         return nullptr;
+                     }
+                     return t;
+                 } catch (const std::exception& e) {
+                     error = e.what();
+                     return nullptr;
+                 }
+             }});
+        st.loaders.push_back({typeid(TextAsset),
+                              {".txt", ".csv", ".json", ".bytes", ".yaml"},
                               [](const std::string& full, std::string& error) -> std::shared_ptr<Asset> {
                                   auto text = Files::ReadAll(full, &error);
                                   if (!text) return nullptr;

@@ -46,8 +46,7 @@ enum class PrefetchFor { Later, NextScene };
 
 class Resources {
 public:
-    template <class T>
-    static std::shared_ptr<T> Load(std::string_view path) {
+    template <class T> static std::shared_ptr<T> Load(std::string_view path) {
         return std::dynamic_pointer_cast<T>(LoadAs(path, typeid(T)));
     }
     // nullptr (and an error naming the path) when nothing loads.

@@ -47,7 +47,7 @@ public:
     static void SetCatalogueParts(std::vector<std::string> parts);
     static void SetCatalogue(std::vector<std::string> paths);
     static const std::vector<std::string>& Catalogue();  // the names
-    static int BuildIndexOf(const std::string& name);  // -1 when absent
+    static int BuildIndexOf(const std::string& name);    // -1 when absent
     static std::string ScenePath(const std::string& name);
 
     // Deferred to the end of this frame. A name outside the catalogue logs

@@ -29,8 +29,7 @@ void AppendList(const Yaml& n, const std::string& key, std::vector<std::string>&
     Yaml list = n[key];
     if (!list.IsSequence()) throw std::runtime_error("expected '" + key + ":' with a list of scene names");
     for (Yaml s : list) {
-        if (!s.IsScalar())
-            throw std::runtime_error("line " + std::to_string(s.line()) + ": a scene name must be text");
+        if (!s.IsScalar()) throw std::runtime_error("line " + std::to_string(s.line()) + ": a scene name must be text");
         names.push_back(s.Scalar());
     }
 }
@@ -103,8 +102,8 @@ void Scenes::Load(const std::string& name, LoadMode mode) {
 void Scenes::Load(int buildIndex, LoadMode mode) {
     auto& c = Catalog().names;
     if (buildIndex < 0 || buildIndex >= static_cast<int>(c.size())) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) +
-                   " couldn't be loaded: the catalogue has " + std::to_string(c.size()) + " scenes");
+        Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: the catalogue has " +
+                   std::to_string(c.size()) + " scenes");
         return;
     }
     Load(c[buildIndex], mode);
@@ -168,8 +167,12 @@ std::vector<Scene*> Scenes::LoadedScenes() {
     return out;
 }
 
-int Scenes::OnSceneLoaded(std::function<void(Scene&, LoadMode)> fn) { return World::Get().AddSceneLoaded(std::move(fn)); }
-int Scenes::OnSceneWaking(std::function<void(Scene&, LoadMode)> fn) { return World::Get().AddSceneWaking(std::move(fn)); }
+int Scenes::OnSceneLoaded(std::function<void(Scene&, LoadMode)> fn) {
+    return World::Get().AddSceneLoaded(std::move(fn));
+}
+int Scenes::OnSceneWaking(std::function<void(Scene&, LoadMode)> fn) {
+    return World::Get().AddSceneWaking(std::move(fn));
+}
 int Scenes::OnLoadRequested(std::function<void(const std::string&)> fn) {
     return World::Get().AddLoadRequested(std::move(fn));
 }

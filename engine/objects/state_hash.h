@@ -16,7 +16,10 @@ namespace eng {
 class StateHasher {
 public:
     void Add(const void* bytes, size_t n);
-    void Add(std::string_view s) { Add(s.data(), s.size()); Add("\0", 1); }
+    void Add(std::string_view s) {
+        Add(s.data(), s.size());
+        Add("\0", 1);
+    }
     void Add(uint64_t v) { Add(&v, sizeof v); }
     void Add(float f) { Add(&f, sizeof f); }
     uint64_t value() const { return h_; }

@@ -45,9 +45,7 @@ void StepMotion::AfterOutsideMove(Transform& t, Part part) {
     }
 }
 
-void StepMotion::Forget(Transform& t) {
-    Remove(static_cast<size_t>(t.motionSlot_));
-}
+void StepMotion::Forget(Transform& t) { Remove(static_cast<size_t>(t.motionSlot_)); }
 
 void StepMotion::Remove(size_t index) {
     entries_[index].transform->motionSlot_ = -1;
@@ -71,7 +69,8 @@ void StepMotion::Place() {
         Transform& t = *e.transform;
         e.held = {t.localPos_, t.localRot_, t.localScale_};
         t.localPos_ = Lerp(e.before.position, e.held.position, a);
-        t.localRot_ = e.before.rotation == e.held.rotation ? e.held.rotation : Blend(e.before.rotation, e.held.rotation, a);
+        t.localRot_ =
+            e.before.rotation == e.held.rotation ? e.held.rotation : Blend(e.before.rotation, e.held.rotation, a);
         t.localScale_ = Lerp(e.before.scale, e.held.scale, a);
         e.placed = true;
         e.drawnStep = e.step;

@@ -43,8 +43,7 @@ void World::Clear() {
 
 // Tells every enabled component, in tree order; a throw is logged and the
 // rest still hear it.
-template <class F>
-void World::Broadcast(const char* hook, F&& call) {
+template <class F> void World::Broadcast(const char* hook, F&& call) {
     Snapshot();
     for (Component* c : snapshot_) {
         if (c->destroyed_) continue;

@@ -162,8 +162,7 @@ private:
     uint64_t version_ = 1, snapshotVersion_ = 0;
 };
 
-template <class F>
-void World::ForEachRoot(F&& f) const {
+template <class F> void World::ForEachRoot(F&& f) const {
     for (auto& r : persistent_->roots_) f(r.get());
     for (auto& s : scenes_)
         for (auto& r : s->roots_) f(r.get());

@@ -23,11 +23,11 @@ void World::Snapshot() {
     ForEachRoot([&](GameObject* r) { visit(visit, r); });
 }
 
-#define ENG_DISPATCH(HOOK)                                                                \
-    for (size_t i = 0; i < snapshot_.size(); ++i) {                                      \
-        Component* c = snapshot_[i];                                                      \
-        if (c->destroyed_ || !c->enableHooked_ || !c->started_) continue;                 \
-        SafeCall(c, #HOOK, [](Component* x) { x->HOOK(); });                              \
+#define ENG_DISPATCH(HOOK)                                                \
+    for (size_t i = 0; i < snapshot_.size(); ++i) {                       \
+        Component* c = snapshot_[i];                                      \
+        if (c->destroyed_ || !c->enableHooked_ || !c->started_) continue; \
+        SafeCall(c, #HOOK, [](Component* x) { x->HOOK(); });              \
     }
 
 void World::Frame(float dt) {

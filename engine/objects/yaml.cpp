@@ -16,8 +16,7 @@ namespace {
 
 // A growing list kept in fixed chunks, so a large document never moves what
 // it already read nor asks for one huge block.
-template <class T>
-class Chunked {
+template <class T> class Chunked {
 public:
     static constexpr size_t kChunk = 1024;
     void Reserve(size_t n) { firstReserve_ = std::min(n, kChunk); }
@@ -138,8 +137,7 @@ public:
             if (!yaml_parser_parse(&parser_, &e)) Fail();
             Event guard{&e};
             switch (e.type) {
-                case YAML_STREAM_END_EVENT:
-                    return root_ >= 0 ? static_cast<uint32_t>(root_) : AddNull();
+                case YAML_STREAM_END_EVENT: return root_ >= 0 ? static_cast<uint32_t>(root_) : AddNull();
                 case YAML_DOCUMENT_END_EVENT:
                     if (root_ >= 0) return static_cast<uint32_t>(root_);  // later documents are ignored
                     break;
@@ -163,14 +161,11 @@ public:
                     break;
                 }
                 case YAML_SEQUENCE_END_EVENT:
-                case YAML_MAPPING_END_EVENT:
-                    Attach(Close());
-                    break;
+                case YAML_MAPPING_END_EVENT: Attach(Close()); break;
                 case YAML_ALIAS_EVENT:
                     Attach(Alias(reinterpret_cast<const char*>(e.data.alias.anchor), e.start_mark));
                     break;
-                default:
-                    break;
+                default: break;
             }
         }
     }
@@ -234,8 +229,7 @@ private:
         // Checked as the events arrive, so the reader stops early and no walk
         // over a document ever recurses past the limit.
         if (depth_ >= Yaml::kMaxDepth)
-            throw YamlError("nesting deeper than " + std::to_string(Yaml::kMaxDepth) + " levels",
-                            doc_->nodes[i].line);
+            throw YamlError("nesting deeper than " + std::to_string(Yaml::kMaxDepth) + " levels", doc_->nodes[i].line);
         if (depth_ == pending_.size()) pending_.emplace_back();
         pending_[depth_].clear();
         open_.push_back(i);

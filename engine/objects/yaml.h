@@ -50,12 +50,12 @@ public:
     bool IsQuoted() const;
     int line() const;  // 1-based, 0 for an undefined value
 
-    size_t size() const;                      // items of a list, pairs of a map
-    Yaml operator[](size_t index) const;      // a list item
+    size_t size() const;                          // items of a list, pairs of a map
+    Yaml operator[](size_t index) const;          // a list item
     Yaml operator[](std::string_view key) const;  // a map value
     Yaml operator[](const char* key) const { return (*this)[std::string_view(key)]; }
     Yaml operator[](int index) const { return (*this)[static_cast<size_t>(index)]; }
-    Yaml KeyAt(size_t i) const;               // the i-th pair of a map
+    Yaml KeyAt(size_t i) const;  // the i-th pair of a map
     Yaml ValueAt(size_t i) const;
 
     // Iterates a map's pairs as {first, second}, or a list's items:

@@ -55,9 +55,10 @@ class BoxCollider2D : public Collider2D {
 public:
     BoxCollider2D() : Collider2D(Kind::Box) {}
     Vec2 size{1, 1};
-    template <class B>
-    static void Describe(B& b) {
-        b.field("size", &BoxCollider2D::size).field("offset", &Collider2D::offset).field("isTrigger", &Collider2D::isTrigger);
+    template <class B> static void Describe(B& b) {
+        b.field("size", &BoxCollider2D::size)
+            .field("offset", &Collider2D::offset)
+            .field("isTrigger", &Collider2D::isTrigger);
     }
 };
 
@@ -65,8 +66,7 @@ class CircleCollider2D : public Collider2D {
 public:
     CircleCollider2D() : Collider2D(Kind::Circle) {}
     float radius = 0.5f;
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("radius", &CircleCollider2D::radius)
             .field("offset", &Collider2D::offset)
             .field("isTrigger", &Collider2D::isTrigger);
@@ -78,8 +78,7 @@ class EdgeCollider2D : public Collider2D {
 public:
     EdgeCollider2D() : Collider2D(Kind::Edge) {}
     std::vector<Vec2> points{{-0.5f, 0}, {0.5f, 0}};
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("points", &EdgeCollider2D::points)
             .field("offset", &Collider2D::offset)
             .field("isTrigger", &Collider2D::isTrigger);
@@ -92,8 +91,7 @@ class PolygonCollider2D : public Collider2D {
 public:
     PolygonCollider2D() : Collider2D(Kind::Polygon) {}
     std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("points", &PolygonCollider2D::points)
             .field("offset", &Collider2D::offset)
             .field("isTrigger", &Collider2D::isTrigger);

@@ -47,8 +47,7 @@ public:
                                                     bool includeTriggers = true);
     static Collider2D* OverlapPoint(Vec2 point, int layerMask = kAllLayers, bool includeTriggers = true);
     // The first collider along a ray; a collider the origin lies in is not hit.
-    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction,
-                                float distance = std::numeric_limits<float>::infinity(),
+    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
                                 int layerMask = kAllLayers, bool includeTriggers = true);
 };
 

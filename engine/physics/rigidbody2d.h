@@ -44,8 +44,7 @@ public:
     // A force in newtons through the centre of mass, for the next step.
     void AddForce(Vec2 force);
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("bodyType", &Rigidbody2D::bodyType)
             .field("gravityScale", &Rigidbody2D::gravityScale)
             .field("mass", &Rigidbody2D::mass)

@@ -22,10 +22,11 @@ void Open(bool) {
         w.AddHook(FramePhase::PhysicsStep, [] { PhysicsSim::Get().Step(Time::fixedDeltaTime); }),
         w.AddHook(FramePhase::BeforeUpdate, [] { PointerEvents::Frame(); }),
         // Between tests the next world starts empty and re-reads its settings.
-        w.AddHook(FramePhase::Cleared, [] {
-            PhysicsSim::Get().Reset();
-            PointerEvents::Reset();
-        }),
+        w.AddHook(FramePhase::Cleared,
+                  [] {
+                      PhysicsSim::Get().Reset();
+                      PointerEvents::Reset();
+                  }),
     };
 }
 

@@ -87,7 +87,8 @@ std::vector<std::vector<Vec2>> Triangulate(const std::vector<Vec2>& p) {
             if (!clipped) break;
         }
     }
-    if (idx.size() == 3 && TurnsLeft(p[idx[0]], p[idx[1]], p[idx[2]])) tris.push_back({p[idx[0]], p[idx[1]], p[idx[2]]});
+    if (idx.size() == 3 && TurnsLeft(p[idx[0]], p[idx[1]], p[idx[2]]))
+        tris.push_back({p[idx[0]], p[idx[1]], p[idx[2]]});
     return tris;
 }
 
@@ -138,7 +139,8 @@ std::vector<std::vector<Vec2>> ConvexPieces(const std::vector<Vec2>& points, int
         std::vector<std::vector<Vec2>> out;
         for (size_t i = 1; i + 1 < p.size(); i += static_cast<size_t>(maxVertices) - 2) {
             std::vector<Vec2> slice{p[0]};
-            for (size_t j = i; j < p.size() && slice.size() < static_cast<size_t>(maxVertices); ++j) slice.push_back(p[j]);
+            for (size_t j = i; j < p.size() && slice.size() < static_cast<size_t>(maxVertices); ++j)
+                slice.push_back(p[j]);
             out.push_back(std::move(slice));
         }
         return out;
@@ -148,7 +150,10 @@ std::vector<std::vector<Vec2>> ConvexPieces(const std::vector<Vec2>& points, int
         if (std::fabs(TwiceArea(tri)) < 1e-9f) continue;
         bool merged = false;
         for (auto& piece : out)
-            if (TryMerge(piece, tri, maxVertices)) { merged = true; break; }
+            if (TryMerge(piece, tri, maxVertices)) {
+                merged = true;
+                break;
+            }
         if (!merged) out.push_back(tri);
     }
     return out;

@@ -142,7 +142,8 @@ void PhysicsSim::LoadSettings() {
                 if (!v.IsSequence() && !v.IsNull()) throw std::runtime_error(at + "expected a list of layer pairs");
                 for (Yaml pair : v) {
                     if (!pair.IsSequence() || pair.size() != 2)
-                        throw std::runtime_error("line " + std::to_string(pair.line()) + ": expected a pair [layerA, layerB]");
+                        throw std::runtime_error("line " + std::to_string(pair.line()) +
+                                                 ": expected a pair [layerA, layerB]");
                     int a = layerOf(pair[0]), b = layerOf(pair[1]);
                     ignore[a] |= 1u << b;
                     ignore[b] |= 1u << a;
@@ -391,8 +392,9 @@ void PhysicsSim::SyncShape(ShapeState& ss) {
     }
     Vec3 s3 = t.lossyScale();
     Vec2 scale{s3.x, s3.y};
-    bool same = ss.built && ss.keyBody == target && Near(relPos, ss.relPos) && std::fabs(relAngle - ss.relAngle) <= 1e-5f &&
-                Near(scale, ss.scale) && c.offset == ss.offset && c.isTrigger == ss.trigger && SameOutline(c, ss);
+    bool same = ss.built && ss.keyBody == target && Near(relPos, ss.relPos) &&
+                std::fabs(relAngle - ss.relAngle) <= 1e-5f && Near(scale, ss.scale) && c.offset == ss.offset &&
+                c.isTrigger == ss.trigger && SameOutline(c, ss);
     if (!same) {
         ss.relPos = relPos;
         ss.relAngle = relAngle;
@@ -710,8 +712,8 @@ void PhysicsSim::Deliver(const Event& e) {
                                          "OnCollisionEnter2D", "OnCollisionStay2D", "OnCollisionExit2D"};
     auto send = [&](GameObject* go) {
         PhysicsEvents::ForEachReceiver(go, kNames[static_cast<int>(e.kind)], [&](Component* c) {
-            Collision2D col{other, self, other->gameObject(), e.otherBody.get(), e.point, e.normal,
-                            e.relativeVelocity, e.contactCount};
+            Collision2D col{other,   self,     other->gameObject(), e.otherBody.get(),
+                            e.point, e.normal, e.relativeVelocity,  e.contactCount};
             PhysicsEvents::Contact(c, e.kind, *other, col);
         });
     };

@@ -52,9 +52,9 @@ struct ShapeState {
     Collider2D* col = nullptr;
     uint64_t id = 0;
     bool listed = false;
-    uint64_t order = 0;           // when switched on, for stable query order
+    uint64_t order = 0;  // when switched on, for stable query order
     BodyState* attached = nullptr;
-    b2Body* ownBody = nullptr;    // static colliders get a body of their own
+    b2Body* ownBody = nullptr;  // static colliders get a body of their own
     Pose placed;
     std::vector<b2Fixture*> fixtures;
     int layer = 0;
@@ -76,8 +76,7 @@ public:
     static void Mouse(Component* c, PointerKind what);
     // Every enabled component of an active object, robust to handlers that
     // change the object; an exception is logged and the rest still run.
-    template <class F>
-    static void ForEachReceiver(GameObject* go, const char* what, F&& call);
+    template <class F> static void ForEachReceiver(GameObject* go, const char* what, F&& call);
 };
 
 class PhysicsSim {
@@ -171,8 +170,7 @@ private:
     uint32_t ignore_[32] = {};
 };
 
-template <class F>
-void PhysicsEvents::ForEachReceiver(GameObject* go, const char* what, F&& call) {
+template <class F> void PhysicsEvents::ForEachReceiver(GameObject* go, const char* what, F&& call) {
     if (!go || go->destroyed() || !go->activeInHierarchy()) return;
     // Index loop: a handler may add components; stop when one deactivates
     // the object.

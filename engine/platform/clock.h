@@ -11,9 +11,9 @@ namespace eng {
 struct LocalTime {
     int year = 1970, month = 1, day = 1;  // month 1..12, day 1..31
     int hour = 0, minute = 0, second = 0;
-    int weekday = 4;                      // Sunday 0 .. Saturday 6
+    int weekday = 4;  // Sunday 0 .. Saturday 6
     int secondOfDay() const { return hour * 3600 + minute * 60 + second; }
-    std::string Date() const;             // "yyyy-MM-dd"
+    std::string Date() const;  // "yyyy-MM-dd"
 };
 
 class Clock {

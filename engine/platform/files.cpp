@@ -69,15 +69,14 @@ std::optional<std::string> WriteFailure() {
 bool SyncFolder(const fs::path& folder, std::string* error, const fs::path& target) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        SetError(error, "Wrote " + Quoted(target) + " but could not open its folder to sync it: " +
-                            std::strerror(errno));
+        SetError(error,
+                 "Wrote " + Quoted(target) + " but could not open its folder to sync it: " + std::strerror(errno));
         return false;
     }
     bool ok = true;
     if (FsyncRetry(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
         // EINVAL/ENOTSUP: the file system cannot sync folders; nothing to do.
-        SetError(error, "Wrote " + Quoted(target) + " but could not sync its folder: " +
-                            std::strerror(errno));
+        SetError(error, "Wrote " + Quoted(target) + " but could not sync its folder: " + std::strerror(errno));
         ok = false;
     }
     ::close(fd);
@@ -161,8 +160,7 @@ bool Files::WriteAllAtomic(const fs::path& path, std::string_view bytes, std::st
     }
     if (std::fclose(f) != 0) return fail("Could not close " + Quoted(path), errno);
 
-    if (std::rename(temp.c_str(), path.c_str()) != 0)
-        return fail("Could not replace " + Quoted(path), errno);
+    if (std::rename(temp.c_str(), path.c_str()) != 0) return fail("Could not replace " + Quoted(path), errno);
 
     bool synced = SyncFolder(folder, error, path);
     Persist::AfterWrite();

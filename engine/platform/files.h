@@ -16,18 +16,15 @@ public:
     static bool CreateFolder(const std::filesystem::path& path);
 
     // The whole file, or nullopt with a message naming the path in `error`.
-    static std::optional<std::string> ReadAll(const std::filesystem::path& path,
-                                              std::string* error = nullptr);
+    static std::optional<std::string> ReadAll(const std::filesystem::path& path, std::string* error = nullptr);
 
     // Writes a temporary file next to `path`, syncs it, renames it over `path`
     // and syncs the folder. On failure the target is untouched, the temporary
     // file is removed and `error` names the path and the system's reason.
-    static bool WriteAllAtomic(const std::filesystem::path& path, std::string_view bytes,
-                               std::string* error = nullptr);
+    static bool WriteAllAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
     // Atomic like WriteAllAtomic: `to` is either its old self or a full copy.
-    static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to,
-                     std::string* error = nullptr);
+    static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);
 
     // True when nothing is left at `path` (a missing file counts as deleted).
     // Removes files and empty folders only.

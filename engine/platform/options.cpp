@@ -8,12 +8,9 @@
 
 namespace eng {
 
-Options::Options(int argc, const char* const* argv,
-                 const std::vector<std::string_view>& flags) {
+Options::Options(int argc, const char* const* argv, const std::vector<std::string_view>& flags) {
     if (argc > 0 && argv[0]) program_ = argv[0];
-    auto isFlag = [&](std::string_view name) {
-        return std::find(flags.begin(), flags.end(), name) != flags.end();
-    };
+    auto isFlag = [&](std::string_view name) { return std::find(flags.begin(), flags.end(), name) != flags.end(); };
     bool onlyPositional = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i] ? argv[i] : "";
@@ -31,8 +28,7 @@ Options::Options(int argc, const char* const* argv,
             continue;
         }
         std::string name(arg);
-        if (!isFlag(name) && i + 1 < argc && argv[i + 1] &&
-            !std::string_view(argv[i + 1]).starts_with("--")) {
+        if (!isFlag(name) && i + 1 < argc && argv[i + 1] && !std::string_view(argv[i + 1]).starts_with("--")) {
             values_.insert_or_assign(std::move(name), std::string(argv[++i]));
         } else {
             values_.insert_or_assign(std::move(name), std::string());
@@ -61,8 +57,8 @@ int Options::GetInt(std::string_view name, int def) const {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) {
-        Log::Warning("Option --" + std::string(name) + " expects a whole number, got '" + text +
-                     "'; using " + std::to_string(def));
+        Log::Warning("Option --" + std::string(name) + " expects a whole number, got '" + text + "'; using " +
+                     std::to_string(def));
         return def;
     }
     return value;
@@ -137,7 +133,8 @@ std::string Options::Problem() const {
         if (*info->choices && !IsChoice(info->choices, value)) {
             std::string list = info->choices;
             if (size_t last = list.rfind(' '); last != std::string::npos) list.replace(last, 1, " or ");
-            for (size_t at = list.find(' '); at != std::string::npos && at < list.rfind(" or "); at = list.find(' ', at + 2))
+            for (size_t at = list.find(' '); at != std::string::npos && at < list.rfind(" or ");
+                 at = list.find(' ', at + 2))
                 list.replace(at, 1, ", ");
             return "option --" + name + " expects " + list + ", got '" + value + "'";
         }

@@ -71,8 +71,8 @@ private:
 #define ENG_OPTION_CAT2(a, b) a##b
 #define ENG_OPTION_CAT(a, b) ENG_OPTION_CAT2(a, b)
 // ENG_OPTION({"frames", "N", "stop after N frames"}) in the source file that reads it.
-#define ENG_OPTION(...)                                                 \
-    static const bool ENG_OPTION_CAT(eng_option_, __LINE__) = [] {      \
-        ::eng::Options::Declare(::eng::Options::Info __VA_ARGS__);      \
-        return true;                                                    \
+#define ENG_OPTION(...)                                            \
+    static const bool ENG_OPTION_CAT(eng_option_, __LINE__) = [] { \
+        ::eng::Options::Declare(::eng::Options::Info __VA_ARGS__); \
+        return true;                                               \
     }()

@@ -118,7 +118,8 @@ void Load(Store& s) {
     try {
         // Entries are flat; a deeply nested file is refused before it builds up.
         doc = json::parse(*text, [](int depth, json::parse_event_t, json&) {
-            if (depth > kMaxDepth) throw std::runtime_error("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            if (depth > kMaxDepth)
+                throw std::runtime_error("nested deeper than " + std::to_string(kMaxDepth) + " levels");
             return true;
         });
     } catch (const std::exception& e) {
@@ -173,8 +174,7 @@ void Set(std::string_view key, Value value) {
     }
 }
 
-template <class T>
-T Get(std::string_view key, T def) {
+template <class T> T Get(std::string_view key, T def) {
     std::lock_guard lock(S().mutex);
     Store& s = Loaded();
     auto it = s.values.find(key);
@@ -186,12 +186,9 @@ T Get(std::string_view key, T def) {
 json ToJson(const Store& s) {
     json doc = json::object();
     for (const auto& [key, value] : s.values) {
-        if (const int* i = std::get_if<int>(&value))
-            doc[key] = {{"t", "int"}, {"v", *i}};
-        else if (const float* f = std::get_if<float>(&value))
-            doc[key] = {{"t", "float"}, {"v", FloatToJson(*f)}};
-        else
-            doc[key] = {{"t", "string"}, {"v", std::get<std::string>(value)}};
+        if (const int* i = std::get_if<int>(&value)) doc[key] = {{"t", "int"}, {"v", *i}};
+        else if (const float* f = std::get_if<float>(&value)) doc[key] = {{"t", "float"}, {"v", FloatToJson(*f)}};
+        else doc[key] = {{"t", "string"}, {"v", std::get<std::string>(value)}};
     }
     return doc;
 }
@@ -203,9 +200,7 @@ int Prefs::GetInt(std::string_view key, int def) { return Get<int>(key, def); }
 void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
 float Prefs::GetFloat(std::string_view key, float def) { return Get<float>(key, def); }
 void Prefs::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
-std::string Prefs::GetString(std::string_view key, std::string def) {
-    return Get<std::string>(key, std::move(def));
-}
+std::string Prefs::GetString(std::string_view key, std::string def) { return Get<std::string>(key, std::move(def)); }
 
 bool Prefs::HasKey(std::string_view key) {
     std::lock_guard lock(S().mutex);

@@ -65,8 +65,7 @@ std::string System::LanguageFromLocale(std::string_view locale) {
         return "Chinese";
     }
     static constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
-        {"en", "English"}, {"fr", "French"},   {"es", "Spanish"}, {"de", "German"},
-        {"ja", "Japanese"}, {"ko", "Korean"},
+        {"en", "English"}, {"fr", "French"}, {"es", "Spanish"}, {"de", "German"}, {"ja", "Japanese"}, {"ko", "Korean"},
     };
     for (auto [code, language] : kLanguages)
         if (lang == code) return std::string(language);

@@ -26,7 +26,9 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen, int w, int h) const {
     return {(screen.x - w * 0.5f) / ppu + cam.x, (screen.y - h * 0.5f) / ppu + cam.y, cam.z + screen.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return WorldToScreenPoint(world, Screen::width(), Screen::height()); }
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    return WorldToScreenPoint(world, Screen::width(), Screen::height());
+}
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     return ScreenToWorldPoint(screen, Screen::width(), Screen::height());
 }
@@ -65,7 +67,10 @@ Camera* Camera::main() {
         GameObject::ForEachRoot([&](GameObject* r) {
             if (found) return;
             for (Camera* c : r->GetComponentsInChildren<Camera>())
-                if (c->enabled()) { found = c; return; }
+                if (c->enabled()) {
+                    found = c;
+                    return;
+                }
         });
         standIn = found;
         searchedAt = version;

@@ -68,7 +68,8 @@ bool Start() {
     if (std::filesystem::is_regular_file(System::kCjkFontFile)) {
         ImFontConfig cfg;
         cfg.OversampleH = 1;
-        io.Fonts->AddFontFromFileTTF(System::kCjkFontFile, 16.0f, &cfg, io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+        io.Fonts->AddFontFromFileTTF(System::kCjkFontFile, 16.0f, &cfg,
+                                     io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
     }
     if (io.Fonts->Fonts.empty()) io.Fonts->AddFontDefault();
     ImGui::StyleColorsDark();

@@ -5,4 +5,4 @@ namespace eng::render {
 void ShutdownDebugGui();
 // A window of the GUI is open (it draws straight to the device, every frame).
 bool DebugGuiOpen();
-}
+}  // namespace eng::render

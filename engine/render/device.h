@@ -16,7 +16,7 @@ struct Device {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool headless = true;
-    bool software = false;  // SDL's software renderer (draws what changed only)
+    bool software = false;    // SDL's software renderer (draws what changed only)
     uint64_t generation = 0;  // bumped each time a renderer is made
     bool drawing = false;     // inside DrawFrame
     bool drewInPart = false;  // the last frame drawn redrew only what changed

@@ -14,7 +14,9 @@ struct Renderer::DrawContext {
     float ppu = 100;            // output pixels per world unit
 
     // World point to output pixels (y down, as the device wants).
-    Vec2 ToDevice(Vec3 w) const { return {(w.x - camera.x) * ppu + width * 0.5f, height * 0.5f - (w.y - camera.y) * ppu}; }
+    Vec2 ToDevice(Vec3 w) const {
+        return {(w.x - camera.x) * ppu + width * 0.5f, height * 0.5f - (w.y - camera.y) * ppu};
+    }
 
     // Draws `source` (texture pixels, y from the top) of a texture over the
     // local box x0..x1, y0..y1 (units, around the transform's origin),

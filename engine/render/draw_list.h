@@ -22,14 +22,14 @@ struct DrawCommand {
     uint64_t textureRevision = 0;    // what the texture holds (Texture::revision)
     SDL_Rect source{};
     SDL_FRect dest{};
-    double angle = 0;                // device degrees, clockwise
+    double angle = 0;  // device degrees, clockwise
     SDL_FPoint pivot{};
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_Color color{255, 255, 255, 255};  // tint, or the fill's colour
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     bool clipped = false;
     SDL_Rect clip{};
-    SDL_Vertex corners[4]{};         // Triangles: a turned rectangle, two triangles
+    SDL_Vertex corners[4]{};  // Triangles: a turned rectangle, two triangles
 };
 
 // A copy of (part of) a texture with a tint; one opaque at full alpha is

@@ -43,7 +43,10 @@ SDL_RWops* StringWriter(std::string& out) {
         c->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<intptr_t>(pos + len));
         return n;
     };
-    rw->close = [](SDL_RWops* c) -> int { SDL_FreeRW(c); return 0; };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
     return rw;
 }
 
@@ -76,7 +79,10 @@ bool Image::AllOpaque() const {
 
 std::string Image::EncodePNG() const {
     std::string out;
-    if (empty()) { Log::Error("Image: nothing to encode (empty image)"); return out; }
+    if (empty()) {
+        Log::Error("Image: nothing to encode (empty image)");
+        return out;
+    }
     SDL_Surface* s = WrapPixels(*this);
     SDL_RWops* rw = s ? StringWriter(out) : nullptr;
     if (!rw || IMG_SavePNG_RW(s, rw, 1) != 0) {
@@ -89,7 +95,10 @@ std::string Image::EncodePNG() const {
 
 std::string Image::EncodeJPG(int quality) const {
     std::string out;
-    if (empty()) { Log::Error("Image: nothing to encode (empty image)"); return out; }
+    if (empty()) {
+        Log::Error("Image: nothing to encode (empty image)");
+        return out;
+    }
     SDL_Surface* s = WrapPixels(*this);
     SDL_Surface* rgb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0) : nullptr;
     SDL_RWops* rw = rgb ? StringWriter(out) : nullptr;
@@ -133,7 +142,9 @@ std::optional<Image> render::ImageFromSurface(SDL_Surface* s, std::string& error
 
 std::string Image::SizeProblem(double width, double height) {
     if (width <= kMaxSide && height <= kMaxSide) return {};
-    auto side = [](double v) { return v < 1e12 ? std::to_string(static_cast<long long>(std::ceil(v))) : std::string("over 10^12"); };
+    auto side = [](double v) {
+        return v < 1e12 ? std::to_string(static_cast<long long>(std::ceil(v))) : std::string("over 10^12");
+    };
     return "the picture is " + side(width) + " x " + side(height) + " pixels, more than " + std::to_string(kMaxSide) +
            " a side";
 }

@@ -17,7 +17,8 @@ struct Image {
     PixelBytes pixels;  // width * height * 4 bytes
 
     Image() = default;
-    Image(int w, int h) : width(w), height(h), pixels(w > 0 && h > 0 ? static_cast<size_t>(w) * h * 4 : 0) {}  // transparent black
+    Image(int w, int h)
+        : width(w), height(h), pixels(w > 0 && h > 0 ? static_cast<size_t>(w) * h * 4 : 0) {}  // transparent black
     bool empty() const { return width <= 0 || height <= 0; }
     // Every pixel's alpha is full (false when empty).
     bool AllOpaque() const;

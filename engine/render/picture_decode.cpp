@@ -458,8 +458,7 @@ void RasteriseSvgsForScreen() {
         // a part of one scales with it.
         if (r.x == 0 && r.y == 0 && r.width == was.width && r.height == was.height)
             r = Rect(0, 0, static_cast<float>(t.width()), static_cast<float>(t.height()));
-        else
-            r = Rect(r.x * k, r.y * k, r.width * k, r.height * k);
+        else r = Rect(r.x * k, r.y * k, r.width * k, r.height * k);
         sprite.pixelsPerUnit *= k;
     });
 }

@@ -45,7 +45,7 @@ private:
     void Release();
     uint8_t* data_ = nullptr;
     size_t size_ = 0;
-    void* owner_ = nullptr;             // what `release_` frees; null: data_ is ours (malloc)
+    void* owner_ = nullptr;  // what `release_` frees; null: data_ is ours (malloc)
     void (*release_)(void*) = nullptr;
 };
 

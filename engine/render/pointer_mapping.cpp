@@ -16,7 +16,9 @@ namespace eng {
 
 void render::InstallPointerMapping() {
     // Fingers arrive as fractions of the drawable, which is the size to use.
-    Input::screenSizeSource = [] { return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); };
+    Input::screenSizeSource = [] {
+        return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    };
     Pointer::screenToWorld = [](Vec2 s) {
         Camera* cam = Camera::main();
         if (!cam) return Vec3(s.x, s.y, 0);

@@ -64,8 +64,8 @@ public:
     Visible<bool> flipX = false;
     Visible<bool> flipY = false;
     Visible<SpriteDrawMode> drawMode = SpriteDrawMode::Simple;
-    Visible<Vec2> size;          // Sliced: world units before the object's scale; zero: the sprite's own
-    Visible<float> border = 0;   // Sliced: picture pixels kept at each edge
+    Visible<Vec2> size;         // Sliced: world units before the object's scale; zero: the sprite's own
+    Visible<float> border = 0;  // Sliced: picture pixels kept at each edge
 
     Rect bounds() const override;
     void Draw(DrawContext& ctx) override;

@@ -9,8 +9,9 @@
 
 namespace eng {
 
-ENG_OPTION({"renderer", "KIND", "auto (the GPU unless its GL driver rasterises in software), gpu or software; windowed only",
-            false, "auto gpu software"});
+ENG_OPTION({"renderer", "KIND",
+            "auto (the GPU unless its GL driver rasterises in software), gpu or software; windowed only", false,
+            "auto gpu software"});
 
 bool render::IsSoftwareGlDriver(std::string_view name) {
     std::string low(name);

@@ -71,7 +71,8 @@ void ScreenDraw::Quad(const ScreenQuad& q) {
     if (tex) {
         float tw = static_cast<float>(q.texture->width()), th = static_cast<float>(q.texture->height());
         Rect s = q.source.width > 0 && q.source.height > 0 ? q.source : Rect(0, 0, tw, th);
-        SDL_Rect src{static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(s.width), static_cast<int>(s.height)};
+        SDL_Rect src{static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(s.width),
+                     static_cast<int>(s.height)};
         SDL_FPoint pivot{q.pivot.x * q.rect.width, (1 - q.pivot.y) * q.rect.height};
         int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
         // Clockwise on the y-down device; ours turn counter-clockwise.

@@ -21,7 +21,7 @@ struct ScreenQuad {
     float rotation = 0;                // degrees, counter-clockwise about the pivot
     Vec2 pivot{0.5f, 0.5f};            // 0..1 of rect, from its bottom left
     bool flipX = false, flipY = false;
-    std::optional<Rect> clip;          // draw only inside this rectangle
+    std::optional<Rect> clip;  // draw only inside this rectangle
 };
 
 class ScreenDraw {

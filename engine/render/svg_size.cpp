@@ -40,7 +40,8 @@ std::optional<std::string> SvgAttribute(std::string_view head, std::string_view 
     for (size_t at = head.find(name); at != std::string_view::npos; at = head.find(name, at + 1)) {
         bool word = at > 0 && std::isspace(static_cast<unsigned char>(head[at - 1]));
         size_t eq = at + name.size();
-        if (!word || eq + 1 >= head.size() || head[eq] != '=' || (head[eq + 1] != '"' && head[eq + 1] != '\'')) continue;
+        if (!word || eq + 1 >= head.size() || head[eq] != '=' || (head[eq + 1] != '"' && head[eq + 1] != '\''))
+            continue;
         return std::string(head.substr(eq + 2, head.find(head[eq + 1], eq + 2) - (eq + 2)));
     }
     return std::nullopt;

@@ -33,7 +33,10 @@ Texture::Texture(Image image, float rasterScale, bool opaque)
       revision_(NextRevision()) {}
 
 Texture::Texture(int width, int height, float rasterScale, std::shared_ptr<PendingPicture> pending)
-    : width_(width), height_(height), rasterScale_(rasterScale), pending_(std::move(pending)),
+    : width_(width),
+      height_(height),
+      rasterScale_(rasterScale),
+      pending_(std::move(pending)),
       revision_(NextRevision()) {}
 
 Texture::~Texture() { DropNative(); }

@@ -76,8 +76,8 @@ private:
 class Sprite : public Asset {
 public:
     std::shared_ptr<Texture> texture;
-    Rect rect;                // in texture pixels, y from the top
-    Vec2 pivot{0.5f, 0.5f};   // 0..1 of the rect, from its bottom left
+    Rect rect;                  // in texture pixels, y from the top
+    Vec2 pivot{0.5f, 0.5f};     // 0..1 of the rect, from its bottom left
     float pixelsPerUnit = 100;  // of the texture pixels (raster scale included)
 
     // The whole texture, or a sub-rectangle of it; ppu 100 at raster scale 1.

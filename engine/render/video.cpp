@@ -37,8 +37,9 @@ ENG_OPTION({"screenshot", "FILE", "write a PNG of frame N (with --frames N), els
 ENG_OPTION({"window", "WxH", "the window size in pixels (headless: the offscreen target's), e.g. 2340x1080", false, "",
             CheckWindowSize});
 ENG_OPTION({"fullscreen", "", "start in fullscreen (F11 or Alt+Enter toggles it)"});
-ENG_OPTION({"redraw", "MODE", "on-change (draw and present only when something visible changed) or always (every frame)",
-            false, "on-change always"});
+ENG_OPTION({"redraw", "MODE",
+            "on-change (draw and present only when something visible changed) or always (every frame)", false,
+            "on-change always"});
 
 // ---- the service ------------------------------------------------------------
 
@@ -70,16 +71,16 @@ VideoState& V() {
 int OnWindowEvent(void*, SDL_Event* e) {
     if (e->type == SDL_WINDOWEVENT) {
         switch (e->window.event) {
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_RESIZED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED:
-            render::FrameRecorder::ForgetPicture();
-            render::MarkDirty();
-            break;
-        default: break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED:
+                render::FrameRecorder::ForgetPicture();
+                render::MarkDirty();
+                break;
+            default: break;
         }
         return 0;
     }
@@ -157,7 +158,8 @@ void EndFrame() {
 
 render::RedrawMode ParseRedrawMode(const std::string& text) {
     if (text == "always") return render::RedrawMode::Always;
-    if (text != "on-change") Log::Error("video: --redraw '" + text + "' is neither on-change nor always; drawing on change");
+    if (text != "on-change")
+        Log::Error("video: --redraw '" + text + "' is neither on-change nor always; drawing on change");
     return render::RedrawMode::OnChange;
 }
 
@@ -194,7 +196,8 @@ bool OpenDevice(bool headless, int width, int height, bool fullscreen) {
         Log::Error(std::string("video: no window: ") + SDL_GetError());
         return false;
     }
-    d.renderer = headless ? SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE) : render::CreateWindowRenderer(d.window);
+    d.renderer =
+        headless ? SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE) : render::CreateWindowRenderer(d.window);
     if (!d.renderer) {
         Log::Error(std::string("video: no renderer: ") + SDL_GetError());
         SDL_DestroyWindow(d.window);
@@ -210,7 +213,8 @@ bool OpenDevice(bool headless, int width, int height, bool fullscreen) {
     if (fullscreen) Screen::SetFullScreen(true);
     if (!headless) {
         SDL_DisplayMode mode{};
-        if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(d.window)), &mode) == 0 && mode.refresh_rate > 0)
+        if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(d.window)), &mode) == 0 &&
+            mode.refresh_rate > 0)
             Log::Message("video: the display refreshes at " + std::to_string(mode.refresh_rate) + " Hz");
     }
     return true;
@@ -226,8 +230,9 @@ bool DrawsOnlyToMemory() {
 }
 
 void NoDisplay() {
-    Log::Error("video: no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); "
-               "run with --headless to play without a window");
+    Log::Error(
+        "video: no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); "
+        "run with --headless to play without a window");
     App::Quit(1);
 }
 
@@ -305,4 +310,3 @@ render::RedrawMode render::redrawMode() { return V().mode; }
 void render::SetRedrawMode(RedrawMode mode) { V().mode = mode; }
 
 }  // namespace eng
-

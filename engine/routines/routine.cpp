@@ -188,8 +188,7 @@ void Compact() {
     sch.finished = 0;
 }
 
-template <class Ready>
-void Pass(Ready ready) {
+template <class Ready> void Pass(Ready ready) {
     auto& l = S().list;
     ++S().depth;
     // Routines started during the pass already ran their first step.
@@ -230,8 +229,7 @@ void Routines::Stop(const RoutineHandle& h) {
 namespace {
 
 // A copy of the owner's routines: halting one takes it off the owner's list.
-template <class Pick>
-void HaltOwned(Component* owner, Pick pick) {
+template <class Pick> void HaltOwned(Component* owner, Pick pick) {
     auto it = S().perOwner.find(owner);
     if (it == S().perOwner.end()) return;
     auto mine = it->second;

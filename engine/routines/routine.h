@@ -41,13 +41,21 @@ private:
 using AsyncOp = std::shared_ptr<AsyncOperation>;
 
 // Waits. Game-time waits are scaled; real-time waits are not.
-struct WaitForSeconds { float seconds; };
-struct WaitForSecondsRealtime { float seconds; };
+struct WaitForSeconds {
+    float seconds;
+};
+struct WaitForSecondsRealtime {
+    float seconds;
+};
 struct NextFrame {};
 struct WaitForEndOfFrame {};
 struct WaitForFixedUpdate {};
-struct WaitUntil { std::function<bool()> condition; };
-struct WaitWhile { std::function<bool()> condition; };
+struct WaitUntil {
+    std::function<bool()> condition;
+};
+struct WaitWhile {
+    std::function<bool()> condition;
+};
 
 // A started routine; empty once it finished or was stopped.
 class RoutineHandle {
@@ -109,7 +117,11 @@ public:
     Routine(const Routine&) = delete;
     ~Routine();
 
-    Handle Release() { auto h = h_; h_ = {}; return h; }
+    Handle Release() {
+        auto h = h_;
+        h_ = {};
+        return h;
+    }
     // The coroutine itself: the same before and after the routine started,
     // so whoever made the routine can name it later to stop it.
     Handle coroutine() const { return h_; }
@@ -124,7 +136,7 @@ struct RoutineState {
     Routine::Handle coroutine;
     Component* owner = nullptr;  // nullptr for routines of plain objects
     std::string name;
-    bool running = false;   // inside resume()
+    bool running = false;  // inside resume()
     bool stopped = false;
     bool finished = false;
 };

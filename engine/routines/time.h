@@ -7,9 +7,9 @@
 namespace eng {
 
 struct Time {
-    static inline double time = 0;              // game seconds since start
-    static inline float deltaTime = 0;          // game seconds of this frame
-    static inline double unscaledTime = 0;      // real seconds since start
+    static inline double time = 0;          // game seconds since start
+    static inline float deltaTime = 0;      // game seconds of this frame
+    static inline double unscaledTime = 0;  // real seconds since start
     static inline float unscaledDeltaTime = 0;
     static inline float timeScale = 1;
     static inline uint64_t frameCount = 0;

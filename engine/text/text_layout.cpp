@@ -45,7 +45,11 @@ int CodePoints(std::string_view s) {
 
 // Splits text into spans of one style; tags that do not parse stay text.
 std::vector<Span> Parse(std::string_view text, const TextStyle& st) {
-    struct State { Color color; int size; bool bold; };
+    struct State {
+        Color color;
+        int size;
+        bool bold;
+    };
     std::vector<State> colorStack, sizeStack;
     int boldDepth = 0;
     State cur{st.color, ScaledSize(st.fontSize, st.scale), st.bold};
@@ -57,16 +61,24 @@ std::vector<Span> Parse(std::string_view text, const TextStyle& st) {
     };
     for (size_t i = 0; i < text.size();) {
         char c = text[i];
-        if (c == '\n') { flush(true); ++i; continue; }
+        if (c == '\n') {
+            flush(true);
+            ++i;
+            continue;
+        }
         if (c == '<' && st.richText) {
             size_t end = text.find('>', i);
             if (end != std::string_view::npos) {
                 std::string_view tag = text.substr(i + 1, end - i - 1);
                 bool ok = true;
                 Color col;
-                if (tag == "b") { flush(false); ++boldDepth; }
-                else if (tag == "/b" && boldDepth > 0) { flush(false); --boldDepth; }
-                else if (tag.starts_with("color=#") && detail::ParseHexColor(tag.substr(7), col)) {
+                if (tag == "b") {
+                    flush(false);
+                    ++boldDepth;
+                } else if (tag == "/b" && boldDepth > 0) {
+                    flush(false);
+                    --boldDepth;
+                } else if (tag.starts_with("color=#") && detail::ParseHexColor(tag.substr(7), col)) {
                     flush(false);
                     colorStack.push_back(cur);
                     // Tag colours keep the base alpha's fade.
@@ -85,7 +97,10 @@ std::vector<Span> Parse(std::string_view text, const TextStyle& st) {
                     cur.size = sizeStack.back().size;
                     sizeStack.pop_back();
                 } else ok = false;
-                if (ok) { i = end + 1; continue; }
+                if (ok) {
+                    i = end + 1;
+                    continue;
+                }
             }
         }
         buf += c;
@@ -117,13 +132,37 @@ bool BreaksAnywhere(uint32_t cp) {
 // Punctuation that must not start a line (it stays with what it closes).
 bool ClosesSomething(uint32_t cp) {
     switch (cp) {
-    case ',': case '.': case '!': case '?': case ';': case ':': case ')': case ']': case '}':
-    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F: case 0xFF1B: case 0xFF1A:
-    case 0xFF09: case 0x300D: case 0x300F: case 0x3011: case 0x300B: case 0x3009: case 0x2019: case 0x201D:
-    case 0x2026: case 0x30FC: case 0x3005: case 0x309D: case 0x30FD:
-        return true;
-    default:
-        return false;
+        case ',':
+        case '.':
+        case '!':
+        case '?':
+        case ';':
+        case ':':
+        case ')':
+        case ']':
+        case '}':
+        case 0x3001:
+        case 0x3002:
+        case 0xFF0C:
+        case 0xFF0E:
+        case 0xFF01:
+        case 0xFF1F:
+        case 0xFF1B:
+        case 0xFF1A:
+        case 0xFF09:
+        case 0x300D:
+        case 0x300F:
+        case 0x3011:
+        case 0x300B:
+        case 0x3009:
+        case 0x2019:
+        case 0x201D:
+        case 0x2026:
+        case 0x30FC:
+        case 0x3005:
+        case 0x309D:
+        case 0x30FD: return true;
+        default: return false;
     }
 }
 
@@ -195,8 +234,8 @@ TextLayout TextLayout::Shape(std::string_view text, const TextStyle& style) {
     h = Mix(h, reinterpret_cast<uintptr_t>(font));
     h = Mix(h, style.fontSize), h = Mix(h, style.bold), h = Mix(h, static_cast<int>(style.alignment));
     h = Mix(h, style.richText);
-    for (float f : {style.color.r, style.color.g, style.color.b, style.color.a, style.lineSpacing, style.scale,
-                    style.wrapWidth})
+    for (float f :
+         {style.color.r, style.color.g, style.color.b, style.color.a, style.lineSpacing, style.scale, style.wrapWidth})
         h = HashFloat(h, f);
     L.key_ = h;
     if (!font || style.fontSize <= 0) return L;
@@ -226,7 +265,8 @@ TextLayout TextLayout::Shape(std::string_view text, const TextStyle& style) {
                 last.glyphs -= dropped;
                 L.glyphs_ -= dropped;
                 last.text.resize(kept.size());
-                if (auto* f = static_cast<TTF_Font*>(font->Native(last.fontSize, last.bold))) last.width = measure(f, last.text);
+                if (auto* f = static_cast<TTF_Font*>(font->Native(last.fontSize, last.bold)))
+                    last.width = measure(f, last.text);
                 line.width = last.x + last.width;
             }
         }
@@ -379,8 +419,8 @@ void TextLayout::DrawOnScreen(Vec2 topLeft, Color tint, std::optional<Rect> clip
     if (!tex) return;
     ScreenQuad q;
     q.texture = tex.get();
-    q.rect = Rect(topLeft.x, topLeft.y - tex->height(), static_cast<float>(tex->width()),
-                  static_cast<float>(tex->height()));
+    q.rect =
+        Rect(topLeft.x, topLeft.y - tex->height(), static_cast<float>(tex->width()), static_cast<float>(tex->height()));
     q.color = tint;
     q.clip = clip;
     ScreenDraw::Quad(q);

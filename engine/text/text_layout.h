@@ -27,9 +27,15 @@ namespace eng {
 class Texture;
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 enum class TextAlignment { Left, Center, Right };
 
@@ -42,10 +48,10 @@ struct TextStyle {
     Color color;
     bool bold = false;
     TextAlignment alignment = TextAlignment::Left;
-    float lineSpacing = 1;       // multiple of the font's line height
+    float lineSpacing = 1;  // multiple of the font's line height
     bool richText = true;
-    float scale = 1;             // multiplies every size, tags included
-    float wrapWidth = 0;         // pixels (after scale); 0: no wrapping
+    float scale = 1;      // multiplies every size, tags included
+    float wrapWidth = 0;  // pixels (after scale); 0: no wrapping
 };
 
 struct GlyphRun {
@@ -53,15 +59,15 @@ struct GlyphRun {
     Color color;
     int fontSize = 0;
     bool bold = false;
-    float x = 0;       // from the line's left edge, pixels
+    float x = 0;  // from the line's left edge, pixels
     float width = 0;
-    int glyphs = 0;    // code points
+    int glyphs = 0;  // code points
 };
 
 struct TextLine {
     std::vector<GlyphRun> runs;
-    float x = 0;       // left edge within the layout (alignment applied)
-    float y = 0;       // top edge, pixels down from the layout's top
+    float x = 0;  // left edge within the layout (alignment applied)
+    float y = 0;  // top edge, pixels down from the layout's top
     float width = 0;
     float height = 0;  // line height of its largest run
     float ascent = 0;
@@ -72,13 +78,13 @@ public:
     TextLayout() = default;
     static TextLayout Shape(std::string_view text, const TextStyle& style);
 
-    float width() const { return width_; }    // pixels
+    float width() const { return width_; }  // pixels
     float height() const { return height_; }
     Vec2 size() const { return {width_, height_}; }
     const std::vector<TextLine>& lines() const { return lines_; }
     const TextStyle& style() const { return style_; }
     int glyphCount() const { return glyphs_; }  // tags and line breaks not counted
-    std::string plainText() const;             // tags removed
+    std::string plainText() const;              // tags removed
     bool empty() const { return glyphs_ == 0; }
     // Identity of the text and style, for caches.
     uint64_t key() const { return key_; }

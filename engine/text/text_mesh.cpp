@@ -9,18 +9,18 @@ namespace eng {
 ENG_COMPONENT(TextMesh)
 
 namespace {
-const bool kEnums = RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
-                                              {"UpperCenter", TextAnchor::UpperCenter},
-                                              {"UpperRight", TextAnchor::UpperRight},
-                                              {"MiddleLeft", TextAnchor::MiddleLeft},
-                                              {"MiddleCenter", TextAnchor::MiddleCenter},
-                                              {"MiddleRight", TextAnchor::MiddleRight},
-                                              {"LowerLeft", TextAnchor::LowerLeft},
-                                              {"LowerCenter", TextAnchor::LowerCenter},
-                                              {"LowerRight", TextAnchor::LowerRight}}) &&
-                    RegisterEnum<TextAlignment>({{"Left", TextAlignment::Left},
-                                                 {"Center", TextAlignment::Center},
-                                                 {"Right", TextAlignment::Right}});
+const bool kEnums =
+    RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                              {"UpperCenter", TextAnchor::UpperCenter},
+                              {"UpperRight", TextAnchor::UpperRight},
+                              {"MiddleLeft", TextAnchor::MiddleLeft},
+                              {"MiddleCenter", TextAnchor::MiddleCenter},
+                              {"MiddleRight", TextAnchor::MiddleRight},
+                              {"LowerLeft", TextAnchor::LowerLeft},
+                              {"LowerCenter", TextAnchor::LowerCenter},
+                              {"LowerRight", TextAnchor::LowerRight}}) &&
+    RegisterEnum<TextAlignment>(
+        {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}});
 
 bool SameStyle(const TextStyle& a, const TextStyle& b) {
     return a.font == b.font && a.fontSize == b.fontSize && a.color == b.color && a.bold == b.bold &&

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace eng {
 
 ENG_COMPONENT(Canvas)
@@ -12,8 +11,8 @@ ENG_COMPONENT(CanvasGroup)
 ENG_COMPONENT(RectMask2D)
 
 namespace {
-const bool kEnums = RegisterEnum<ScaleMode>(
-    {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}}) &&
+const bool kEnums = RegisterEnum<ScaleMode>({{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+                                             {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}}) &&
                     RegisterEnum<RenderMode>({{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
                                               {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera}});
 
@@ -66,9 +65,7 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-void Canvas::OnEnable() {
-    Enabled().emplace_back(this);
-}
+void Canvas::OnEnable() { Enabled().emplace_back(this); }
 
 void Canvas::OnDisable() {
     std::erase_if(Enabled(), [this](const Handle<Canvas>& h) { return !h || h.get() == this; });

@@ -46,8 +46,7 @@ public:
     static std::function<Vec2()> screenSizeSource;
     static Vec2 screenSize();
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("sortingOrder", &Canvas::sortingOrder)
             .field("renderMode", &Canvas::renderMode)
             .field("worldCamera", &Canvas::worldCamera)
@@ -75,8 +74,7 @@ public:
 
     float ScaleFor(Vec2 screen) const;
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("uiScaleMode", &CanvasScaler::uiScaleMode)
             .field("scaleFactor", &CanvasScaler::scaleFactor)
             .field("referenceResolution", &CanvasScaler::referenceResolution)
@@ -93,8 +91,7 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("alpha", &CanvasGroup::alpha)
             .field("interactable", &CanvasGroup::interactable)
             .field("blocksRaycasts", &CanvasGroup::blocksRaycasts);

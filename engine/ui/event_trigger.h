@@ -29,8 +29,7 @@ public:
     void OnPointerUp(PointerEventData& e) override { Fire(pointerUp, e.pressObject, "pointerUp"); }
     void OnPointerClick(PointerEventData& e) override { Fire(pointerClick, e.pressObject, "pointerClick"); }
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("pointerEnter", &EventTrigger::pointerEnter)
             .field("pointerExit", &EventTrigger::pointerExit)
             .field("pointerDown", &EventTrigger::pointerDown)

@@ -30,13 +30,13 @@ namespace {
 // Lines line up on the side the text is anchored to.
 TextAlignment AlignmentOf(TextAnchor a) {
     switch (a) {
-    case TextAnchor::UpperCenter:
-    case TextAnchor::MiddleCenter:
-    case TextAnchor::LowerCenter: return TextAlignment::Center;
-    case TextAnchor::UpperRight:
-    case TextAnchor::MiddleRight:
-    case TextAnchor::LowerRight: return TextAlignment::Right;
-    default: return TextAlignment::Left;
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter: return TextAlignment::Center;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight: return TextAlignment::Right;
+        default: return TextAlignment::Left;
     }
 }
 }  // namespace

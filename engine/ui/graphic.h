@@ -21,8 +21,7 @@ public:
     // The colour drawn: color x stateTint x the canvas groups' alpha.
     Color drawColor() const;
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
     }
 };
@@ -41,8 +40,7 @@ public:
     // size no longer follows the parent. Nothing without a sprite.
     void SetNativeSize();
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         Graphic::Describe(b);
         b.field("sprite", &UiImage::sprite).field("preserveAspect", &UiImage::preserveAspect);
     }
@@ -68,8 +66,7 @@ public:
     // wraps (re-shaped when anything changed).
     const TextLayout& LayoutAt(float scale, float widthPixels) const;
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         Graphic::Describe(b);
         b.field("text", &Text::text)
             .field("font", &Text::font)

@@ -10,9 +10,8 @@ ENG_COMPONENT(InputField)
 
 namespace {
 
-const bool kEnums = RegisterEnum<ContentType>({{"Standard", ContentType::Standard},
-                                               {"IntegerNumber", ContentType::IntegerNumber},
-                                               {"Name", ContentType::Name}});
+const bool kEnums = RegisterEnum<ContentType>(
+    {{"Standard", ContentType::Standard}, {"IntegerNumber", ContentType::IntegerNumber}, {"Name", ContentType::Name}});
 
 // The only field taking keys: focusing one ends the edit of another.
 Handle<InputField> gFocused;
@@ -51,15 +50,15 @@ std::string InputField::Accept(const std::string& base, std::string_view incomin
         if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
         std::string add(ch);
         switch (contentType) {
-        case ContentType::Standard: break;
-        case ContentType::IntegerNumber:
-            if (!(std::isdigit(c) || (c == '-' && out.empty()))) continue;
-            break;
-        case ContentType::Name:
-            if (!NameChar(ch)) continue;
-            if (c == ' ' && (out.empty() || out.back() == ' ')) continue;  // no leading or double spaces
-            if (std::isalpha(c) && (out.empty() || out.back() == ' ')) add[0] = static_cast<char>(std::toupper(c));
-            break;
+            case ContentType::Standard: break;
+            case ContentType::IntegerNumber:
+                if (!(std::isdigit(c) || (c == '-' && out.empty()))) continue;
+                break;
+            case ContentType::Name:
+                if (!NameChar(ch)) continue;
+                if (c == ' ' && (out.empty() || out.back() == ' ')) continue;  // no leading or double spaces
+                if (std::isalpha(c) && (out.empty() || out.back() == ' ')) add[0] = static_cast<char>(std::toupper(c));
+                break;
         }
         out += add;
         ++count;

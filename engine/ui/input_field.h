@@ -20,9 +20,9 @@ enum class ContentType {
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     std::string text;
-    Handle<Text> textComponent;  // shows the text
-    Handle<Graphic> placeholder; // shown while the text is empty
-    int characterLimit = 0;      // 0: none
+    Handle<Text> textComponent;   // shows the text
+    Handle<Graphic> placeholder;  // shown while the text is empty
+    int characterLimit = 0;       // 0: none
     ContentType contentType = ContentType::Standard;
     // Personal data (a name, an ID number): input recordings keep it masked.
     bool privateText = false;
@@ -31,7 +31,7 @@ public:
 
     bool isFocused() const { return focused_; }
     void ActivateInputField();
-    void DeactivateInputField();  // ends the edit (onEndEdit)
+    void DeactivateInputField();             // ends the edit (onEndEdit)
     void SetText(const std::string& value);  // filtered and limited, notifies
     void SetTextWithoutNotify(const std::string& value);
 
@@ -44,8 +44,7 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         Selectable::Describe(b);
         b.field("text", &InputField::text)
             .field("textComponent", &InputField::textComponent)

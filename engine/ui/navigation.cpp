@@ -18,9 +18,7 @@ Vec2 Centre(const Selectable* s) {
     return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
-bool Choosable(const Selectable* s) {
-    return s && s->isActiveAndEnabled() && s->navigable && s->IsInteractable();
-}
+bool Choosable(const Selectable* s) { return s && s->isActiveAndEnabled() && s->navigable && s->IsInteractable(); }
 
 void Collect(const GameObject* go, const GameObject* root, std::vector<Selectable*>& out) {
     if (!go->activeInHierarchy()) return;
@@ -78,8 +76,7 @@ Selectable* UiNavigation::Selected() {
     if (Selectable* first = g->firstSelected.get();
         first && std::find(candidates.begin(), candidates.end(), first) != candidates.end())
         pick = first;
-    else if (!candidates.empty())
-        pick = candidates.front();
+    else if (!candidates.empty()) pick = candidates.front();
     g->selected = pick;
     return pick;
 }

@@ -23,10 +23,7 @@ public:
     // not inside a nested group, in reading order (top to bottom, then left to right).
     std::vector<Selectable*> Candidates() const;
 
-    template <class B>
-    static void Describe(B& b) {
-        b.field("firstSelected", &SelectionGroup::firstSelected);
-    }
+    template <class B> static void Describe(B& b) { b.field("firstSelected", &SelectionGroup::firstSelected); }
 
 protected:
     void OnEnable() override;

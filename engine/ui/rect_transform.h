@@ -41,8 +41,7 @@ public:
     Vec2 localPosition() const;
     void SetLocalPosition(Vec2 local);
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("anchorMin", &RectTransform::anchorMin)
             .field("anchorMax", &RectTransform::anchorMax)
             .field("pivot", &RectTransform::pivot)

@@ -38,7 +38,9 @@ float ScrollRect::verticalNormalizedPosition() const {
     return range > 0 ? std::clamp(1 - Offset() / range, 0.0f, 1.0f) : 1.0f;
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetOffset((1 - std::clamp(value, 0.0f, 1.0f)) * Range()); }
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    SetOffset((1 - std::clamp(value, 0.0f, 1.0f)) * Range());
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled()) return;

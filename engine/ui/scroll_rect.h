@@ -8,7 +8,10 @@
 
 namespace eng {
 
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
                    public IScrollHandler {
 public:
     Handle<RectTransform> content;
@@ -24,8 +27,7 @@ public:
     void OnEndDrag(PointerEventData& e) override;
     void OnScroll(PointerEventData& e) override;
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("content", &ScrollRect::content)
             .field("viewport", &ScrollRect::viewport)
             .field("scrollSensitivity", &ScrollRect::scrollSensitivity);

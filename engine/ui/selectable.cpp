@@ -11,8 +11,8 @@ ENG_COMPONENT(Toggle)
 ENG_COMPONENT(ToggleGroup)
 
 namespace {
-const bool kEnums =
-    RegisterEnum<SelectionTransition>({{"None", SelectionTransition::None}, {"ColorTint", SelectionTransition::ColorTint}});
+const bool kEnums = RegisterEnum<SelectionTransition>(
+    {{"None", SelectionTransition::None}, {"ColorTint", SelectionTransition::ColorTint}});
 }  // namespace
 
 // ---- Selectable ---------------------------------------------------------
@@ -31,10 +31,10 @@ void Selectable::RefreshTint() {
         g->stateTint = Color{};
         return;
     }
-    g->stateTint = !IsInteractable()  ? disabledColor
-                   : pressed_         ? pressedColor
-                   : hovered_         ? highlightedColor
-                                      : normalColor;
+    g->stateTint = !IsInteractable() ? disabledColor
+                   : pressed_        ? pressedColor
+                   : hovered_        ? highlightedColor
+                                     : normalColor;
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

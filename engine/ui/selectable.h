@@ -45,8 +45,7 @@ public:
     void OnPointerEnter(PointerEventData& e) override;
     void OnPointerExit(PointerEventData& e) override;
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("interactable", &Selectable::interactable)
             .field("navigable", &Selectable::navigable)
             .field("transition", &Selectable::transition)
@@ -79,8 +78,7 @@ public:
     void OnPointerClick(PointerEventData& e) override;
     void OnSubmit() override { Press(); }
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         Selectable::Describe(b);
         b.field("onClick", &Button::onClick);
         b.method("Press", &Button::Press);
@@ -98,10 +96,7 @@ public:
     std::vector<Toggle*> toggles() const;
     void SetAllTogglesOff();
 
-    template <class B>
-    static void Describe(B& b) {
-        b.field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-    }
+    template <class B> static void Describe(B& b) { b.field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
 
 private:
     friend class Toggle;
@@ -114,7 +109,7 @@ private:
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
     bool isOn = false;
-    Handle<Graphic> graphic;       // the check mark, shown while on
+    Handle<Graphic> graphic;  // the check mark, shown while on
     Handle<ToggleGroup> group;
     ValueEvent<bool> onValueChanged;
 
@@ -124,8 +119,7 @@ public:
     void OnPointerClick(PointerEventData& e) override;
     void OnSubmit() override;
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         Selectable::Describe(b);
         b.field("isOn", &Toggle::isOn)
             .field("graphic", &Toggle::graphic)

@@ -27,8 +27,7 @@ public:
     void OnDrag(PointerEventData& e) override;
     bool OnMove(Vec2 dir) override;
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         Selectable::Describe(b);
         b.field("minValue", &Slider::minValue)
             .field("maxValue", &Slider::maxValue)

@@ -27,8 +27,9 @@ void CallAuthored(const std::vector<EventCall>& calls, const MethodArg* value, c
             // Per event, so one event's fault does not hide another's.
             std::string key = std::string(eventName) + ":" + std::to_string(i) + ":" + call.method;
             if (warned.insert(key).second)
-                Log::Error(std::string(eventName) + " of '" + owner.gameObject()->Path() + "': no method '" + call.method +
-                           "' on " + (go ? "'" + go->Path() + "'" : std::string("a missing target object")));
+                Log::Error(std::string(eventName) + " of '" + owner.gameObject()->Path() + "': no method '" +
+                           call.method + "' on " +
+                           (go ? "'" + go->Path() + "'" : std::string("a missing target object")));
             continue;
         }
         bool noArg = std::holds_alternative<std::monostate>(call.arg.value);

@@ -22,14 +22,14 @@ void CallAuthored(const std::vector<EventCall>& calls, const MethodArg* value, c
 }  // namespace ui
 
 // An event that passes a value (a toggle's state, a field's text).
-template <class T>
-class ValueEvent {
+template <class T> class ValueEvent {
 public:
     EventList authored;  // read from scene files; its own listeners are unused
     void AddListener(std::function<void(const T&)> fn) { listeners_.push_back(std::move(fn)); }
     void RemoveAllListeners() { listeners_.clear(); }
 
-    void Invoke(const T& value, const Component& owner, const char* eventName, std::unordered_set<std::string>& warned) const {
+    void Invoke(const T& value, const Component& owner, const char* eventName,
+                std::unordered_set<std::string>& warned) const {
         MethodArg arg;
         arg.value = value;
         ui::CallAuthored(authored.calls, &arg, owner, eventName, warned);
@@ -41,8 +41,7 @@ private:
     std::vector<std::function<void(const T&)>> listeners_;
 };
 
-template <class T>
-struct FieldIO<ValueEvent<T>> {
+template <class T> struct FieldIO<ValueEvent<T>> {
     static constexpr bool kHasRefs = true;
     static std::string Name() { return "event"; }
     static void Read(ValueEvent<T>& v, const Yaml& n, FieldReader& r) { FieldIO<EventList>::Read(v.authored, n, r); }

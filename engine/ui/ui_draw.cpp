@@ -72,7 +72,9 @@ void DrawCanvases() {
 }
 
 void Open(bool) {
-    Canvas::screenSizeSource = [] { return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); };
+    Canvas::screenSizeSource = [] {
+        return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    };
     static int pass = 0;
     if (!pass) pass = ScreenDraw::AddPass(0, DrawCanvases);
     UiEvents::Install();

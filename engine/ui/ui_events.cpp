@@ -20,9 +20,9 @@ struct State {
     bool held = false;
     bool dragging = false;
     Vec2 pressPosition;
-    Handle<GameObject> press;                      // the raycast target hit
-    Handle<GameObject> down, up, click, drag;      // their handlers
-    std::vector<Handle<GameObject>> hoverChain;    // hovered element up to its root
+    Handle<GameObject> press;                    // the raycast target hit
+    Handle<GameObject> down, up, click, drag;    // their handlers
+    std::vector<Handle<GameObject>> hoverChain;  // hovered element up to its root
     Vec2 scroll;
     bool installed = false;
 };
@@ -32,8 +32,7 @@ State& S() {
     return s;
 }
 
-template <class I>
-bool Handles(GameObject* go) {
+template <class I> bool Handles(GameObject* go) {
     for (auto& c : go->components())
         if (!c->destroyed() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return true;
     return false;
@@ -41,15 +40,13 @@ bool Handles(GameObject* go) {
 
 // The object itself or its nearest ancestor with a handler of this kind
 // (none for no object).
-template <class I>
-GameObject* FindHandler(GameObject* go) {
+template <class I> GameObject* FindHandler(GameObject* go) {
     for (; go; go = go->parent())
         if (Handles<I>(go)) return go;
     return nullptr;
 }
 
-template <class I, class F>
-void Send(GameObject* go, F&& call) {
+template <class I, class F> void Send(GameObject* go, F&& call) {
     if (!go) return;
     // By index: a handler may add components or destroy its object.
     for (size_t i = 0; i < go->components().size() && !go->destroyed(); ++i) {

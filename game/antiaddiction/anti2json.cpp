@@ -15,4 +15,6 @@ void ToClipboard(const std::string& json) {
 
 void Anti2Json::CopyProjectDataToJson() { ToClipboard(AntiToJsonText(projectSettingData)); }
 void Anti2Json::CopyGeneralDataToJson() { ToClipboard(AntiToJsonText(generalSettingData)); }
-void Anti2Json::CopyAllToJson() { ToClipboard(AntiToJsonText(AntiSettingData{projectSettingData, generalSettingData})); }
+void Anti2Json::CopyAllToJson() {
+    ToClipboard(AntiToJsonText(AntiSettingData{projectSettingData, generalSettingData}));
+}

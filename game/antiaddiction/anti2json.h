@@ -14,8 +14,7 @@ public:
     void CopyGeneralDataToJson();
     void CopyAllToJson();
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.method("CopyProjectDataToJson", &Anti2Json::CopyProjectDataToJson)
             .method("CopyGeneralDataToJson", &Anti2Json::CopyGeneralDataToJson)
             .method("CopyAllToJson", &Anti2Json::CopyAllToJson);

@@ -48,7 +48,6 @@ void AntiAddictionSystem::Internal_Reset() {
     AntiGUIControl::Internal_Reset();
 }
 
-
 void AntiAddictionSystem::StartSystem() {
     eng::Log::Message("Start AntiAddictionSystem");
     Invoke("StartDelayCheck", 1.0f);
@@ -58,7 +57,6 @@ void AntiAddictionSystem::StartDelayCheck() {
     StopRoutine("DelayCheck");
     StartRoutine("DelayCheck", DelayCheck());
 }
-
 
 void AntiAddictionSystem::PrivacyCheck() {
     if (AntiSetting::showPrivacy() && !AntiSaveDB::HasAgreePrivacy()) AddictionPrivacyWindow::Open();
@@ -97,8 +95,12 @@ bool AntiAddictionSystem::IsLanguageEnable() {
     return l == "Chinese" || l == "ChineseSimplified";
 }
 
-eng::GameObject* AntiAddictionSystem::AntiUILayer() const { return _antiCanvas ? _antiCanvas->topLayer.get() : nullptr; }
-eng::GameObject* AntiAddictionSystem::WindowLayer() const { return _antiCanvas ? _antiCanvas->windowLayer.get() : nullptr; }
+eng::GameObject* AntiAddictionSystem::AntiUILayer() const {
+    return _antiCanvas ? _antiCanvas->topLayer.get() : nullptr;
+}
+eng::GameObject* AntiAddictionSystem::WindowLayer() const {
+    return _antiCanvas ? _antiCanvas->windowLayer.get() : nullptr;
+}
 
 bool AntiAddictionSystem::IsFullDisplay() {
     eng::Vec2 s = eng::Canvas::screenSize();

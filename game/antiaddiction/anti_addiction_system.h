@@ -16,9 +16,19 @@
 enum class PayLimitType { None = 0, Once = 1, Month = 2, Day = 3, Week = 4, Year = 5, Permanent = 6 };
 
 enum class WarningType {
-    warning = 0, timeEnd = 1, limitTime = 2, underAgeWarning = 3,
-    limitPayOnce = 4, limitPayDay = 5, limitPayWeek = 6, limitPayMonth = 7, limitPayYear = 8, limitPayPermanent = 9,
-    noData = 10, failAnitSettingData = 11, failHolidayData = 12,
+    warning = 0,
+    timeEnd = 1,
+    limitTime = 2,
+    underAgeWarning = 3,
+    limitPayOnce = 4,
+    limitPayDay = 5,
+    limitPayWeek = 6,
+    limitPayMonth = 7,
+    limitPayYear = 8,
+    limitPayPermanent = 9,
+    noData = 10,
+    failAnitSettingData = 11,
+    failHolidayData = 12,
 };
 
 class AntiCanvas;
@@ -55,7 +65,9 @@ public:
     void StartSystem();
     void StartDelayCheck();
     void RestartSystem() { StartDelayCheck(); }
-    static void SetCustomSaveFile(std::shared_ptr<AntiBaseSaveFile> file) { AntiSaveSystem::SetCustomSaveFile(std::move(file)); }
+    static void SetCustomSaveFile(std::shared_ptr<AntiBaseSaveFile> file) {
+        AntiSaveSystem::SetCustomSaveFile(std::move(file));
+    }
 
     // Settings fetch results.
     void InitSettingData(const std::string& text);
@@ -129,8 +141,7 @@ public:
     // Back to nothing started (a host restarting the module, and tests).
     static void Internal_Reset();
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.method("CheckTimeLimitState", &AntiAddictionSystem::CheckTimeLimitState)
             .method("StartDelayCheck", &AntiAddictionSystem::StartDelayCheck);
     }

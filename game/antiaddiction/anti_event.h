@@ -6,8 +6,7 @@
 #include <utility>
 #include <vector>
 
-template <class... A>
-class AntiEvent {
+template <class... A> class AntiEvent {
 public:
     int Add(std::function<void(A...)> fn) {
         list_.push_back({++next_, std::move(fn)});

@@ -110,7 +110,9 @@ AntiWindow* AntiGUIControl::GetWindow(const std::string& name) {
         cacheWindows.erase(it);
     }
     auto cfg = cacheWindowCfgs.find(name);
-    std::string path = "Windows/" + (cfg != cacheWindowCfgs.end() && !cfg->second.resourceName.empty() ? cfg->second.resourceName : name);
+    std::string path =
+        "Windows/" +
+        (cfg != cacheWindowCfgs.end() && !cfg->second.resourceName.empty() ? cfg->second.resourceName : name);
     auto t = eng::Resources::Load<eng::Template>(path);
     if (!t) {
         eng::Log::Error("未找到预制:" + path);
@@ -212,7 +214,10 @@ void AntiGUIControl::CleanUICache() {
     if (!_isInit) return;
     for (auto it = cacheWindows.begin(); it != cacheWindows.end();) {
         AntiWindow* w = it->second.get();
-        if (w && (w->IsShowed() || w->IsOpened())) { ++it; continue; }
+        if (w && (w->IsShowed() || w->IsOpened())) {
+            ++it;
+            continue;
+        }
         if (w) eng::Destroy(w->gameObject());
         it = cacheWindows.erase(it);
     }

@@ -20,10 +20,7 @@ public:
     void Close();
     void OnPointerClick(eng::PointerEventData&) override;
 
-    template <class B>
-    static void Describe(B& b) {
-        b.field("darkImage", &AntiDarkModal::darkImage);
-    }
+    template <class B> static void Describe(B& b) { b.field("darkImage", &AntiDarkModal::darkImage); }
 };
 
 // A host's own dimmer, shown and hidden with the backdrop.
@@ -62,7 +59,9 @@ public:
     // The cached window, else loaded; nullptr when it cannot be.
     static AntiWindow* GetWindow(const std::string& name);
     static bool IsWindowShow(const std::string& name);
-    static bool IsCurrentWindow(const std::string& name) { return _isInit && !name.empty() && currentWindowName == name; }
+    static bool IsCurrentWindow(const std::string& name) {
+        return _isInit && !name.empty() && currentWindowName == name;
+    }
     static const std::string& CurrentWindowName() { return currentWindowName; }
     static AntiWindow* CurrentWindow();
     static const std::vector<std::string>& CurrentWindowList() { return showWindowList; }

@@ -18,11 +18,20 @@ eng::Routine AntiAddictionSystem::DelayCheck() {
     started_ = true;
     if (!IsAdult()) {
         // Shared with the client's callbacks, which may outlive this routine.
-        struct Reply { bool finished = false, failed = false; std::string text, error; };
+        struct Reply {
+            bool finished = false, failed = false;
+            std::string text, error;
+        };
         auto r = std::make_shared<Reply>();
         auto& web = AntiServices::Current();
-        auto done = [r](const std::string& t) { r->text = t; r->finished = true; };
-        auto fail = [r](const std::string& e) { r->error = e; r->failed = r->finished = true; };
+        auto done = [r](const std::string& t) {
+            r->text = t;
+            r->finished = true;
+        };
+        auto fail = [r](const std::string& e) {
+            r->error = e;
+            r->failed = r->finished = true;
+        };
         if (web.get) web.get(AntiSetting::isHolidayUrl(), done, fail);
         else fail("no web client");
         // An asynchronous client answers on a later frame.

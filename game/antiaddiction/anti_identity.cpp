@@ -16,7 +16,6 @@ bool AntiAddictionSystem::IsAdult() {
     return CurrentAge() > 17;
 }
 
-
 void AntiAddictionSystem::CleanRegisterInfo() {
     AntiSaveDB::SetBirthDay("");
     AntiSaveSystem::Save();

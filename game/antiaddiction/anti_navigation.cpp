@@ -73,7 +73,10 @@ void AntiUINavigation::ShowFrame(bool on) {
 
 void AntiUINavigation::Select(eng::Selectable* s) {
     selected_ = s;
-    if (!s) { ShowFrame(false); return; }
+    if (!s) {
+        ShowFrame(false);
+        return;
+    }
     ShowFrame(true);
     frame_->SetParent(s->gameObject(), false);
     frame_->SetAsLastSibling();
@@ -131,22 +134,34 @@ void AntiUINavigation::Update() {
     auto list = Candidates();
     for (auto* s : list)
         if (s->isHovered() && s != selected_.get()) Select(s);
-    if (list.empty()) { Select(nullptr); return; }
+    if (list.empty()) {
+        Select(nullptr);
+        return;
+    }
     if (std::find(list.begin(), list.end(), selected_.get()) == list.end()) Select(list.front());
 
-    if (int step = ReadStep()) { Move(step); return; }
+    if (int step = ReadStep()) {
+        Move(step);
+        return;
+    }
 
     bool typing = false;
     if (auto* f = dynamic_cast<eng::InputField*>(selected_.get())) typing = f->isFocused();
-    bool press = Pad(kPadSouth) || (!typing && (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) ||
-                                                Input::GetKeyDown(KeyCode::Space)));
-    if (press) { PressSelected(); return; }
+    bool press =
+        Pad(kPadSouth) || (!typing && (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) ||
+                                       Input::GetKeyDown(KeyCode::Space)));
+    if (press) {
+        PressSelected();
+        return;
+    }
 
     int scroll = (Input::GetKeyDown(KeyCode::PageDown) || Pad(kPadRightShoulder)) ? -1
-                 : (Input::GetKeyDown(KeyCode::PageUp) || Pad(kPadLeftShoulder))  ? 1 : 0;
+                 : (Input::GetKeyDown(KeyCode::PageUp) || Pad(kPadLeftShoulder))  ? 1
+                                                                                  : 0;
     if (scroll)
         if (auto* sr = w->gameObject()->GetComponentInChildren<eng::ScrollRect>())
-            sr->SetVerticalNormalizedPosition(std::clamp(sr->verticalNormalizedPosition() + 0.25f * scroll, 0.0f, 1.0f));
+            sr->SetVerticalNormalizedPosition(
+                std::clamp(sr->verticalNormalizedPosition() + 0.25f * scroll, 0.0f, 1.0f));
 }
 
 void AntiUINavigation::OnDisableHandle() { selected_ = nullptr; }

@@ -55,11 +55,14 @@ bool AntiAddictionSystem::CheckPayAvailable(int amount) {
     if (!IsRegistered()) return false;
     // The totals must belong to today's periods before they are compared.
     CheckPayDate();
-    struct Step { PayLimitType type; WarningType warning; };
+    struct Step {
+        PayLimitType type;
+        WarningType warning;
+    };
     static const Step kSteps[] = {
-        {PayLimitType::Once, WarningType::limitPayOnce},   {PayLimitType::Day, WarningType::limitPayDay},
-        {PayLimitType::Week, WarningType::limitPayWeek},   {PayLimitType::Month, WarningType::limitPayMonth},
-        {PayLimitType::Year, WarningType::limitPayYear},   {PayLimitType::Permanent, WarningType::limitPayPermanent},
+        {PayLimitType::Once, WarningType::limitPayOnce}, {PayLimitType::Day, WarningType::limitPayDay},
+        {PayLimitType::Week, WarningType::limitPayWeek}, {PayLimitType::Month, WarningType::limitPayMonth},
+        {PayLimitType::Year, WarningType::limitPayYear}, {PayLimitType::Permanent, WarningType::limitPayPermanent},
     };
     for (auto& s : kSteps) {
         int limit = CurrentLimitPayAmount(s.type);

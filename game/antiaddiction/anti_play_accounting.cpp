@@ -10,7 +10,9 @@
 #include "engine/routines/time.h"
 #include "game/antiaddiction/anti_util.h"
 
-int AntiAddictionSystem::PlayedSeconds() const { return IsGuest() ? AntiSaveDB::GuestPlaySeconds() : AntiSaveDB::PlaySeconds(); }
+int AntiAddictionSystem::PlayedSeconds() const {
+    return IsGuest() ? AntiSaveDB::GuestPlaySeconds() : AntiSaveDB::PlaySeconds();
+}
 
 void AntiAddictionSystem::SetPlayedSeconds(int s) {
     if (IsGuest()) AntiSaveDB::SetGuestPlaySeconds(s);

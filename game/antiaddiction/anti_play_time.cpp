@@ -70,12 +70,14 @@ void AntiAddictionSystem::CheckShowTime() {
 void AntiAddictionSystem::CheckTimeEnd() {
     if (!timeLimitData || !timeLimitData->isLimitAccumulative) return;
     CheckDay();
-    if (IsTimeLimit() && RemainSeconds() <= 0 && !RegisterWindowOpen() && AddictionWarningWindow::Open(WarningType::timeEnd))
+    if (IsTimeLimit() && RemainSeconds() <= 0 && !RegisterWindowOpen() &&
+        AddictionWarningWindow::Open(WarningType::timeEnd))
         isTimeEnd = true;
 }
 
 bool AntiAddictionSystem::CheckTimeLimitQuantum() {
-    if (!timeLimitData || !timeLimitData->isLimitTimePeriod || IsAdult() || !IsInLimitTime() || RegisterWindowOpen()) return false;
+    if (!timeLimitData || !timeLimitData->isLimitTimePeriod || IsAdult() || !IsInLimitTime() || RegisterWindowOpen())
+        return false;
     AddictionWarningWindow::Open(WarningType::limitTime);
     return true;
 }

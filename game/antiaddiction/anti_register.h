@@ -54,8 +54,8 @@ public:
     static void Open();
     static bool IsOpen();
     // Runs the request on the open window; nothing when it is not open.
-    static void Internal_RequestRegister(const std::string& cardName, const std::string& cardNum,
-                                         const std::string& ai, const std::string& userId);
+    static void Internal_RequestRegister(const std::string& cardName, const std::string& cardNum, const std::string& ai,
+                                         const std::string& userId);
     void StartRequestRegister(const std::string& cardName, const std::string& cardNum, const std::string& ai,
                               const std::string& userId);
 
@@ -65,8 +65,7 @@ public:
     void ShowError(const std::string& message);
     bool IsLoading() const { return loading_; }
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         AntiWindow::Describe(b);
         b.field("nameInputField", &AddictionRegisterWindow::nameInputField)
             .field("idInputField", &AddictionRegisterWindow::idInputField)

@@ -5,10 +5,16 @@
 
 #include "engine/platform/prefs.h"
 
-void AntiSaveFileForPlayerPrefs::SetStringImplement(const std::string& k, const std::string& v) { eng::Prefs::SetString(k, v); }
-std::string AntiSaveFileForPlayerPrefs::GetStringImplement(const std::string& k, const std::string& d) { return eng::Prefs::GetString(k, d); }
+void AntiSaveFileForPlayerPrefs::SetStringImplement(const std::string& k, const std::string& v) {
+    eng::Prefs::SetString(k, v);
+}
+std::string AntiSaveFileForPlayerPrefs::GetStringImplement(const std::string& k, const std::string& d) {
+    return eng::Prefs::GetString(k, d);
+}
 void AntiSaveFileForPlayerPrefs::SetFloatImplement(const std::string& k, float v) { eng::Prefs::SetFloat(k, v); }
-float AntiSaveFileForPlayerPrefs::GetFloatImplement(const std::string& k, float d) { return eng::Prefs::GetFloat(k, d); }
+float AntiSaveFileForPlayerPrefs::GetFloatImplement(const std::string& k, float d) {
+    return eng::Prefs::GetFloat(k, d);
+}
 void AntiSaveFileForPlayerPrefs::SetIntImplement(const std::string& k, int v) { eng::Prefs::SetInt(k, v); }
 int AntiSaveFileForPlayerPrefs::GetIntImplement(const std::string& k, int d) { return eng::Prefs::GetInt(k, d); }
 void AntiSaveFileForPlayerPrefs::SaveNowImplement() { eng::Prefs::Save(); }

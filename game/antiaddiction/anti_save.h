@@ -13,7 +13,9 @@ public:
     std::string _account;
 
     void SetString(const std::string& key, const std::string& value) { SetStringImplement(ExchangeKey(key), value); }
-    std::string GetString(const std::string& key, const std::string& def = "") { return GetStringImplement(ExchangeKey(key), def); }
+    std::string GetString(const std::string& key, const std::string& def = "") {
+        return GetStringImplement(ExchangeKey(key), def);
+    }
     void SetFloat(const std::string& key, float value) { SetFloatImplement(ExchangeKey(key), value); }
     float GetFloat(const std::string& key, float def = 0) { return GetFloatImplement(ExchangeKey(key), def); }
     void SetInt(const std::string& key, int value) { SetIntImplement(ExchangeKey(key), value); }
@@ -78,7 +80,9 @@ public:
     static void SetCustomSaveFile(std::shared_ptr<AntiBaseSaveFile> file) { _saveFile = std::move(file); }
 
     static void SetString(const std::string& key, const std::string& v) { SaveFile().SetString(key, v); }
-    static std::string GetString(const std::string& key, const std::string& def = "") { return SaveFile().GetString(key, def); }
+    static std::string GetString(const std::string& key, const std::string& def = "") {
+        return SaveFile().GetString(key, def);
+    }
     static void SetFloat(const std::string& key, float v) { SaveFile().SetFloat(key, v); }
     static float GetFloat(const std::string& key, float def = 0) { return SaveFile().GetFloat(key, def); }
     static void SetInt(const std::string& key, int v) { SaveFile().SetInt(key, v); }
@@ -123,7 +127,9 @@ public:
     static int PayYear() { return GetInt("PayYear"); }
     static void SetPayYear(int v) { SetInt("PayYear", v); }
 
-    static std::string GetString(const std::string& key, const std::string& def = "") { return AntiSaveSystem::GetString(key, def); }
+    static std::string GetString(const std::string& key, const std::string& def = "") {
+        return AntiSaveSystem::GetString(key, def);
+    }
     static void SetString(const std::string& key, const std::string& v) { AntiSaveSystem::SetString(key, v); }
     static int GetInt(const std::string& key, int def = 0) { return AntiSaveSystem::GetInt(key, def); }
     static void SetInt(const std::string& key, int v) { AntiSaveSystem::SetInt(key, v); }

@@ -41,9 +41,7 @@ void AntiScreen::BackScreen() {
     if (isOpened) OnBackScreenHandle();
 }
 
-int AntiWindow::Depth() const {
-    return GetComponent<eng::RectTransform>() ? gameObject()->GetSiblingIndex() : 0;
-}
+int AntiWindow::Depth() const { return GetComponent<eng::RectTransform>() ? gameObject()->GetSiblingIndex() : 0; }
 
 void AntiWindow::SetDepth(int index) {
     if (GetComponent<eng::RectTransform>()) gameObject()->SetSiblingIndex(index);

@@ -35,8 +35,7 @@ public:
 
     virtual eng::GameObject* TweenTarget() { return Target(); }
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("target", &AntiScreen::target).field("donotCache", &AntiScreen::donotCache);
         b.method("CloseScreen", &AntiScreen::CloseScreen).method("BackScreen", &AntiScreen::BackScreen);
     }
@@ -69,10 +68,11 @@ public:
     // The close button of a template.
     void ClickClose() { SetScreenClose(); }
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         AntiScreen::Describe(b);
-        b.field("child", &AntiWindow::child).field("modal", &AntiWindow::modal).field("modalAlpha", &AntiWindow::modalAlpha);
+        b.field("child", &AntiWindow::child)
+            .field("modal", &AntiWindow::modal)
+            .field("modalAlpha", &AntiWindow::modalAlpha);
         b.method("ClickClose", &AntiWindow::ClickClose);
     }
 

@@ -14,7 +14,8 @@ AntiSetting* AntiSetting::Instance() {
         // A settings file of one's own points the module at a test service.
         if (std::string path = eng::Options::Global().Get("anti-setting", ""); !path.empty()) {
             std::string error;
-            if (auto text = eng::Files::ReadAll(path, &error)) instance_ = std::make_unique<AntiSetting>(FromJson(*text));
+            if (auto text = eng::Files::ReadAll(path, &error))
+                instance_ = std::make_unique<AntiSetting>(FromJson(*text));
             else eng::Log::Error("--anti-setting: " + error);
         } else if (auto t = eng::Resources::Load<eng::TextAsset>("AntiSetting.json")) {
             instance_ = std::make_unique<AntiSetting>(FromJson(t->text));
@@ -31,12 +32,17 @@ AntiSetting AntiSetting::FromJson(const std::string& text) {
         eng::Log::Error("AntiSetting读取失败:" + text.substr(0, 80));
         return s;
     }
-    auto str = [&](const char* k, std::string& v) { if (j.contains(k) && j[k].is_string()) v = j[k].get<std::string>(); };
-    auto flag = [&](const char* k, bool& v) { if (j.contains(k) && j[k].is_boolean()) v = j[k].get<bool>(); };
+    auto str = [&](const char* k, std::string& v) {
+        if (j.contains(k) && j[k].is_string()) v = j[k].get<std::string>();
+    };
+    auto flag = [&](const char* k, bool& v) {
+        if (j.contains(k) && j[k].is_boolean()) v = j[k].get<bool>();
+    };
     str("projectName", s.projectName);
     str("isAntiDataUrl", s.isAntiDataUrl);
     str("caFile", s.caFile);
-    if (j.contains("requestTimeout") && j["requestTimeout"].is_number()) s.requestTimeout = j["requestTimeout"].get<float>();
+    if (j.contains("requestTimeout") && j["requestTimeout"].is_number())
+        s.requestTimeout = j["requestTimeout"].get<float>();
     flag("isShowAgeBtn", s.isShowAgeBtn);
     flag("isShowPrivacyBtn", s.isShowPrivacyBtn);
     flag("startWithGame", s.startWithGame);
@@ -104,7 +110,11 @@ std::string AntiFormat(const std::string& f, const std::vector<std::string>& arg
     std::string out;
     for (size_t i = 0; i < f.size(); ++i) {
         char c = f[i];
-        if ((c == '{' || c == '}') && i + 1 < f.size() && f[i + 1] == c) { out += c; ++i; continue; }
+        if ((c == '{' || c == '}') && i + 1 < f.size() && f[i + 1] == c) {
+            out += c;
+            ++i;
+            continue;
+        }
         if (c == '{') {
             size_t close = f.find('}', i);
             if (close != std::string::npos && close > i + 1) {

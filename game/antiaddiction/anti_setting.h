@@ -41,8 +41,14 @@ public:
     static AntiSetting* Instance();
     // Reads the local settings from JSON text; missing keys keep their defaults.
     static AntiSetting FromJson(const std::string& text);
-    static void Internal_Set(std::unique_ptr<AntiSetting> s) { instance_ = std::move(s); loaded_ = true; }
-    static void Internal_Reset() { instance_.reset(); loaded_ = false; }
+    static void Internal_Set(std::unique_ptr<AntiSetting> s) {
+        instance_ = std::move(s);
+        loaded_ = true;
+    }
+    static void Internal_Reset() {
+        instance_.reset();
+        loaded_ = false;
+    }
 
     // Read-through accessors of the server settings (defaults while none are held).
     static const AntiSettingData* antiSettingData();

@@ -5,7 +5,8 @@ namespace {
 // Reads one key into a field when it is there and of the right kind.
 void Get(const AntiJson& j, const char* key, int& v) {
     auto it = j.find(key);
-    if (it != j.end() && it->is_number()) v = it->is_number_float() ? static_cast<int>(it->get<double>()) : it->get<int>();
+    if (it != j.end() && it->is_number())
+        v = it->is_number_float() ? static_cast<int>(it->get<double>()) : it->get<int>();
 }
 void Get(const AntiJson& j, const char* key, bool& v) {
     auto it = j.find(key);
@@ -22,13 +23,11 @@ void Get(const AntiJson& j, const char* key, std::vector<int>& v) {
     for (auto& e : *it)
         if (e.is_number()) v.push_back(e.is_number_float() ? static_cast<int>(e.get<double>()) : e.get<int>());
 }
-template <class T>
-void Get(const AntiJson& j, const char* key, T& v) {
+template <class T> void Get(const AntiJson& j, const char* key, T& v) {
     auto it = j.find(key);
     if (it != j.end() && it->is_object()) from_json(*it, v);
 }
-template <class T>
-void Get(const AntiJson& j, const char* key, std::vector<T>& v) {
+template <class T> void Get(const AntiJson& j, const char* key, std::vector<T>& v) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_array()) return;
     v.clear();
@@ -60,8 +59,12 @@ void from_json(const AntiJson& j, AntiTimeLimitData_WeekData& v) { R(week) R(set
 void to_json(AntiJson& j, const AntiTimeLimitData_WeekData& v) { W(week) W(setting) }
 void from_json(const AntiJson& j, AntiTimeLimitData_WeekDatas& v) { R(weekDataList) }
 void to_json(AntiJson& j, const AntiTimeLimitData_WeekDatas& v) { W(weekDataList) }
-void from_json(const AntiJson& j, SingleTimeLimitData& v) { R(limitMode) R(limitCondition) R(dayLimitData) R(weekLimitData) }
-void to_json(AntiJson& j, const SingleTimeLimitData& v) { W(limitMode) W(limitCondition) W(dayLimitData) W(weekLimitData) }
+void from_json(const AntiJson& j, SingleTimeLimitData& v) {
+    R(limitMode) R(limitCondition) R(dayLimitData) R(weekLimitData)
+}
+void to_json(AntiJson& j, const SingleTimeLimitData& v) {
+    W(limitMode) W(limitCondition) W(dayLimitData) W(weekLimitData)
+}
 void from_json(const AntiJson& j, AntiTimeLimitData& v) { R(settings) }
 void to_json(AntiJson& j, const AntiTimeLimitData& v) { W(settings) }
 
@@ -77,11 +80,14 @@ void to_json(AntiJson& j, const AntiPaySetting& v) { W(limitSettings) }
 void from_json(const AntiJson& j, AntiProjectSettingData& v) { R(aboveAge) R(ageTipContent) R(hasPayContent) }
 void to_json(AntiJson& j, const AntiProjectSettingData& v) { W(aboveAge) W(ageTipContent) W(hasPayContent) }
 
-#define GENERAL(X)                                                                                                 \
-    X(supportAntiAddictionSystem) X(showPrivacy) X(isHolidayUrl) X(isRealIdUrl) X(isPrivacyUrl) X(paySetting)     \
-    X(timeLimitSetting) X(privacyTips) X(registerTips) X(warningText) X(timeEndText) X(noDataText) X(limitHourText) \
-    X(registerSuccessText_UnderAge) X(limitTimeTextRate) X(playTimeText) X(registerSuccessText) X(timeLimitText)   \
-    X(payText) X(noPayText)
+// clang-format cannot settle on a layout for this list.
+// clang-format off
+#define GENERAL(X) \
+    X(supportAntiAddictionSystem) X(showPrivacy) X(isHolidayUrl) X(isRealIdUrl) X(isPrivacyUrl) X(paySetting) \
+    X(timeLimitSetting) X(privacyTips) X(registerTips) X(warningText) X(timeEndText) X(noDataText) \
+    X(limitHourText) X(registerSuccessText_UnderAge) X(limitTimeTextRate) X(playTimeText) \
+    X(registerSuccessText) X(timeLimitText) X(payText) X(noPayText)
+// clang-format on
 void from_json(const AntiJson& j, AntiGeneralSettingData& v) { GENERAL(R) }
 void to_json(AntiJson& j, const AntiGeneralSettingData& v) { GENERAL(W) }
 #undef GENERAL

@@ -124,7 +124,7 @@ struct AntiSettingRequestFormData {
 };
 
 // Field-by-field reading (defaults kept) and writing in declaration order.
-#define ANTI_JSON_TYPE(T)                 \
+#define ANTI_JSON_TYPE(T)                    \
     void from_json(const AntiJson& j, T& v); \
     void to_json(AntiJson& j, const T& v);
 ANTI_JSON_TYPE(AntiDate_HMS)
@@ -149,8 +149,7 @@ ANTI_JSON_TYPE(AntiSettingRequestFormData)
 
 // Text to a document; false (and `error` set) when the text is not JSON
 // or not an object. Keys missing from it keep their defaults.
-template <class T>
-bool AntiFromJsonText(const std::string& text, T& out, std::string* error = nullptr) {
+template <class T> bool AntiFromJsonText(const std::string& text, T& out, std::string* error = nullptr) {
     AntiJson j = AntiJson::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         if (error) *error = j.is_discarded() ? "not JSON" : "not a JSON object";
@@ -161,8 +160,7 @@ bool AntiFromJsonText(const std::string& text, T& out, std::string* error = null
     return true;
 }
 
-template <class T>
-std::string AntiToJsonText(const T& v) {
+template <class T> std::string AntiToJsonText(const T& v) {
     AntiJson j;
     to_json(j, v);
     return j.dump();

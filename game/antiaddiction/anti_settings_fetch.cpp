@@ -49,7 +49,8 @@ void AntiAddictionSystem::InitSystem(eng::GameObject* parent, const std::string&
     };
     auto fail = [self](const std::string& error) {
         if (!self) return;
-        eng::Log::Error("isAntiDataUrl:" + (AntiSetting::Instance() ? AntiSetting::Instance()->isAntiDataUrl : std::string()));
+        eng::Log::Error("isAntiDataUrl:" +
+                        (AntiSetting::Instance() ? AntiSetting::Instance()->isAntiDataUrl : std::string()));
         eng::Log::Error(error);
         self->InitSettingDataFail();
         OnLoadDataFinishHandle.Invoke();

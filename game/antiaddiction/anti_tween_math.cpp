@@ -5,7 +5,7 @@
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-constexpr float kPeriod = 0.3f;       // elastic period
+constexpr float kPeriod = 0.3f;        // elastic period
 constexpr float kShift = kPeriod / 4;  // the sine's phase: a quarter period
 constexpr float kBack = 1.70158f;      // back overshoot
 float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
@@ -111,7 +111,10 @@ float AntiTweenMath::easeInOutQuad(float s, float e, float t) {
     return s - c / 2 * (u * (u - 2) - 1);
 }
 float AntiTweenMath::easeInCubic(float s, float e, float t) { return s + (e - s) * t * t * t; }
-float AntiTweenMath::easeOutCubic(float s, float e, float t) { t -= 1; return s + (e - s) * (t * t * t + 1); }
+float AntiTweenMath::easeOutCubic(float s, float e, float t) {
+    t -= 1;
+    return s + (e - s) * (t * t * t + 1);
+}
 float AntiTweenMath::easeInOutCubic(float s, float e, float t) {
     float c = e - s, u = 2 * t;
     if (u < 1) return s + c / 2 * u * u * u;
@@ -119,7 +122,10 @@ float AntiTweenMath::easeInOutCubic(float s, float e, float t) {
     return s + c / 2 * (u * u * u + 2);
 }
 float AntiTweenMath::easeInQuart(float s, float e, float t) { return s + (e - s) * t * t * t * t; }
-float AntiTweenMath::easeOutQuart(float s, float e, float t) { t -= 1; return s - (e - s) * (t * t * t * t - 1); }
+float AntiTweenMath::easeOutQuart(float s, float e, float t) {
+    t -= 1;
+    return s - (e - s) * (t * t * t * t - 1);
+}
 float AntiTweenMath::easeInOutQuart(float s, float e, float t) {
     float c = e - s, u = 2 * t;
     if (u < 1) return s + c / 2 * u * u * u * u;
@@ -127,14 +133,20 @@ float AntiTweenMath::easeInOutQuart(float s, float e, float t) {
     return s - c / 2 * (u * u * u * u - 2);
 }
 float AntiTweenMath::easeInQuint(float s, float e, float t) { return s + (e - s) * t * t * t * t * t; }
-float AntiTweenMath::easeOutQuint(float s, float e, float t) { t -= 1; return s + (e - s) * (t * t * t * t * t + 1); }
+float AntiTweenMath::easeOutQuint(float s, float e, float t) {
+    t -= 1;
+    return s + (e - s) * (t * t * t * t * t + 1);
+}
 float AntiTweenMath::easeInOutQuint(float s, float e, float t) {
     float c = e - s, u = 2 * t;
     if (u < 1) return s + c / 2 * u * u * u * u * u;
     u -= 2;
     return s + c / 2 * (u * u * u * u * u + 2);
 }
-float AntiTweenMath::easeInSine(float s, float e, float t) { float c = e - s; return s + c - c * std::cos(t * kPi / 2); }
+float AntiTweenMath::easeInSine(float s, float e, float t) {
+    float c = e - s;
+    return s + c - c * std::cos(t * kPi / 2);
+}
 float AntiTweenMath::easeOutSine(float s, float e, float t) { return s + (e - s) * std::sin(t * kPi / 2); }
 float AntiTweenMath::easeInOutSine(float s, float e, float t) { return s - (e - s) / 2 * (std::cos(kPi * t) - 1); }
 float AntiTweenMath::easeInExpo(float s, float e, float t) { return s + (e - s) * std::pow(2.0f, 10 * (t - 1)); }
@@ -145,7 +157,10 @@ float AntiTweenMath::easeInOutExpo(float s, float e, float t) {
     return s + c / 2 * (2 - std::pow(2.0f, -10 * (u - 1)));
 }
 float AntiTweenMath::easeInCirc(float s, float e, float t) { return s - (e - s) * (std::sqrt(1 - t * t) - 1); }
-float AntiTweenMath::easeOutCirc(float s, float e, float t) { t -= 1; return s + (e - s) * std::sqrt(1 - t * t); }
+float AntiTweenMath::easeOutCirc(float s, float e, float t) {
+    t -= 1;
+    return s + (e - s) * std::sqrt(1 - t * t);
+}
 float AntiTweenMath::easeInOutCirc(float s, float e, float t) {
     float c = e - s, u = 2 * t;
     if (u < 1) return s - c / 2 * (std::sqrt(1 - u * u) - 1);
@@ -155,8 +170,14 @@ float AntiTweenMath::easeInOutCirc(float s, float e, float t) {
 float AntiTweenMath::easeOutBounce(float s, float e, float t) {
     float c = e - s;
     if (t < 1 / 2.75f) return s + c * (7.5625f * t * t);
-    if (t < 2 / 2.75f) { t -= 1.5f / 2.75f; return s + c * (7.5625f * t * t + 0.75f); }
-    if (t < 2.5f / 2.75f) { t -= 2.25f / 2.75f; return s + c * (7.5625f * t * t + 0.9375f); }
+    if (t < 2 / 2.75f) {
+        t -= 1.5f / 2.75f;
+        return s + c * (7.5625f * t * t + 0.75f);
+    }
+    if (t < 2.5f / 2.75f) {
+        t -= 2.25f / 2.75f;
+        return s + c * (7.5625f * t * t + 0.9375f);
+    }
     t -= 2.625f / 2.75f;
     return s + c * (7.5625f * t * t + 0.984375f);
 }
@@ -169,9 +190,7 @@ float AntiTweenMath::easeInOutBounce(float s, float e, float t) {
     if (t < 0.5f) return s + (c - easeOutBounce(0, c, 1 - t * 2)) * 0.5f;
     return s + c * 0.5f + easeOutBounce(0, c, t * 2 - 1) * 0.5f;
 }
-float AntiTweenMath::easeInBack(float s, float e, float t) {
-    return s + (e - s) * t * t * ((kBack + 1) * t - kBack);
-}
+float AntiTweenMath::easeInBack(float s, float e, float t) { return s + (e - s) * t * t * ((kBack + 1) * t - kBack); }
 float AntiTweenMath::easeOutBack(float s, float e, float t) {
     t -= 1;
     return s + (e - s) * (t * t * ((kBack + 1) * t + kBack) + 1);

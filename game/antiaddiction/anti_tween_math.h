@@ -7,17 +7,38 @@
 #include "engine/objects/math.h"
 
 enum class AntiEaseMethod {
-    easeInQuad, easeOutQuad, easeInOutQuad,
-    easeInCubic, easeOutCubic, easeInOutCubic,
-    easeInQuart, easeOutQuart, easeInOutQuart,
-    easeInQuint, easeOutQuint, easeInOutQuint,
-    easeInSine, easeOutSine, easeInOutSine,
-    easeInExpo, easeOutExpo, easeInOutExpo,
-    easeInCirc, easeOutCirc, easeInOutCirc,
-    linear, spring,
-    easeInBounce, easeOutBounce, easeInOutBounce,
-    easeInBack, easeOutBack, easeInOutBack,
-    easeInElastic, easeOutElastic, easeInOutElastic,
+    easeInQuad,
+    easeOutQuad,
+    easeInOutQuad,
+    easeInCubic,
+    easeOutCubic,
+    easeInOutCubic,
+    easeInQuart,
+    easeOutQuart,
+    easeInOutQuart,
+    easeInQuint,
+    easeOutQuint,
+    easeInOutQuint,
+    easeInSine,
+    easeOutSine,
+    easeInOutSine,
+    easeInExpo,
+    easeOutExpo,
+    easeInOutExpo,
+    easeInCirc,
+    easeOutCirc,
+    easeInOutCirc,
+    linear,
+    spring,
+    easeInBounce,
+    easeOutBounce,
+    easeInOutBounce,
+    easeInBack,
+    easeOutBack,
+    easeInOutBack,
+    easeInElastic,
+    easeOutElastic,
+    easeInOutElastic,
 };
 
 // A curve of keys with slopes, evaluated as cubic Hermite segments; clamped
@@ -44,12 +65,18 @@ public:
     static EasingFunction EaseAnimationCurve(const AnimationCurve& curve);
 
     static float GetValueFromFactor(float from, float to, float factor) { return to * factor + from * (1 - factor); }
-    static double GetValueFromFactor(double from, double to, double factor) { return to * factor + from * (1 - factor); }
+    static double GetValueFromFactor(double from, double to, double factor) {
+        return to * factor + from * (1 - factor);
+    }
     static int GetValueFromFactor(int from, int to, float factor) {
         return static_cast<int>(static_cast<float>(to) * factor + static_cast<float>(from) * (1 - factor));
     }
-    static eng::Vec2 GetValueFromFactor(eng::Vec2 from, eng::Vec2 to, float factor) { return to * factor + from * (1 - factor); }
-    static eng::Vec3 GetValueFromFactor(eng::Vec3 from, eng::Vec3 to, float factor) { return to * factor + from * (1 - factor); }
+    static eng::Vec2 GetValueFromFactor(eng::Vec2 from, eng::Vec2 to, float factor) {
+        return to * factor + from * (1 - factor);
+    }
+    static eng::Vec3 GetValueFromFactor(eng::Vec3 from, eng::Vec3 to, float factor) {
+        return to * factor + from * (1 - factor);
+    }
     static eng::Color GetValueFromFactor(eng::Color from, eng::Color to, float factor);
     // Only the alpha moves; the other channels are `from`'s.
     static eng::Color GetAlphaFromFactor(eng::Color from, float toAlpha, float factor);

@@ -14,17 +14,37 @@
 namespace {
 const bool kEnums = [] {
     using E = AntiEaseMethod;
-    eng::RegisterEnum<E>({{"easeInQuad", E::easeInQuad}, {"easeOutQuad", E::easeOutQuad}, {"easeInOutQuad", E::easeInOutQuad},
-                          {"easeInCubic", E::easeInCubic}, {"easeOutCubic", E::easeOutCubic}, {"easeInOutCubic", E::easeInOutCubic},
-                          {"easeInQuart", E::easeInQuart}, {"easeOutQuart", E::easeOutQuart}, {"easeInOutQuart", E::easeInOutQuart},
-                          {"easeInQuint", E::easeInQuint}, {"easeOutQuint", E::easeOutQuint}, {"easeInOutQuint", E::easeInOutQuint},
-                          {"easeInSine", E::easeInSine}, {"easeOutSine", E::easeOutSine}, {"easeInOutSine", E::easeInOutSine},
-                          {"easeInExpo", E::easeInExpo}, {"easeOutExpo", E::easeOutExpo}, {"easeInOutExpo", E::easeInOutExpo},
-                          {"easeInCirc", E::easeInCirc}, {"easeOutCirc", E::easeOutCirc}, {"easeInOutCirc", E::easeInOutCirc},
-                          {"linear", E::linear}, {"spring", E::spring},
-                          {"easeInBounce", E::easeInBounce}, {"easeOutBounce", E::easeOutBounce}, {"easeInOutBounce", E::easeInOutBounce},
-                          {"easeInBack", E::easeInBack}, {"easeOutBack", E::easeOutBack}, {"easeInOutBack", E::easeInOutBack},
-                          {"easeInElastic", E::easeInElastic}, {"easeOutElastic", E::easeOutElastic},
+    eng::RegisterEnum<E>({{"easeInQuad", E::easeInQuad},
+                          {"easeOutQuad", E::easeOutQuad},
+                          {"easeInOutQuad", E::easeInOutQuad},
+                          {"easeInCubic", E::easeInCubic},
+                          {"easeOutCubic", E::easeOutCubic},
+                          {"easeInOutCubic", E::easeInOutCubic},
+                          {"easeInQuart", E::easeInQuart},
+                          {"easeOutQuart", E::easeOutQuart},
+                          {"easeInOutQuart", E::easeInOutQuart},
+                          {"easeInQuint", E::easeInQuint},
+                          {"easeOutQuint", E::easeOutQuint},
+                          {"easeInOutQuint", E::easeInOutQuint},
+                          {"easeInSine", E::easeInSine},
+                          {"easeOutSine", E::easeOutSine},
+                          {"easeInOutSine", E::easeInOutSine},
+                          {"easeInExpo", E::easeInExpo},
+                          {"easeOutExpo", E::easeOutExpo},
+                          {"easeInOutExpo", E::easeInOutExpo},
+                          {"easeInCirc", E::easeInCirc},
+                          {"easeOutCirc", E::easeOutCirc},
+                          {"easeInOutCirc", E::easeInOutCirc},
+                          {"linear", E::linear},
+                          {"spring", E::spring},
+                          {"easeInBounce", E::easeInBounce},
+                          {"easeOutBounce", E::easeOutBounce},
+                          {"easeInOutBounce", E::easeInOutBounce},
+                          {"easeInBack", E::easeInBack},
+                          {"easeOutBack", E::easeOutBack},
+                          {"easeInOutBack", E::easeInOutBack},
+                          {"easeInElastic", E::easeInElastic},
+                          {"easeOutElastic", E::easeOutElastic},
                           {"easeInOutElastic", E::easeInOutElastic}});
     using S = AntiTweener::Style;
     eng::RegisterEnum<S>({{"Once", S::Once}, {"Loop", S::Loop}, {"PingPong", S::PingPong}});
@@ -49,7 +69,8 @@ float AntiTweener::amountPerDelta() const {
 void AntiTweener::SetTweenFactor(float f) { mFactor = Clamp01(f); }
 
 float AntiTweener::TimeStep() const {
-    if (useFixedTime) return ignoreTimeScale ? eng::Time::fixedDeltaTime : eng::Time::fixedDeltaTime * eng::Time::timeScale;
+    if (useFixedTime)
+        return ignoreTimeScale ? eng::Time::fixedDeltaTime : eng::Time::fixedDeltaTime * eng::Time::timeScale;
     return ignoreTimeScale ? eng::Time::unscaledDeltaTime : eng::Time::deltaTime;
 }
 
@@ -117,7 +138,9 @@ float AntiTweener::GetNextFactor() const {
     float f = mFactor + (duration == 0 ? 1.0f : step * amountPerDelta());
     switch (style) {
         case Style::Once: f = Clamp01(f); break;
-        case Style::Loop: if (f > 1) f -= std::floor(f); break;
+        case Style::Loop:
+            if (f > 1) f -= std::floor(f);
+            break;
         case Style::PingPong:
             if (f > 1) f = 1 - (f - std::floor(f));
             else if (f < 0) f = -f - std::floor(-f);

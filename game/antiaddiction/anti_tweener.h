@@ -39,17 +39,31 @@ public:
 
     // A tweener of type T on `go` (the first of group 0, else a new one),
     // reset, given the duration and enabled.
-    template <class T>
-    static T* Begin(eng::GameObject* go, float duration);
+    template <class T> static T* Begin(eng::GameObject* go, float duration);
 
     void SetOnFinished(std::function<void()> action) { finishEvent.AddListener(std::move(action)); }
     void RemoveAllOnFinished() { finishEvent.RemoveAllListeners(); }
 
-    AntiTweener* SetAutoKill(bool on) { mAutoKill = on; return this; }
-    AntiTweener* SetEasyType(AntiEaseMethod m) { easeMethod = m; return this; }
-    AntiTweener* SetDelay(float d) { delay = d; return this; }
-    AntiTweener* SetLoopType(Style s) { style = s; return this; }
-    AntiTweener* SetRecycleAble(bool on) { isRecycleAble = on; return this; }
+    AntiTweener* SetAutoKill(bool on) {
+        mAutoKill = on;
+        return this;
+    }
+    AntiTweener* SetEasyType(AntiEaseMethod m) {
+        easeMethod = m;
+        return this;
+    }
+    AntiTweener* SetDelay(float d) {
+        delay = d;
+        return this;
+    }
+    AntiTweener* SetLoopType(Style s) {
+        style = s;
+        return this;
+    }
+    AntiTweener* SetRecycleAble(bool on) {
+        isRecycleAble = on;
+        return this;
+    }
 
     void Play(bool forward) { Internal_Play(forward, false); }
     void PlayForward() { Play(true); }
@@ -86,8 +100,7 @@ public:
     // Back to the state Begin starts from.
     void ResetValue();
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("easeMethod", &AntiTweener::easeMethod)
             .field("style", &AntiTweener::style)
             .field("ignoreTimeScale", &AntiTweener::ignoreTimeScale)
@@ -124,15 +137,17 @@ private:
     uint64_t lastUpdateFrame_ = ~0ull;
 };
 
-template <class T>
-T* AntiTweener::Begin(eng::GameObject* go, float duration) {
+template <class T> T* AntiTweener::Begin(eng::GameObject* go, float duration) {
     if (!go || go->destroyed()) {
         eng::Log::Error(std::string("Unable to add ") + typeid(T).name());
         return nullptr;
     }
     T* tw = nullptr;
     for (T* c : go->GetComponents<T>())
-        if (c->tweenGroup == 0) { tw = c; break; }
+        if (c->tweenGroup == 0) {
+            tw = c;
+            break;
+        }
     if (!tw) tw = go->AddComponent<T>();
     if (!tw) {
         eng::Log::Error(std::string("Unable to add ") + typeid(T).name());
@@ -164,8 +179,7 @@ public:
     float value();
     void SetValue(float alpha);
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         AntiTweener::Describe(b);
         b.field("from", &AntiTweenAlpha::from).field("to", &AntiTweenAlpha::to);
     }
@@ -186,17 +200,20 @@ public:
     eng::Transform* mTrans = nullptr;  // its own object's: lives as long as the tweener
 
     static AntiTweenPosition* Begin(eng::GameObject* go, float duration, eng::Vec3 pos, bool worldSpace);
-    static AntiTweenPosition* Begin(eng::GameObject* go, float duration, eng::Vec3 pos) { return Begin(go, duration, pos, false); }
+    static AntiTweenPosition* Begin(eng::GameObject* go, float duration, eng::Vec3 pos) {
+        return Begin(go, duration, pos, false);
+    }
 
     // The position in this tweener's space: world (screen pixels for an
     // overlay element) or local (an element's anchored position).
     eng::Vec3 value();
     void SetValue(eng::Vec3 p);
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         AntiTweener::Describe(b);
-        b.field("from", &AntiTweenPosition::from).field("to", &AntiTweenPosition::to).field("worldSpace", &AntiTweenPosition::worldSpace);
+        b.field("from", &AntiTweenPosition::from)
+            .field("to", &AntiTweenPosition::to)
+            .field("worldSpace", &AntiTweenPosition::worldSpace);
     }
 
 protected:

@@ -68,10 +68,16 @@ void AntiLoadingAnimation::Update() {
     mDelta = 0;
     int next = mCurFrame + (Foward ? 1 : -1);
     if (next >= FrameCount()) {
-        if (!Loop) { IsPlaying = false; return; }
+        if (!Loop) {
+            IsPlaying = false;
+            return;
+        }
         next = 0;
     } else if (next < 0) {
-        if (!Loop) { IsPlaying = false; return; }
+        if (!Loop) {
+            IsPlaying = false;
+            return;
+        }
         next = FrameCount() - 1;
     }
     mCurFrame = next;

@@ -27,8 +27,7 @@ public:
     static void ShowMessage(const std::string& message, MessageBoardType messageType = MessageBoardType::Normal);
     void Show(const std::string& message, MessageBoardType type);
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("contentText", &AntiMessageBoard::contentText)
             .field("bgImg", &AntiMessageBoard::bgImg)
             .field("normalColor", &AntiMessageBoard::normalColor)
@@ -52,16 +51,29 @@ public:
     bool Loop = false;
 
     int FrameCount() const { return static_cast<int>(SpriteFrames.size()); }
-    void Play() { IsPlaying = true; Foward = true; }
-    void PlayReverse() { IsPlaying = true; Foward = false; }
+    void Play() {
+        IsPlaying = true;
+        Foward = true;
+    }
+    void PlayReverse() {
+        IsPlaying = true;
+        Foward = false;
+    }
     void Pause() { IsPlaying = false; }
     void Resume() { IsPlaying = true; }
-    void Stop() { IsPlaying = false; mCurFrame = 0; SetSprite(0); mDelta = 0; }
-    void Rewind() { Stop(); Play(); }
+    void Stop() {
+        IsPlaying = false;
+        mCurFrame = 0;
+        SetSprite(0);
+        mDelta = 0;
+    }
+    void Rewind() {
+        Stop();
+        Play();
+    }
     void SetSprite(int idx);
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("FPS", &AntiLoadingAnimation::FPS)
             .field("SpriteFrames", &AntiLoadingAnimation::SpriteFrames)
             .field("AutoPlay", &AntiLoadingAnimation::AutoPlay)
@@ -77,7 +89,10 @@ protected:
     void Update() override;
 };
 
-class AntiDragContent : public AntiBaseObject, public eng::IBeginDragHandler, public eng::IDragHandler, public eng::IEndDragHandler {
+class AntiDragContent : public AntiBaseObject,
+                        public eng::IBeginDragHandler,
+                        public eng::IDragHandler,
+                        public eng::IEndDragHandler {
 public:
     eng::Vec2 _offset;
 
@@ -98,8 +113,7 @@ struct AnchorData {
 };
 
 // Scene files write it as { anchorMin: [x, y], anchorMax: [x, y] }.
-template <>
-struct eng::FieldIO<AnchorData> {
+template <> struct eng::FieldIO<AnchorData> {
     static constexpr bool kHasRefs = false;
     static std::string Name() { return "anchors"; }
     static void Read(AnchorData& v, const Yaml& n, FieldReader& r) {
@@ -117,8 +131,7 @@ public:
 
     void Apply();
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("horizontalData", &AntiUIAutoFix::horizontalData).field("verticalData", &AntiUIAutoFix::verticalData);
     }
 
@@ -134,8 +147,5 @@ protected:
 class AntiInit : public AntiBaseObject {
 public:
     eng::Handle<eng::GameObject> darkMode;
-    template <class B>
-    static void Describe(B& b) {
-        b.field("darkMode", &AntiInit::darkMode);
-    }
+    template <class B> static void Describe(B& b) { b.field("darkMode", &AntiInit::darkMode); }
 };

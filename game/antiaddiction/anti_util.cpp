@@ -100,8 +100,6 @@ int AntiUtil::GetAge(const std::string& birtyDay) {
     return GetAge(*b, AntiDate::Of(eng::Clock::Now()));
 }
 
-
-
 bool AntiUtil::CheckIDCard(std::string_view Id) {
     if (Id.size() == 15) return CheckIDCard15(Id);
     if (Id.size() == 18) return CheckIDCard18(Id);
@@ -133,7 +131,8 @@ bool AntiUtil::CheckIDCard15(std::string_view Id) {
 std::string AntiUtil::GetBrithdayFromIdCard(std::string_view IdCard) {
     if (IdCard.size() == 18) return Dashed(IdCard.substr(6, 4), IdCard.substr(10, 2), IdCard.substr(12, 2));
     // The 15-digit form writes 19yy as yy.
-    if (IdCard.size() == 15) return Dashed("19" + std::string(IdCard.substr(6, 2)), IdCard.substr(8, 2), IdCard.substr(10, 2));
+    if (IdCard.size() == 15)
+        return Dashed("19" + std::string(IdCard.substr(6, 2)), IdCard.substr(8, 2), IdCard.substr(10, 2));
     return "1900-01-01";
 }
 
@@ -141,8 +140,6 @@ bool AntiUtil::BornByToday(const std::string& birthday) {
     auto born = ParseDate(birthday);
     return born && *born <= AntiDate::Of(eng::Clock::Now());
 }
-
-
 
 bool AntiUtil::ContainChinese(std::string_view input) {
     for (char32_t cp : CodePoints(input))

@@ -23,7 +23,8 @@ ENG_COMPONENT(ShowIfAddictionBusy)
 namespace {
 // The module's windows are known by name from the start.
 const bool kRegistered = [] {
-    for (const char* n : {"AntiAddictionWarningWindow", "AntiAddictionPrivacyWindow", "AntiPrivacyDetailWindow", "AgeTipWindow"})
+    for (const char* n :
+         {"AntiAddictionWarningWindow", "AntiAddictionPrivacyWindow", "AntiPrivacyDetailWindow", "AgeTipWindow"})
         AntiGUIControl::RegisterWindow({n, n});
     AntiGUIControl::RegisterWindow({"AntiAddictionRegister", "AntiAddictionRegisterWindow"});
     return true;
@@ -69,7 +70,8 @@ std::string AddictionWarningWindow::TextOf(WarningType type) {
         case WarningType::limitPayWeek:
         case WarningType::limitPayMonth:
         case WarningType::limitPayYear:
-        case WarningType::limitPayPermanent: return AntiSetting::hasPayContent() ? AntiSetting::payText() : AntiSetting::noPayText();
+        case WarningType::limitPayPermanent:
+            return AntiSetting::hasPayContent() ? AntiSetting::payText() : AntiSetting::noPayText();
         case WarningType::noData: return AntiSetting::noDataText();
         case WarningType::failAnitSettingData: return "获取防沉迷信息失败,请检查网络连接";
         case WarningType::failHolidayData: return "获取节假日信息失败,请检查网络连接";
@@ -120,21 +122,31 @@ void AgeTipWindow::Open() { AntiGUIControl::OpenWindow(WINDOW_NAME); }
 
 void AgeTipWindow::OnAwake() {
     eng::Handle<AgeTipWindow> self(this);
-    if (closeBtn) closeBtn->onClick.AddListener([self] { if (self) self->SetScreenClose(); });
+    if (closeBtn)
+        closeBtn->onClick.AddListener([self] {
+            if (self) self->SetScreenClose();
+        });
 }
 
-void AgeTipWindow::OnStart() { if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1); }
+void AgeTipWindow::OnStart() {
+    if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
+}
 
-void AgeTipWindow::OnShowed() { if (descText) descText->text = AntiSetting::AgeTipContent(); }
+void AgeTipWindow::OnShowed() {
+    if (descText) descText->text = AntiSetting::AgeTipContent();
+}
 
 void AgeTipButton::OnAwake() {
-    sub_ = AntiAddictionSystem::OnLoadDataFinishHandle.Add([self = eng::Handle<AgeTipButton>(this)] { if (self) self->Check(); });
+    sub_ = AntiAddictionSystem::OnLoadDataFinishHandle.Add([self = eng::Handle<AgeTipButton>(this)] {
+        if (self) self->Check();
+    });
     Check();
 }
 
 void AgeTipButton::Check() {
     AntiSetting* s = AntiSetting::Instance();
-    if (!AntiAddictionSystem::IsPlatformEnable() || !AntiAddictionSystem::IsLanguageEnable() || !s || !s->isShowAgeBtn) {
+    if (!AntiAddictionSystem::IsPlatformEnable() || !AntiAddictionSystem::IsLanguageEnable() || !s ||
+        !s->isShowAgeBtn) {
         gameObject()->SetActive(false);
         return;
     }
@@ -157,9 +169,18 @@ void AddictionPrivacyWindow::Open() { AntiGUIControl::OpenWindow(WINDOW_NAME); }
 
 void AddictionPrivacyWindow::OnAwake() {
     eng::Handle<AddictionPrivacyWindow> self(this);
-    if (agreeBtn) agreeBtn->onClick.AddListener([self] { if (self) self->ClickAgree(); });
-    if (disagreeBtn) disagreeBtn->onClick.AddListener([self] { if (self) self->ClickDisagree(); });
-    if (agreeToggle) agreeToggle->onValueChanged.AddListener([self](const bool&) { if (self) self->RefreshAgree(); });
+    if (agreeBtn)
+        agreeBtn->onClick.AddListener([self] {
+            if (self) self->ClickAgree();
+        });
+    if (disagreeBtn)
+        disagreeBtn->onClick.AddListener([self] {
+            if (self) self->ClickDisagree();
+        });
+    if (agreeToggle)
+        agreeToggle->onValueChanged.AddListener([self](const bool&) {
+            if (self) self->RefreshAgree();
+        });
 }
 
 void AddictionPrivacyWindow::RefreshAgree() {
@@ -192,7 +213,10 @@ void PrivacyDetailWindow::Open() { AntiGUIControl::OpenWindow(WINDOW_NAME); }
 
 void PrivacyDetailWindow::OnAwake() {
     eng::Handle<PrivacyDetailWindow> self(this);
-    if (closeBtn) closeBtn->onClick.AddListener([self] { if (self) self->SetScreenClose(); });
+    if (closeBtn)
+        closeBtn->onClick.AddListener([self] {
+            if (self) self->SetScreenClose();
+        });
 }
 
 void PrivacyDetailWindow::OnShowIng(const AntiArgs&) {
@@ -215,7 +239,8 @@ void PrivacyDetailWindow::OnShowIng(const AntiArgs&) {
 
 void AntiPrivacyButton::OnAwake() {
     AntiSetting* s = AntiSetting::Instance();
-    if (!AntiAddictionSystem::IsPlatformEnable() || !AntiAddictionSystem::IsLanguageEnable() || !s || !s->isShowPrivacyBtn) {
+    if (!AntiAddictionSystem::IsPlatformEnable() || !AntiAddictionSystem::IsLanguageEnable() || !s ||
+        !s->isShowPrivacyBtn) {
         gameObject()->SetActive(false);
         return;
     }
@@ -229,7 +254,8 @@ void AntiTimeUI::UpdateText() {
     auto* sys = AntiAddictionSystem::Existing();
     if (!sys || !contentText) return;
     int allow = sys->AllowPlayMinutes();
-    contentText->text = AntiFormat(AntiSetting::playTimeText(), {std::to_string(std::min(sys->PlayedMinutes(), allow)), std::to_string(allow)});
+    contentText->text = AntiFormat(AntiSetting::playTimeText(),
+                                   {std::to_string(std::min(sys->PlayedMinutes(), allow)), std::to_string(allow)});
 }
 
 void AntiTimeUI::UpdateShow(bool fade) {
@@ -248,7 +274,9 @@ void AntiTimeUI::UpdateShow(bool fade) {
 
 void AntiTimeUI::OnEnableHandle() {
     eng::Handle<AntiTimeUI> self(this);
-    subTime_ = AntiAddictionSystem::OnPlayTimeChanged.Add([self] { if (self) self->UpdateText(); });
+    subTime_ = AntiAddictionSystem::OnPlayTimeChanged.Add([self] {
+        if (self) self->UpdateText();
+    });
     subState_ = AntiAddictionSystem::OnTimeUIStateChanged.Add([self] {
         if (!self) return;
         self->UpdateShow(true);
@@ -270,7 +298,9 @@ void ShowIfAddictionBusy::Refresh() {
 }
 
 void ShowIfAddictionBusy::OnStart() {
-    sub_ = AntiAddictionSystem::OnBusyStateChanged.Add([self = eng::Handle<ShowIfAddictionBusy>(this)] { if (self) self->Refresh(); });
+    sub_ = AntiAddictionSystem::OnBusyStateChanged.Add([self = eng::Handle<ShowIfAddictionBusy>(this)] {
+        if (self) self->Refresh();
+    });
     Refresh();
 }
 

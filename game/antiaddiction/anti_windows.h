@@ -22,8 +22,7 @@ public:
     void Adjust(const AntiData& data);
     static float MatchFor(eng::Vec2 screen, bool landscape);
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("windowLayer", &AntiCanvas::windowLayer).field("topLayer", &AntiCanvas::topLayer);
     }
 };
@@ -43,10 +42,10 @@ public:
     static bool Open(WarningType warningType);
     static std::string TextOf(WarningType type);
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         AntiWindow::Describe(b);
-        b.field("contentText", &AddictionWarningWindow::contentText).field("scrollRect", &AddictionWarningWindow::scrollRect);
+        b.field("contentText", &AddictionWarningWindow::contentText)
+            .field("scrollRect", &AddictionWarningWindow::scrollRect);
     }
 
 protected:
@@ -63,10 +62,11 @@ public:
 
     static void Open();
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         AntiWindow::Describe(b);
-        b.field("closeBtn", &AgeTipWindow::closeBtn).field("scrollRect", &AgeTipWindow::scrollRect).field("descText", &AgeTipWindow::descText);
+        b.field("closeBtn", &AgeTipWindow::closeBtn)
+            .field("scrollRect", &AgeTipWindow::scrollRect)
+            .field("descText", &AgeTipWindow::descText);
     }
 
 protected:
@@ -82,8 +82,7 @@ public:
 
     void Check();
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("button", &AgeTipButton::button).field("icons", &AgeTipButton::icons);
     }
 
@@ -108,9 +107,10 @@ public:
     void Normal() { UpdateLabelState(false); }
     void Disable() { UpdateLabelState(true); }
 
-    template <class B>
-    static void Describe(B& b) {
-        b.field("text", &AntiButtonLabel::text).field("normalColor", &AntiButtonLabel::normalColor).field("disableColor", &AntiButtonLabel::disableColor);
+    template <class B> static void Describe(B& b) {
+        b.field("text", &AntiButtonLabel::text)
+            .field("normalColor", &AntiButtonLabel::normalColor)
+            .field("disableColor", &AntiButtonLabel::disableColor);
     }
 };
 
@@ -129,8 +129,7 @@ public:
     void ClickDisagree();
     void ClickPrivacyBtn();
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         AntiWindow::Describe(b);
         b.field("scrollRect", &AddictionPrivacyWindow::scrollRect)
             .field("privacyTipText", &AddictionPrivacyWindow::privacyTipText)
@@ -160,10 +159,11 @@ public:
 
     static void Open();
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         AntiWindow::Describe(b);
-        b.field("closeBtn", &PrivacyDetailWindow::closeBtn).field("scrollRect", &PrivacyDetailWindow::scrollRect).field("descText", &PrivacyDetailWindow::descText);
+        b.field("closeBtn", &PrivacyDetailWindow::closeBtn)
+            .field("scrollRect", &PrivacyDetailWindow::scrollRect)
+            .field("descText", &PrivacyDetailWindow::descText);
     }
 
 protected:
@@ -174,10 +174,7 @@ protected:
 class AntiPrivacyButton : public AntiBaseObject {
 public:
     eng::Handle<eng::Button> button;
-    template <class B>
-    static void Describe(B& b) {
-        b.field("button", &AntiPrivacyButton::button);
-    }
+    template <class B> static void Describe(B& b) { b.field("button", &AntiPrivacyButton::button); }
 
 protected:
     void OnAwake() override;
@@ -192,8 +189,7 @@ public:
     void UpdateText();
     void UpdateShow(bool fade);
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("contentText", &AntiTimeUI::contentText).field("child", &AntiTimeUI::child);
     }
 
@@ -209,10 +205,7 @@ class ShowIfAddictionBusy : public AntiBaseObject {
 public:
     eng::Handle<eng::GameObject> dark;
     void Refresh();
-    template <class B>
-    static void Describe(B& b) {
-        b.field("dark", &ShowIfAddictionBusy::dark);
-    }
+    template <class B> static void Describe(B& b) { b.field("dark", &ShowIfAddictionBusy::dark); }
 
 protected:
     void OnStart() override;

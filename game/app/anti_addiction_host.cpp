@@ -12,7 +12,8 @@
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 
-ENG_OPTION({"anti-addiction-settings", "FILE", "start the compliance module with this settings document instead of the service's"});
+ENG_OPTION({"anti-addiction-settings", "FILE",
+            "start the compliance module with this settings document instead of the service's"});
 ENG_OPTION({"anti-addiction-holiday", "N", "with --anti-addiction-settings: the holiday mode of today (default 0)"});
 namespace {
 // "yyyy-MM-dd HH:mm:ss", the time optional.
@@ -33,8 +34,9 @@ const char* CheckClock(const std::string& value) {
 
 ENG_OPTION({"anti-command", "NAMES",
             "run compliance-module development commands (comma-separated) once the module is up, at the --clock time"});
-ENG_OPTION({"clock", "yyyy-MM-dd HH:mm:ss", "stand the wall clock at this local time (dates and hours of the compliance module)",
-            false, "", CheckClock});
+ENG_OPTION({"clock", "yyyy-MM-dd HH:mm:ss",
+            "stand the wall clock at this local time (dates and hours of the compliance module)", false, "",
+            CheckClock});
 
 namespace {
 bool gBooted = false;

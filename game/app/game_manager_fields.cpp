@@ -6,8 +6,7 @@
 #include "engine/render/texture.h"
 #include "game/save/saving.h"
 
-template <class B>
-void gameManager::Describe(B& b) {
+template <class B> void gameManager::Describe(B& b) {
     b.field("_banshu", &gameManager::_banshu)
         .field("quiteWindow", &gameManager::quiteWindow)
         .field("_gamePauseWindow", &gameManager::_gamePauseWindow)

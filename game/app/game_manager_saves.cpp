@@ -15,8 +15,8 @@ namespace {
 // Scenes in which nothing is autosaved: boot, logos, title, loading, and
 // the scenes a continue must not return to. The end-of-demo screen is one:
 // saved, "Continue" would only reopen the thanks, so the roof stays saved.
-constexpr std::array<std::string_view, 7> kNoAutosave{
-    "LoadingDataScene", "Logo", "0", "load", "68", "69", "DemoVersion"};
+constexpr std::array<std::string_view, 7> kNoAutosave{"LoadingDataScene", "Logo", "0", "load", "68", "69",
+                                                      "DemoVersion"};
 
 }  // namespace
 

@@ -112,7 +112,9 @@ eng::Routine randomTimeAnima::_IE() {
 }
 
 template <class B> void randomChangeAnima::Describe(B& b) {
-    b.field("_anima", &randomChangeAnima::_anima).field("_a", &randomChangeAnima::_a).field("_b", &randomChangeAnima::_b);
+    b.field("_anima", &randomChangeAnima::_anima)
+        .field("_a", &randomChangeAnima::_a)
+        .field("_b", &randomChangeAnima::_b);
 }
 ENG_COMPONENT(randomChangeAnima)
 void randomChangeAnima::Begin() { Restart(*this, "_IE", _IE()); }

@@ -210,7 +210,8 @@ void VisitSprites(GameObject& go, int depth, int first, int last, const std::fun
 }
 }  // namespace
 
-void ForEachSprite(GameObject* root, int firstDepth, int lastDepth, const std::function<void(eng::SpriteRenderer&)>& fn) {
+void ForEachSprite(GameObject* root, int firstDepth, int lastDepth,
+                   const std::function<void(eng::SpriteRenderer&)>& fn) {
     if (root) VisitSprites(*root, 0, firstDepth, lastDepth, fn);
 }
 

@@ -136,8 +136,8 @@ void OnEn_cameraShoke::OnEnable() {
 }
 eng::Routine OnEn_cameraShoke::_IE() {
     // Twelve moves, each relative to where the camera is, adding up to zero.
-    static constexpr Vec2 kMoves[] = {{0, 3}, {3, -3}, {0, 3}, {-3, -3}, {0, 2}, {2, -2},
-                                      {0, 2}, {-2, -2}, {0, 1}, {1, -1}, {0, 1}, {-1, -1}};
+    static constexpr Vec2 kMoves[] = {{0, 3}, {3, -3},  {0, 3}, {-3, -3}, {0, 2}, {2, -2},
+                                      {0, 2}, {-2, -2}, {0, 1}, {1, -1},  {0, 1}, {-1, -1}};
     for (Vec2 m : kMoves) {
         if (_camera) _camera->transform().Translate({m.x * _shokeRange, m.y * _shokeRange, 0});
         co_await eng::WaitForSeconds{0.05f};
@@ -203,8 +203,7 @@ void carSmoke::Puff() {
     auto smoke = eng::Resources::Load<eng::Template>(kSmoke);
     if (!smoke) return;
     const Vec3 own = transform().position();
-    if (GameObject* puff = eng::Instantiate(smoke))
-        puff->transform().SetPosition({own.x - 0.3f, own.y - 0.3f, 0});
+    if (GameObject* puff = eng::Instantiate(smoke)) puff->transform().SetPosition({own.x - 0.3f, own.y - 0.3f, 0});
 }
 eng::Routine carSmoke::_IE() {
     co_await eng::WaitForSeconds{0.1f};
@@ -273,7 +272,9 @@ void OnEn_gravity::Apply(bool changeGravity, float gravity, bool changeKinematic
 }
 
 template <class B> void Up_create::Describe(B& b) {
-    b.field("_gameObject", &Up_create::_gameObject).field("_parent", &Up_create::_parent).field("_time", &Up_create::_time);
+    b.field("_gameObject", &Up_create::_gameObject)
+        .field("_parent", &Up_create::_parent)
+        .field("_time", &Up_create::_time);
 }
 ENG_COMPONENT(Up_create)
 void Up_create::OnEnable() {

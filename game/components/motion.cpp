@@ -161,9 +161,13 @@ void OnEn_transformObject::OnEnable() {
     if (!_gameObject) return;
     eng::Handle<GameObject> target = _gameObject;
     const Vec3 d{_x, _y, _z};
-    Restart(*this, "_IE", Stepped(_count, [target, d] {
-        if (target) target->transform().SetLocalPosition(target->transform().localPosition() + d);
-    }, SelfIf(_active, *this)));
+    Restart(*this, "_IE",
+            Stepped(
+                _count,
+                [target, d] {
+                    if (target) target->transform().SetLocalPosition(target->transform().localPosition() + d);
+                },
+                SelfIf(_active, *this)));
 }
 
 template <class B> void OnEn_velocityObject::Describe(B& b) {
@@ -258,9 +262,13 @@ ENG_COMPONENT(OnEn_scalingObject)
 void OnEn_scalingObject::OnEnable() {
     eng::Handle<GameObject> target = OwnIfEmpty(_gameObject, *this);
     const Vec3 d{_x, _y, _z};
-    Restart(*this, "_IE", Stepped(_count, [target, d] {
-        if (target) target->transform().SetLocalScale(target->transform().localScale() + d);
-    }, SelfIf(_active, *this)));
+    Restart(*this, "_IE",
+            Stepped(
+                _count,
+                [target, d] {
+                    if (target) target->transform().SetLocalScale(target->transform().localScale() + d);
+                },
+                SelfIf(_active, *this)));
 }
 
 template <class B> void OnEn_changeScale::Describe(B& b) {
@@ -388,16 +396,20 @@ ENG_COMPONENT(up_WhenMoveAutoDirection)
 void up_WhenMoveAutoDirection::OnEnable() {
     if (!_Object) return;
     _positionX = _Object->transform().position().x;
-    Restart(*this, "_IE", Poll(_time, [this] {
-        if (!_Object) return false;
-        const float x = _Object->transform().position().x;
-        Vec3 s = _Object->transform().localScale();
-        // The drawings face left: moving right turns the scale negative.
-        if (x > _positionX) _Object->transform().SetLocalScale({-std::fabs(s.x), s.y, s.z});
-        else if (x < _positionX) _Object->transform().SetLocalScale({std::fabs(s.x), s.y, s.z});
-        _positionX = x;
-        return true;
-    }, true));
+    Restart(*this, "_IE",
+            Poll(
+                _time,
+                [this] {
+                    if (!_Object) return false;
+                    const float x = _Object->transform().position().x;
+                    Vec3 s = _Object->transform().localScale();
+                    // The drawings face left: moving right turns the scale negative.
+                    if (x > _positionX) _Object->transform().SetLocalScale({-std::fabs(s.x), s.y, s.z});
+                    else if (x < _positionX) _Object->transform().SetLocalScale({std::fabs(s.x), s.y, s.z});
+                    _positionX = x;
+                    return true;
+                },
+                true));
 }
 
 // ---- positions in the game-state table ----------------------------------------
@@ -433,10 +445,14 @@ ENG_COMPONENT(up_changeGMPosition)
 void up_changeGMPosition::OnEnable() {
     gameManager::FindByName(_gameManager);
     OwnIfEmpty(_gameObject, *this);
-    Restart(*this, "_IE", Poll(0.5f, [this] {
-        return _gameObject &&
-               StorePosition(gameManager::Of(_gameManager), _xGm, _yGm, _gameObject->transform().position().xy(), *this);
-    }, true));
+    Restart(*this, "_IE",
+            Poll(
+                0.5f,
+                [this] {
+                    return _gameObject && StorePosition(gameManager::Of(_gameManager), _xGm, _yGm,
+                                                        _gameObject->transform().position().xy(), *this);
+                },
+                true));
 }
 
 // ---- re-parenting -------------------------------------------------------------

@@ -150,10 +150,10 @@ void Update_GMShowObject::OnEnable() {
     // In a non-zero mode an equal entry is shown above and hidden again here,
     // in the same frame.
     StartRoutine("_IE", Poll(_time, [this] {
-        auto holds = Condition(gameManager::Ins(), _i, _iNum, _greatEqualLess, *this);
-        if (holds) SetActive(_gameObject.get(), *holds);
-        return holds.has_value();
-    }));
+                     auto holds = Condition(gameManager::Ins(), _i, _iNum, _greatEqualLess, *this);
+                     if (holds) SetActive(_gameObject.get(), *holds);
+                     return holds.has_value();
+                 }));
 }
 
 template <class B> void Update_GMHideObject::Describe(B& b) {
@@ -167,10 +167,10 @@ ENG_COMPONENT(Update_GMHideObject)
 void Update_GMHideObject::OnEnable() {
     OwnIfEmpty(_gameObject, *this);
     StartRoutine("_IE", Poll(_time, [this] {
-        auto equal = Condition(gameManager::Ins(), _i, _iNum, 0, *this);
-        if (equal && (*equal || _showAgain)) SetActive(_gameObject.get(), !*equal);
-        return equal.has_value();
-    }));
+                     auto equal = Condition(gameManager::Ins(), _i, _iNum, 0, *this);
+                     if (equal && (*equal || _showAgain)) SetActive(_gameObject.get(), !*equal);
+                     return equal.has_value();
+                 }));
 }
 
 template <class B> void Update_GmShowHide::Describe(B& b) {
@@ -191,7 +191,8 @@ void Update_GmShowHide::OnEnable() {
     _bool1 = _bool2 = false;
     gameManager::FindByName(_gameManager);
     OwnIfEmpty(_gameObject, *this);
-    StartRoutine("_IE", Poll(_time, [this] { return Test(); }, true));
+    StartRoutine("_IE", Poll(
+                            _time, [this] { return Test(); }, true));
 }
 bool Update_GmShowHide::Test() {
     gameManager* gm = gameManager::Of(_gameManager);
@@ -305,7 +306,8 @@ ENG_COMPONENT(VRKOnEn_alphaShowObject)
 void VRKOnEn_alphaShowObject::OnEnable() {
     // Only the own object is made active; an authored target fades as it is.
     if (!_gameObject) OwnIfEmpty(_gameObject, *this)->SetActive(true);
-    Restart(*this, "_IE", Fade(speed, [this](float step) { SetAlpha(SpritesBelow(_gameObject.get(), 0, -1, true), step); }));
+    Restart(*this, "_IE",
+            Fade(speed, [this](float step) { SetAlpha(SpritesBelow(_gameObject.get(), 0, -1, true), step); }));
 }
 
 template <class B> void OnEn_alphaHideObject::Describe(B& b) {
@@ -319,9 +321,11 @@ void OnEn_alphaHideObject::OnEnable() {
     if (!_gameObject) return;
     _gameObject->SetActive(true);
     Sprites sprites = SpritesBelow(_gameObject.get(), 0, -1);
-    StartRoutine("_IE", Fade(_num, [sprites](float step) { SetAlpha(sprites, 1 - step); }, [this] {
-        if (_hideGameObject) SetActive(_gameObject.get(), false);
-    }));
+    StartRoutine("_IE", Fade(
+                            _num, [sprites](float step) { SetAlpha(sprites, 1 - step); },
+                            [this] {
+                                if (_hideGameObject) SetActive(_gameObject.get(), false);
+                            }));
 }
 
 template <class B> void OnEn_watingToAlphaSelf::Describe(B& b) {
@@ -334,9 +338,14 @@ eng::Routine OnEn_watingToAlphaSelf::_IE() {
     co_await eng::WaitForSeconds{_watingTime};
     // The own sprite stays as it is; white is forced below it.
     Sprites sprites = SpritesBelow(gameObject(), 1, 3);
-    StartRoutine("_IE", Fade(0.1f, [sprites](float step) { SetColor(sprites, {1, 1, 1, 1 - step}); }, [this] {
-        if (_hideSelf) gameObject()->SetActive(false);
-    }));
+    StartRoutine("_IE", Fade(
+                            0.1f,
+                            [sprites](float step) {
+                                SetColor(sprites, {1, 1, 1, 1 - step});
+                            },
+                            [this] {
+                                if (_hideSelf) gameObject()->SetActive(false);
+                            }));
 }
 
 template <class B> void OnEn_changeColor::Describe(B& b) {

@@ -25,8 +25,7 @@ struct DelegateKey {
         k.id = next++;
         return k;
     }
-    template <class M>
-    static DelegateKey Of(const void* target, M method) {
+    template <class M> static DelegateKey Of(const void* target, M method) {
         static_assert(sizeof(M) <= sizeof(DelegateKey{}.method));
         DelegateKey k;
         k.target = target;
@@ -35,8 +34,7 @@ struct DelegateKey {
     }
 };
 
-template <class R, class... Args>
-struct BasicListener {
+template <class R, class... Args> struct BasicListener {
     DelegateKey key;
     std::function<R(Args...)> fn;
 
@@ -46,13 +44,11 @@ struct BasicListener {
     BasicListener(F&& f) : key(DelegateKey::Fresh()), fn(std::forward<F>(f)) {}
     BasicListener(DelegateKey k, std::function<R(Args...)> f) : key(k), fn(std::move(f)) {}
 };
-template <class... Args>
-using Listener = BasicListener<void, Args...>;
+template <class... Args> using Listener = BasicListener<void, Args...>;
 
 // R is void for plain events; otherwise Invoke answers with the last
 // listener's result (R{} when there is none).
-template <class R, class... Args>
-class BasicDelegate {
+template <class R, class... Args> class BasicDelegate {
 public:
     using ListenerType = BasicListener<R, Args...>;
 
@@ -60,9 +56,7 @@ public:
     BasicDelegate(std::nullptr_t) {}
     template <class F>
         requires(!std::is_same_v<std::decay_t<F>, BasicDelegate> && std::is_constructible_v<ListenerType, F>)
-    BasicDelegate(F&& f) {
-        Add(ListenerType(std::forward<F>(f)));
-    }
+    BasicDelegate(F&& f) { Add(ListenerType(std::forward<F>(f))); }
 
     void Add(ListenerType l) {
         if (!l.fn) return;
@@ -94,10 +88,19 @@ public:
     size_t size() const { return list_ ? list_->size() : 0; }
     explicit operator bool() const { return !empty(); }
 
-    BasicDelegate& operator+=(ListenerType l) { Add(std::move(l)); return *this; }
-    BasicDelegate& operator-=(const ListenerType& l) { Remove(l); return *this; }
+    BasicDelegate& operator+=(ListenerType l) {
+        Add(std::move(l));
+        return *this;
+    }
+    BasicDelegate& operator-=(const ListenerType& l) {
+        Remove(l);
+        return *this;
+    }
     // Assigning replaces every earlier listener.
-    BasicDelegate& operator=(std::nullptr_t) { Clear(); return *this; }
+    BasicDelegate& operator=(std::nullptr_t) {
+        Clear();
+        return *this;
+    }
 
     // Runs a snapshot, so listeners may subscribe or unsubscribe while it runs.
     R Invoke(Args... args) const {
@@ -118,24 +121,18 @@ private:
     std::shared_ptr<const std::vector<ListenerType>> list_;
 };
 
-template <class... Args>
-using Delegate = BasicDelegate<void, Args...>;
-template <class R, class... Args>
-using ResultDelegate = BasicDelegate<R, Args...>;
+template <class... Args> using Delegate = BasicDelegate<void, Args...>;
+template <class R, class... Args> using ResultDelegate = BasicDelegate<R, Args...>;
 
 // A listener calling `method` on `target`.
-template <class... Args, class T, class R, class... P>
-Listener<Args...> BindAs(T* target, R (T::*method)(P...)) {
-    return Listener<Args...>(DelegateKey::Of(target, method),
-                             [target, method](Args... a) { (target->*method)(a...); });
+template <class... Args, class T, class R, class... P> Listener<Args...> BindAs(T* target, R (T::*method)(P...)) {
+    return Listener<Args...>(DelegateKey::Of(target, method), [target, method](Args... a) { (target->*method)(a...); });
 }
 // The same for a listener whose answer counts.
-template <class T, class R, class... P>
-BasicListener<R, P...> BindResult(T* target, R (T::*method)(P...)) {
+template <class T, class R, class... P> BasicListener<R, P...> BindResult(T* target, R (T::*method)(P...)) {
     return BasicListener<R, P...>(DelegateKey::Of(target, method),
                                   [target, method](P... a) { return (target->*method)(a...); });
 }
-template <class T, class R, class... P>
-Listener<P...> Bind(T* target, R (T::*method)(P...)) {
+template <class T, class R, class... P> Listener<P...> Bind(T* target, R (T::*method)(P...)) {
     return BindAs<P...>(target, method);
 }

@@ -5,8 +5,7 @@
 #include "engine/routines/time.h"
 
 eng::Routine gameManager::_IEmouse() {
-    const std::shared_ptr<eng::Texture>* frames[] = {&_mouseImage_point_1, &_mouseImage_point_2,
-                                                     &_mouseImage_point_3};
+    const std::shared_ptr<eng::Texture>* frames[] = {&_mouseImage_point_1, &_mouseImage_point_2, &_mouseImage_point_3};
     for (int i = 0;; i = (i + 1) % 3) {
         _mouseImage = *frames[i];
         co_await eng::WaitForSeconds{0.2f};

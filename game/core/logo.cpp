@@ -10,8 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
 
-template <class B>
-void Logo::Describe(B& b) {
+template <class B> void Logo::Describe(B& b) {
     b.field("animDur", &Logo::animDur)
         .field("healthyNotice", &Logo::healthyNotice)
         .field("bg", &Logo::bg)

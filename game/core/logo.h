@@ -48,8 +48,7 @@ struct ISBN {
     std::string GetText() const { return titanic + isbn + "\n" + publisher + "\n" + copyrightOwner; }
 };
 
-template <>
-struct eng::FieldIO<ISBN> {
+template <> struct eng::FieldIO<ISBN> {
     static constexpr bool kHasRefs = false;
     static std::string Name() { return "publication record"; }
     static void Read(ISBN& v, const Yaml& n, FieldReader& r);

@@ -29,8 +29,7 @@ void MainThreadManager::Awake() {
 
 void MainThreadManager::AddThread(const Item& item) {
     if (!item) return;
-    if (std::find(delegeteList.begin(), delegeteList.end(), item) == delegeteList.end())
-        delegeteList.push_back(item);
+    if (std::find(delegeteList.begin(), delegeteList.end(), item) == delegeteList.end()) delegeteList.push_back(item);
 }
 
 void MainThreadManager::AddImmediatelyThread(const Item& item) {

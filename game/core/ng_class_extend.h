@@ -10,22 +10,16 @@
 
 class NgClassExtend {
 public:
-    template <class T>
-    static T* GetOrAddComponent(eng::GameObject* go) {
+    template <class T> static T* GetOrAddComponent(eng::GameObject* go) {
         if (!go) return nullptr;
         if (T* c = go->GetComponent<T>()) return c;
         return go->AddComponent<T>();
     }
-    template <class T>
-    static T* GetOrAddComponent(eng::Transform& t) {
-        return GetOrAddComponent<T>(t.gameObject());
-    }
+    template <class T> static T* GetOrAddComponent(eng::Transform& t) { return GetOrAddComponent<T>(t.gameObject()); }
 
     template <class E>
         requires std::is_enum_v<E>
-    static int ToInt(E value) {
-        return static_cast<int>(value);
-    }
+    static int ToInt(E value) { return static_cast<int>(value); }
     // Decimal text, surrounding white space allowed; 0 when it does not parse.
     static int ToInt(std::string_view text);
     static float ToFloat(std::string_view text);

@@ -8,8 +8,7 @@
 
 #include "game/core/delegate.h"
 
-template <class... Args>
-class SharedEvent {
+template <class... Args> class SharedEvent {
 public:
     using ListenerType = Listener<Args...>;
 
@@ -29,8 +28,14 @@ public:
         std::lock_guard lock(mutex_);
         return delegate_.size();
     }
-    SharedEvent& operator+=(ListenerType l) { Add(std::move(l)); return *this; }
-    SharedEvent& operator-=(const ListenerType& l) { Remove(l); return *this; }
+    SharedEvent& operator+=(ListenerType l) {
+        Add(std::move(l));
+        return *this;
+    }
+    SharedEvent& operator-=(const ListenerType& l) {
+        Remove(l);
+        return *this;
+    }
 
     void Invoke(Args... args) const {
         Delegate<Args...> snapshot;

@@ -6,8 +6,7 @@
 #include <memory>
 #include <mutex>
 
-template <class T>
-class Singleton {
+template <class T> class Singleton {
 public:
     static T& singleton() {
         T* p = s_singleton.load(std::memory_order_acquire);
@@ -32,8 +31,7 @@ private:
     static inline std::mutex s_objectLock;
 };
 
-template <class T>
-class BaseSingleton {
+template <class T> class BaseSingleton {
 public:
     static T& GetInstance() {
         if (!instance) instance = std::make_unique<T>();

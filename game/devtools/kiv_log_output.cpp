@@ -89,9 +89,8 @@ void KivLogOutput::CreateAtStartWhenWanted() {
 void KivLogOutput::Awake() {
     instance = this;
     eng::DontDestroyOnLoad(gameObject());
-    logListener_ = eng::Log::Subscribe([this](const eng::LogEntry& e) {
-        HandleLog(e.message, e.stackTrace, TypeNumber(e.type));
-    });
+    logListener_ =
+        eng::Log::Subscribe([this](const eng::LogEntry& e) { HandleLog(e.message, e.stackTrace, TypeNumber(e.type)); });
 }
 
 void KivLogOutput::OnDestroy() {
@@ -198,8 +197,7 @@ void KivLogOutput::Draw() {
             std::string text = line.content;
             if (line.logType == kError || line.logType == kException || line.logType == kAssert)
                 colour = ImVec4(1, 0, 0, 1);
-            else if (line.logType == kWarning)
-                colour = ImVec4(1, 0.92156863f, 0.015686275f, 1);
+            else if (line.logType == kWarning) colour = ImVec4(1, 0.92156863f, 0.015686275f, 1);
             if (WithStackTrace(line.logType)) text += "\n" + line.stackTrace;
             ImGui::PushStyleColor(ImGuiCol_Text, colour);
             ImGui::TextWrapped("%s", text.c_str());

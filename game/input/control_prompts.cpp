@@ -79,9 +79,14 @@ TipsIconType OnEn_handleTypeShow::IconFor(const std::string& objectName) {
     for (char c : key) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (lower == "cross") return TipsIconType::Cross;
     static const std::pair<const char*, TipsIconType> kNames[] = {
-        {"A", TipsIconType::Confirm}, {"B", TipsIconType::Cancle},  {"Y", TipsIconType::OppositeConfirm},
-        {"X", TipsIconType::OppositeCancle}, {"LB", TipsIconType::LB}, {"LT", TipsIconType::LT},
-        {"RB", TipsIconType::RB},     {"RT", TipsIconType::RT},
+        {"A", TipsIconType::Confirm},
+        {"B", TipsIconType::Cancle},
+        {"Y", TipsIconType::OppositeConfirm},
+        {"X", TipsIconType::OppositeCancle},
+        {"LB", TipsIconType::LB},
+        {"LT", TipsIconType::LT},
+        {"RB", TipsIconType::RB},
+        {"RT", TipsIconType::RT},
     };
     for (auto [name, type] : kNames)
         if (key == name) return type;
@@ -115,8 +120,10 @@ void AxisShowObject::Start() { gameManager::FindByName(_gameManager); }
 void AxisShowObject::Update() {
     gameManager* gm = gameManager::Of(_gameManager);
     if (!gm || gm->_ControlType != 1) return;
-    const std::pair<bool, const char*> axes[] = {
-        {_Horizontal1, "Horizontal1"}, {_Vertical1, "Vertical1"}, {_Horizontal2, "Horizontal2"}, {_Vertical2, "Vertical2"}};
+    const std::pair<bool, const char*> axes[] = {{_Horizontal1, "Horizontal1"},
+                                                 {_Vertical1, "Vertical1"},
+                                                 {_Horizontal2, "Horizontal2"},
+                                                 {_Vertical2, "Vertical2"}};
     for (auto [watched, name] : axes) {
         if (!watched) continue;
         float v = InputManager::GetAxis(name);
@@ -137,7 +144,9 @@ void whenButtondown::Start() {
     _transfprm = {p.x, p.y};
 }
 
-void whenButtondown::OnMouseDown() { gameObject()->transform().SetLocalPosition({_transfprm.x + 0.05f, _transfprm.y - 0.1f, 0}); }
+void whenButtondown::OnMouseDown() {
+    gameObject()->transform().SetLocalPosition({_transfprm.x + 0.05f, _transfprm.y - 0.1f, 0});
+}
 
 void whenButtondown::OnMouseUp() { gameObject()->transform().SetLocalPosition({_transfprm.x, _transfprm.y, 0}); }
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char* kIconNames[] = {"None", "Confirm", "Cancle", "OppositeConfirm", "OppositeCancle", "LB",
-                                      "LT",   "RB",      "RT",     "Menu",            "Cross"};
+constexpr const char* kIconNames[] = {
+    "None", "Confirm", "Cancle", "OppositeConfirm", "OppositeCancle", "LB", "LT", "RB", "RT", "Menu", "Cross"};
 
 const bool kEnums = [] {
     std::vector<std::pair<std::string, TipsIconType>> icons;

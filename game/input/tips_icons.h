@@ -15,8 +15,17 @@ class SpriteRenderer;
 
 // The member name is also the picture's resource name.
 enum class TipsIconType {
-    None = 0, Confirm = 1, Cancle = 2, OppositeConfirm = 3, OppositeCancle = 4,
-    LB = 5, LT = 6, RB = 7, RT = 8, Menu = 9, Cross = 10,
+    None = 0,
+    Confirm = 1,
+    Cancle = 2,
+    OppositeConfirm = 3,
+    OppositeCancle = 4,
+    LB = 5,
+    LT = 6,
+    RB = 7,
+    RT = 8,
+    Menu = 9,
+    Cross = 10,
 };
 
 enum class ButtonName { None = 0, A = 1, B = 2, X = 3, Y = 4 };

@@ -42,8 +42,7 @@ protected:
 
 // The first T among the parent's descendants, or a new child object of that
 // name carrying a new T.
-template <class T>
-T* GetOrAddPlatformComponent(eng::GameObject* parent, const std::string& name) {
+template <class T> T* GetOrAddPlatformComponent(eng::GameObject* parent, const std::string& name) {
     for (auto& child : parent->children())
         if (T* found = child->GetComponentInChildren<T>(true)) return found;
     return eng::GameObject::Create(name, parent)->AddComponent<T>();

@@ -60,12 +60,13 @@ void TrackingPointModule::Init(eng::Component* host, std::string projectName) {
     projectName_ = std::move(projectName);
     ChannelName* c = ChannelName::Instance();
     // Without the asset the channel is unknown: report the asset's default.
-    PostChannel(c ? c->curChannel : ChannelName{}.curChannel,
-                [](const TrackingPointResponse& r) {
-                    eng::Log::Message("baseResponse:" + r.message);
-                    if (!r.data.clientTag.empty()) SetClientTag(r.data.clientTag);
-                },
-                nullptr);
+    PostChannel(
+        c ? c->curChannel : ChannelName{}.curChannel,
+        [](const TrackingPointResponse& r) {
+            eng::Log::Message("baseResponse:" + r.message);
+            if (!r.data.clientTag.empty()) SetClientTag(r.data.clientTag);
+        },
+        nullptr);
 }
 
 void TrackingPointModule::PostChannel(const std::string& channelName, SuccessHandle successHandle,
@@ -103,8 +104,7 @@ void TrackingPointModule::SetClientTag(const std::string& tag) {
 
 std::string TrackingPointModule::ToJson(const TrackingPointData& data) {
     nlohmann::ordered_json j;
-    j["eventParams"] = {{"channelName", data.eventParams.channelName},
-                        {"projectName", data.eventParams.projectName}};
+    j["eventParams"] = {{"channelName", data.eventParams.channelName}, {"projectName", data.eventParams.projectName}};
     j["projectName"] = data.projectName;
     j["eventId"] = data.eventId;
     return j.dump();
@@ -119,7 +119,8 @@ TrackingPointResponse TrackingPointModule::FromJson(const std::string& text) {
     if (auto it = j.find("code"); it != j.end() && it->is_number_integer()) r.code = it->get<int>();
     if (auto it = j.find("message"); it != j.end() && it->is_string()) r.message = it->get<std::string>();
     if (auto d = j.find("data"); d != j.end() && d->is_object())
-        if (auto it = d->find("clientTag"); it != d->end() && it->is_string()) r.data.clientTag = it->get<std::string>();
+        if (auto it = d->find("clientTag"); it != d->end() && it->is_string())
+            r.data.clientTag = it->get<std::string>();
     return r;
 }
 

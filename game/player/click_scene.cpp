@@ -16,9 +16,9 @@ using eng::Vec3;
 
 namespace {
 
-constexpr float kArrive = 0.1f;   // closer than this on an axis counts as there
-constexpr float kStill = 0.1f;    // moving less than this counts as stuck or idle
-constexpr float kSideways = 1.5f; // taps walk faster sideways than up and down
+constexpr float kArrive = 0.1f;    // closer than this on an axis counts as there
+constexpr float kStill = 0.1f;     // moving less than this counts as stuck or idle
+constexpr float kSideways = 1.5f;  // taps walk faster sideways than up and down
 // Stick velocities per unit of _speed, in units per second.
 constexpr float kStickX = 80, kStickY = 40;
 constexpr const char* kIdleState = "thinking";
@@ -45,8 +45,7 @@ float Sign(float v) { return v > 0 ? 1.0f : v < 0 ? -1.0f : 0.0f; }
 
 }  // namespace
 
-template <class B>
-void clickScene::Describe(B& b) {
+template <class B> void clickScene::Describe(B& b) {
     b.field("_speed", &clickScene::_speed)
         .field("_speed2", &clickScene::_speed2)
         .field("_PCantMoveHideCollider", &clickScene::_PCantMoveHideCollider)

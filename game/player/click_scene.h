@@ -24,8 +24,7 @@ public:
     eng::Handle<eng::GameObject> _positon1, _positon2, _positon3, _positon4, _positon5, _positon6, _positon7;
     bool _front1 = false, _front2 = false, _front3 = false, _front4 = false, _front5 = false, _front6 = false,
          _front7 = false;
-    bool _left1 = false, _left2 = false, _left3 = false, _left4 = false, _left5 = false, _left6 = false,
-         _left7 = false;
+    bool _left1 = false, _left2 = false, _left3 = false, _left4 = false, _left5 = false, _left6 = false, _left7 = false;
     int _PlayerAction = 0;
     std::string _stand = "stand", _standBack = "standBack", _walk = "walk", _walkBack = "walkBack";
     float _x = 0, _y = 0;

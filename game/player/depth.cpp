@@ -120,8 +120,7 @@ void PChangeNpcLayer::Swap() {
         _upDown = true;
         by = -_layerPlus;
     }
-    if (by != 0)
-        ForEachSprite(_object.get(), 0, kChildLevels, [by](eng::SpriteRenderer& r) { r.sortingOrder += by; });
+    if (by != 0) ForEachSprite(_object.get(), 0, kChildLevels, [by](eng::SpriteRenderer& r) { r.sortingOrder += by; });
 }
 
 template <class B> void OnEn_ChangeLayer::Describe(B& b) {
@@ -147,7 +146,8 @@ template <class B> void OnEn_ChangeSortingLayer::Describe(B& b) {
 ENG_COMPONENT(OnEn_ChangeSortingLayer)
 void OnEn_ChangeSortingLayer::OnEnable() {
     const std::string& name = _sortingLayer;
-    ForEachSprite(OwnIfEmpty(_gameObject, *this), 0, kAll, [&name](eng::SpriteRenderer& r) { r.sortingLayerName = name; });
+    ForEachSprite(OwnIfEmpty(_gameObject, *this), 0, kAll,
+                  [&name](eng::SpriteRenderer& r) { r.sortingLayerName = name; });
 }
 
 ENG_COMPONENT(collChangeNpcLayer)

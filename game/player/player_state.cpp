@@ -43,7 +43,7 @@ void PlayStandPose(gameManager* gm, GameObject* character) {
 void PlayAndFace(gameManager* gm, GameObject* character, const std::string& state, bool umbrellaAway) {
     PlayState(character, state);
     if (!gm) return;
-    static constexpr std::string_view kToward[] = {"stand", "walk",  "take1",    "thinking", "jump",
+    static constexpr std::string_view kToward[] = {"stand",      "walk",  "take1",    "thinking", "jump",
                                                    "jumpDowned", "climb", "fallBack", "stand_umb"};
     for (std::string_view s : kToward)
         if (state == s) gm->_front = true;
@@ -452,19 +452,21 @@ void OnEn_showPlayerObject::OnEnable() {
 
 template <class B> void playerAutoScale::Describe(B& b) {
     PlayerStateComponent::Describe(b);
-    b.field("_Scale", &playerAutoScale::_Scale).field("_zoom", &playerAutoScale::_zoom).field("_x", &playerAutoScale::_x);
+    b.field("_Scale", &playerAutoScale::_Scale)
+        .field("_zoom", &playerAutoScale::_zoom)
+        .field("_x", &playerAutoScale::_x);
 }
 ENG_COMPONENT(playerAutoScale)
 void playerAutoScale::Start() {
     Find();
     StartRoutine("_IE", Poll(0.03f, [this] {
-        gameManager* gm = gameManager::Of(_gameManager);
-        if (!gm || !gm->_playerScale) return true;
-        _x = _zoom * (transform().position().y - 2);
-        const Vec3 s = transform().localScale();
-        transform().SetLocalScale({_Scale - _x, _Scale - _x, s.y});
-        return true;
-    }));
+                     gameManager* gm = gameManager::Of(_gameManager);
+                     if (!gm || !gm->_playerScale) return true;
+                     _x = _zoom * (transform().position().y - 2);
+                     const Vec3 s = transform().localScale();
+                     transform().SetLocalScale({_Scale - _x, _Scale - _x, s.y});
+                     return true;
+                 }));
 }
 
 // ---- no behaviour ---------------------------------------------------------------------

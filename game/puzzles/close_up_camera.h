@@ -30,7 +30,9 @@ class closeUpPrompts : public eng::Component {
 public:
     eng::Handle<eng::GameObject> _keys, _pad, _touch;
     template <class B> static void Describe(B& b) {
-        b.field("_keys", &closeUpPrompts::_keys).field("_pad", &closeUpPrompts::_pad).field("_touch", &closeUpPrompts::_touch);
+        b.field("_keys", &closeUpPrompts::_keys)
+            .field("_pad", &closeUpPrompts::_pad)
+            .field("_touch", &closeUpPrompts::_touch);
     }
 
 protected:

@@ -17,8 +17,7 @@ void BaseAutoSaveData::Unregister() {
     registered_ = false;
     // This runs from destructors too, at teardown and at exit: with no
     // manager left there is nothing to leave, and none is made for it.
-    if (KivFrameManager::HasInstance())
-        KivFrameManager::RemoveFrameUpdate(Bind(this, &BaseAutoSaveData::UpdateHandle));
+    if (KivFrameManager::HasInstance()) KivFrameManager::RemoveFrameUpdate(Bind(this, &BaseAutoSaveData::UpdateHandle));
 }
 
 void BaseAutoSaveData::SetNextTime() { nextSaveTime = eng::Time::time + Setting().saveInterval; }

@@ -59,8 +59,8 @@ void BaseSaveData::StartLoad(const std::string& slotName, SuccessHandle successH
 
 void BaseSaveData::SaveDataNow() { SaveDataNow(SaveConstant::AUTO_SAVE_SLOT_NAME, nullptr); }
 
-void BaseSaveData::SaveSlot(const std::string& slotName, const SlotSaveParam* saveParam,
-                            SuccessHandle successHandle, ErrorHandle failHandle) {
+void BaseSaveData::SaveSlot(const std::string& slotName, const SlotSaveParam* saveParam, SuccessHandle successHandle,
+                            ErrorHandle failHandle) {
     if (RefuseSlots(slotName, failHandle)) return;
     _slotSaveSuccessHandle = std::move(successHandle);
     _slotSaveFailHandle = std::move(failHandle);

@@ -58,8 +58,7 @@ public:
     using ErrorHandle = Delegate<const std::string&, const std::string&>;
     using SlotParamCallback = std::function<void(std::shared_ptr<SlotSaveParam>)>;
 
-    template <class T, class... A>
-    static std::shared_ptr<T> New(A&&... args) {
+    template <class T, class... A> static std::shared_ptr<T> New(A&&... args) {
         static_assert(std::is_base_of_v<BaseSaveData, T>);
         auto p = std::make_shared<T>(std::forward<A>(args)...);
         static_cast<BaseSaveData*>(p.get())->OnInitHandle();
@@ -129,9 +128,7 @@ public:
     void SetFloat(const std::string& key, float value);
     template <class E>
         requires std::is_enum_v<E>
-    void SetEnum(const std::string& key, E value) {
-        SetInt(key, static_cast<int>(value));
-    }
+    void SetEnum(const std::string& key, E value) { SetInt(key, static_cast<int>(value)); }
     void SetBool(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
     std::string GetString(const std::string& key, const std::string& defaultValue = "");
     int GetInt(const std::string& key, int defaultValue = 0);
@@ -230,13 +227,9 @@ public:
     }
     BaseSaveData* Owner() const { return owner; }
 
-    template <class T>
-    static std::string ToJson(const T& data) {
-        return nlohmann::json(data).dump();
-    }
+    template <class T> static std::string ToJson(const T& data) { return nlohmann::json(data).dump(); }
     // False (and `out` untouched) when the text is not a T.
-    template <class T>
-    static bool FromJson(const std::string& json, T* out) {
+    template <class T> static bool FromJson(const std::string& json, T* out) {
         auto parsed = nlohmann::json::parse(json, nullptr, false);
         if (parsed.is_discarded()) return false;
         try {

@@ -54,8 +54,7 @@ void BaseFileSaveData::SetJsonData(const std::string& json) {
     cacheData = std::move(table);
 }
 
-bool BaseFileSaveData::ParseSaveBytes(std::string_view bytes, StringTable* out, std::string* error,
-                                      std::string* text) {
+bool BaseFileSaveData::ParseSaveBytes(std::string_view bytes, StringTable* out, std::string* error, std::string* text) {
     size_t brace = bytes.find('{');
     if (brace == std::string_view::npos) {
         std::string_view rest = bytes;
@@ -116,9 +115,7 @@ SaveDataForFile::SaveDataForFile(std::string userId, std::string savePath, std::
       _savePath(std::move(savePath)),
       _fileName(std::move(fileName)) {}
 
-std::string SaveDataForFile::FileName() const {
-    return UserId().empty() ? _fileName : _fileName + "_" + UserId();
-}
+std::string SaveDataForFile::FileName() const { return UserId().empty() ? _fileName : _fileName + "_" + UserId(); }
 
 std::string SaveDataForFile::SaveFilePath(const std::string& slotName) const {
     return FolderPath() + "/" + FileName() + (slotName.empty() ? "" : "_" + slotName) + ".sav";
@@ -267,7 +264,8 @@ void SaveDataForFile::OnLoadSlotSaveParamHandle(const std::string& slotName, Slo
     if (!LoggedSlotNameFault(slotName).empty()) return loadSuccess(std::move(param));
     if (auto bytes = eng::Files::ReadAll(ThumbnailPath(slotName)); bytes && !bytes->empty()) {
         std::string error;
-        if (auto image = Thumbnail::Decode(*bytes, &error)) param->icon = std::make_shared<Thumbnail>(std::move(*image));
+        if (auto image = Thumbnail::Decode(*bytes, &error))
+            param->icon = std::make_shared<Thumbnail>(std::move(*image));
         else eng::Log::Error("截图读取失败：" + slotName + "====" + error);
     }
     loadSuccess(std::move(param));

@@ -87,7 +87,9 @@ public:
     std::string ThumbnailFolder() const { return FolderPath() + "/capture/"; }
     std::string ThumbnailPath(const std::string& slotName) const { return ThumbnailFolder() + slotName + ".png"; }
     std::string BackupFolder() const { return _savePath + "/savedatas_backup"; }
-    std::string BackupPath(const std::string& stamp) const { return BackupFolder() + "/" + FileName() + "_" + stamp + ".sav"; }
+    std::string BackupPath(const std::string& stamp) const {
+        return BackupFolder() + "/" + FileName() + "_" + stamp + ".sav";
+    }
 
     // Year, month, day, hour, minute and second run together without
     // leading zeros.

@@ -26,9 +26,7 @@ public:
 
     template <class E>
         requires std::is_enum_v<E>
-    static void SetData(const std::string& key, E value) {
-        Default().SetEnum(key, value);
-    }
+    static void SetData(const std::string& key, E value) { Default().SetEnum(key, value); }
     static void SetData(const std::string& key, int value) { Default().SetInt(key, value); }
     static void SetData(const std::string& key, float value) { Default().SetFloat(key, value); }
     static void SetData(const std::string& key, bool value) { Default().SetBool(key, value); }
@@ -38,9 +36,7 @@ public:
 
     template <class E>
         requires std::is_enum_v<E>
-    static int GetData(const std::string& key, E defaultValue) {
-        return Default().GetEnum(key, defaultValue);
-    }
+    static int GetData(const std::string& key, E defaultValue) { return Default().GetEnum(key, defaultValue); }
     static int GetData(const std::string& key, int defaultValue) { return Default().GetInt(key, defaultValue); }
     static float GetData(const std::string& key, float defaultValue) { return Default().GetFloat(key, defaultValue); }
     static bool GetData(const std::string& key, bool defaultValue) { return Default().GetBool(key, defaultValue); }

@@ -44,8 +44,8 @@ public:
     void Internal_Register(const std::shared_ptr<BaseSaveData>& saveData);
     // Drops every listener of the dispatcher's own events (tests, shutdown).
     void Internal_ClearEvents() {
-        for (auto* e : {&OnReloadHandle, &OnSavingHandle, &OnSaveEndHandle, &OnSaveSuccessHandle,
-                        &OnDeleteSuccessHandle})
+        for (auto* e :
+             {&OnReloadHandle, &OnSavingHandle, &OnSaveEndHandle, &OnSaveSuccessHandle, &OnDeleteSuccessHandle})
             e->Clear();
         for (auto* e : {&OnLoadFailHandle, &OnSaveFailHandle, &OnDeleteErrorHandle}) e->Clear();
     }

@@ -44,7 +44,7 @@ protected:
     void OnDestroy() override { StopListening(); }
 
 private:
-    float animDur = 2;  // seconds the indicator lingers after a save
+    float animDur = 2;           // seconds the indicator lingers after a save
     eng::Handle<NgTextMesh> tM;  // its text, refreshed every frame while shown
     bool ParentActive() const;
     std::weak_ptr<BaseSaveData> listened_;

@@ -159,8 +159,7 @@ bool StringTable::FromJson(std::string_view json, StringTable* out, std::string*
     StringTable table;
     TableReader reader(&table);
     bool ok = nlohmann::json::sax_parse(json.data(), json.data() + json.size(), &reader,
-                                        nlohmann::json::input_format_t::json,
-                                        true, false);
+                                        nlohmann::json::input_format_t::json, true, false);
     if (ok && reader.sawNull && !allowNull) {
         ok = false;
         reader.error = "expected an object of strings, found null";

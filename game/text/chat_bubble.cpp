@@ -12,8 +12,7 @@
 #include "game/text/ng_text_mesh_mgr.h"
 #include "game/text/text_target.h"
 
-template <class B>
-void chatBubble::Describe(B& b) {
+template <class B> void chatBubble::Describe(B& b) {
     b.field("_npc", &chatBubble::_npc)
         .field("_anima1", &chatBubble::_anima1)
         .field("_anima2", &chatBubble::_anima2)
@@ -26,8 +25,7 @@ void chatBubble::Describe(B& b) {
 }
 ENG_COMPONENT(chatBubble)
 
-template <class B>
-void chat::Describe(B& b) {
+template <class B> void chat::Describe(B& b) {
     b.field("_nameCN", &chat::_nameCN)
         .field("_wordCN", &chat::_wordCN)
         .field("_word2CN", &chat::_word2CN)
@@ -210,11 +208,15 @@ eng::Routine chat::_IEword() {
         _soundOn = true;
         const bool slash = word[count] == '/';
         if (line == 1) {
-            if (slash) { line = 2; _wordLength = static_cast<int>(next); }
-            else SetLine(1, word.substr(0, next));
+            if (slash) {
+                line = 2;
+                _wordLength = static_cast<int>(next);
+            } else SetLine(1, word.substr(0, next));
         } else if (line == 2) {
-            if (slash) { line = 3; _wordLength = static_cast<int>(next); }
-            else SetLine(2, word.substr(static_cast<size_t>(_wordLength), next - static_cast<size_t>(_wordLength)));
+            if (slash) {
+                line = 3;
+                _wordLength = static_cast<int>(next);
+            } else SetLine(2, word.substr(static_cast<size_t>(_wordLength), next - static_cast<size_t>(_wordLength)));
         } else {
             SetLine(3, word.substr(static_cast<size_t>(_wordLength), next - static_cast<size_t>(_wordLength)));
         }

@@ -20,6 +20,6 @@ void ifLanguageChangeText::Apply() {
     eng::GameObject* label = parent ? parent->FindChild("back/Text") : nullptr;
     if (!label) return;
     _text = propertyLanguageIndex == PropertyLanguageIndex::None ? std::string()
-                                                                  : NgTextMeshMgr::GetText(propertyLanguageIndex);
+                                                                 : NgTextMeshMgr::GetText(propertyLanguageIndex);
     SetAnyText(label, _text);
 }

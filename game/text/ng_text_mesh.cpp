@@ -14,8 +14,7 @@
 #include "game/core/game_manager.h"
 #include "game/text/ng_text_mesh_mgr.h"
 
-template <class B>
-void NgTextMesh::Describe(B& b) {
+template <class B> void NgTextMesh::Describe(B& b) {
     b.field("animType", &NgTextMesh::animType)
         .field("autoDir", &NgTextMesh::autoDir)
         .field("wordByWord", &NgTextMesh::wordByWord)

@@ -43,7 +43,7 @@ public:
     eng::Handle<eng::GameObject> animObj2;
     eng::Handle<eng::GameObject> anchorRoot;  // kept for the templates; unused
     bool notScale = false;
-    int languageType = 0;                     // kept for the templates; unused
+    int languageType = 0;  // kept for the templates; unused
 
     using Action = std::function<void()>;
 

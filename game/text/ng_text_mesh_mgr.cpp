@@ -13,8 +13,7 @@
 namespace {
 
 // Scene files may name the ids as well as give their numbers.
-template <class E>
-bool RegisterIdNames(const char* prefix, int count) {
+template <class E> bool RegisterIdNames(const char* prefix, int count) {
     std::vector<std::pair<std::string, E>> names{{"None", E::None}};
     for (int i = 1; i <= count; ++i) names.emplace_back(prefix + std::to_string(i), static_cast<E>(i));
     return eng::RegisterEnum<E>(std::move(names));
@@ -29,16 +28,14 @@ struct LineError {
 
 // Calls `row` with the fields of every line that holds table data. A
 // carriage return before the line feed stays in the last field.
-template <class Row>
-void ForEachRow(std::string_view text, Row row) {
+template <class Row> void ForEachRow(std::string_view text, Row row) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark some editors write
     std::vector<std::string_view> fields;
     while (!text.empty()) {
         size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (line.empty() || line.find('*') == std::string_view::npos || line.starts_with("0") ||
-            line.starts_with("id"))
+        if (line.empty() || line.find('*') == std::string_view::npos || line.starts_with("0") || line.starts_with("id"))
             continue;  // blank, a note, an unused "0" row or the header
         fields.clear();
         for (size_t from = 0;;) {

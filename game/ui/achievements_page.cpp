@@ -54,5 +54,6 @@ void menu_achievementCount::Update() {
     int n = UnlockedTrophies();
     if (n == shown_) return;
     shown_ = n;
-    if (auto* text = GetComponent<eng::Text>()) text->text = std::to_string(n) + " / " + std::to_string(gameManager::kAchievements);
+    if (auto* text = GetComponent<eng::Text>())
+        text->text = std::to_string(n) + " / " + std::to_string(gameManager::kAchievements);
 }

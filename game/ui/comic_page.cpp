@@ -44,7 +44,8 @@ void comicPage::Show(int index) {
     if (eng::GameObject* caption = panel->FindChild("caption"))
         if (auto* text = caption->GetComponent<eng::TextMesh>()) {
             std::string longest;
-            auto lines = NgTextMeshMgr::GetText(static_cast<DialogIndex>(static_cast<int>(_dialogIndex) + index), longest);
+            auto lines =
+                NgTextMeshMgr::GetText(static_cast<DialogIndex>(static_cast<int>(_dialogIndex) + index), longest);
             text->text = lines.empty() ? std::string() : lines.front();
         }
     components::SetAlpha(components::SpritesBelow(panel, 0, -1), _fadeTime > 0 ? 0.f : 1.f);

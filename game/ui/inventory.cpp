@@ -34,22 +34,68 @@ ENG_COMPONENT(OnEn_loadSprite)
 
 const std::array<ItemRow, 62>& ItemTable() {
     static const std::array<ItemRow, 62> rows{{
-        {"005_key", 2, 1},          {"008_switch2", 7, 1},      {"008_earplugBig", 10, 1},  {"011_drum", 15, 2},
-        {"011_coint", 12, 2},       {"011_toiletPaper", 14, 1}, {"011_cigarette", 19, 1},   {"011_light", 18, 2},
-        {"009_money", 20, 1},       {"009_key2", 6, 2},         {"014_core1", 44, 1},       {"014_core2", 45, 1},
-        {"014_core3", 46, 1},       {"014_core4", 47, 1},       {"014_core5", 48, 1},       {"014_core6", 49, 1},
-        {"014_core7", 50, 1},       {"015_ladder", 52, 1},      {"020_antenna", 58, 1},     {"020_fishPole", 59, 2},
-        {"020_rope", 60, 1},        {"020_key", 61, 1},         {"020_magnet", 63, 1},      {"019_controler", 64, 1},
-        {"021_brick", 73, 1},       {"021_switch", 90, 1},      {"021_pipe", 88, kAnyPositive}, {"025_bulb", 98, 1},
-        {"024_crowbar", 100, 1},    {"009_earPlug", 11, 2},     {"005_money", 105, 0},      {"015_Joystick", 107, 1},
-        {"012_propeller", 110, 1},  {"030_bottle", 114, 1},     {"030_bottle2", 116, 1},    {"030_pillBottle", 117, 1},
-        {"030_syringe", 124, 1},    {"029_key", 127, 1},        {"035_board", 128, 1},      {"035_shovel", 132, 2},
-        {"035_drink", 143, 1},      {"035_hook", 148, 1},       {"041_key", 152, 1},        {"043_toyCar", 154, 1},
-        {"043_switch", 155, 1},     {"043_IdCard", 157, 1},     {"043_IdCard2", 159, 1},    {"043_toyCarHandle", 164, 1},
-        {"043_boardIcon", 172, 1},  {"043_screwDriverIcon", 173, 1}, {"044_hookIcon", 175, 1}, {"043_SecurityUniformIcon", 176, 2},
-        {"045_leverIcon", 177, 2},  {"046_appleIcon", 187, 1},  {"051_pupuStartIcon", 188, 2}, {"053_flashlightIcon", 200, 1},
-        {"053_DivingHelmetIcon", 202, 1}, {"061_boxIcon", 209, 1}, {"057_leverIcon", 210, 3}, {"058_RedLeverIcon", 211, 1},
-        {"063_CarKeyIcon", 212, 1}, {"059_controlUnitIcon", 217, 1},
+        {"005_key", 2, 1},
+        {"008_switch2", 7, 1},
+        {"008_earplugBig", 10, 1},
+        {"011_drum", 15, 2},
+        {"011_coint", 12, 2},
+        {"011_toiletPaper", 14, 1},
+        {"011_cigarette", 19, 1},
+        {"011_light", 18, 2},
+        {"009_money", 20, 1},
+        {"009_key2", 6, 2},
+        {"014_core1", 44, 1},
+        {"014_core2", 45, 1},
+        {"014_core3", 46, 1},
+        {"014_core4", 47, 1},
+        {"014_core5", 48, 1},
+        {"014_core6", 49, 1},
+        {"014_core7", 50, 1},
+        {"015_ladder", 52, 1},
+        {"020_antenna", 58, 1},
+        {"020_fishPole", 59, 2},
+        {"020_rope", 60, 1},
+        {"020_key", 61, 1},
+        {"020_magnet", 63, 1},
+        {"019_controler", 64, 1},
+        {"021_brick", 73, 1},
+        {"021_switch", 90, 1},
+        {"021_pipe", 88, kAnyPositive},
+        {"025_bulb", 98, 1},
+        {"024_crowbar", 100, 1},
+        {"009_earPlug", 11, 2},
+        {"005_money", 105, 0},
+        {"015_Joystick", 107, 1},
+        {"012_propeller", 110, 1},
+        {"030_bottle", 114, 1},
+        {"030_bottle2", 116, 1},
+        {"030_pillBottle", 117, 1},
+        {"030_syringe", 124, 1},
+        {"029_key", 127, 1},
+        {"035_board", 128, 1},
+        {"035_shovel", 132, 2},
+        {"035_drink", 143, 1},
+        {"035_hook", 148, 1},
+        {"041_key", 152, 1},
+        {"043_toyCar", 154, 1},
+        {"043_switch", 155, 1},
+        {"043_IdCard", 157, 1},
+        {"043_IdCard2", 159, 1},
+        {"043_toyCarHandle", 164, 1},
+        {"043_boardIcon", 172, 1},
+        {"043_screwDriverIcon", 173, 1},
+        {"044_hookIcon", 175, 1},
+        {"043_SecurityUniformIcon", 176, 2},
+        {"045_leverIcon", 177, 2},
+        {"046_appleIcon", 187, 1},
+        {"051_pupuStartIcon", 188, 2},
+        {"053_flashlightIcon", 200, 1},
+        {"053_DivingHelmetIcon", 202, 1},
+        {"061_boxIcon", 209, 1},
+        {"057_leverIcon", 210, 3},
+        {"058_RedLeverIcon", 211, 1},
+        {"063_CarKeyIcon", 212, 1},
+        {"059_controlUnitIcon", 217, 1},
     }};
     return rows;
 }
@@ -149,7 +195,8 @@ void itemsChose::Start() {
 }
 
 void itemsChose::OnEnable() {
-    if (gameManager* gm = gameManager::FindByName(_gameManager)) gm->OnClickBack += BindResult(this, &itemsChose::OnClickBack);
+    if (gameManager* gm = gameManager::FindByName(_gameManager))
+        gm->OnClickBack += BindResult(this, &itemsChose::OnClickBack);
     _buttonDown = false;
     _chose = gameObject()->FindChild("chose");
     eng::GameObject* parent = gameObject()->parent();
@@ -236,7 +283,8 @@ void itemsChose::Update() {
         return;
     }
     const bool confirm = InputManager::IsConfirmDown() || (keys && InputManager::IsKeyboardConfirmDown());
-    const bool cancel = InputManager::IsCancelDown() || InputManager::GetKeyDown(static_cast<int>(eng::KeyCode::Escape));
+    const bool cancel =
+        InputManager::IsCancelDown() || InputManager::GetKeyDown(static_cast<int>(eng::KeyCode::Escape));
     bool browsing = _itemsListRefresh && _itemsListRefresh->activeSelf();
     bool backShown = _back && _back->activeSelf();
     // The big view closes with any of those; the chooser stays open under it.
@@ -258,7 +306,8 @@ void itemsChose::Update() {
         p.x = std::clamp(p.x, kLeftX, kRightX);
         t.SetLocalPosition(p);
     }
-    const std::string& chosen = _count >= 0 && _count < static_cast<int>(gm->_itemList.size()) ? gm->_itemList[_count] : "";
+    const std::string& chosen =
+        _count >= 0 && _count < static_cast<int>(gm->_itemList.size()) ? gm->_itemList[_count] : "";
     if (confirm && _chose && _chose->activeSelf() && chosen.size() > 1) {
         SetActive(_chose.get(), false);
         SetActive(_itemsListRefresh.get(), false);
@@ -272,8 +321,8 @@ void itemsChose::Update() {
         return;
     }
     const bool showBig = InputManager::IsUpTriggerDown() || (keys && InputManager::IsKeyboardBigViewDown());
-    if (showBig && !gm->_ItemBig && _itemsListRefresh && _itemsListRefresh->activeSelf() &&
-        chosen.size() >= 2 && _itemsCheck) {
+    if (showBig && !gm->_ItemBig && _itemsListRefresh && _itemsListRefresh->activeSelf() && chosen.size() >= 2 &&
+        _itemsCheck) {
         if (eng::GameObject* big = _itemsCheck->FindChild(chosen)) {
             big->SetActive(true);
             SetActive(_itemsCheck->FindChild("back"), true);

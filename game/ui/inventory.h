@@ -59,7 +59,9 @@ public:
     eng::Handle<eng::GameObject> _gameObject;
     float _y = 9, _ySubtract = 1.3f;
     template <class B> static void Describe(B& b) {
-        b.field("_gameObject", &itemsList::_gameObject).field("_y", &itemsList::_y).field("_ySubtract", &itemsList::_ySubtract);
+        b.field("_gameObject", &itemsList::_gameObject)
+            .field("_y", &itemsList::_y)
+            .field("_ySubtract", &itemsList::_ySubtract);
     }
 
 protected:

@@ -62,7 +62,9 @@ public:
     std::shared_ptr<eng::Sprite> _image1, _image2;
     void OnMouseDown() override;
     void OnMouseUp() override;
-    template <class B> static void Describe(B& b) { b.field("_image1", &button2::_image1).field("_image2", &button2::_image2); }
+    template <class B> static void Describe(B& b) {
+        b.field("_image1", &button2::_image1).field("_image2", &button2::_image2);
+    }
 
 protected:
     void Start() override { Show(_image1); }
@@ -77,7 +79,9 @@ public:
     eng::Handle<eng::GameObject> _object1, _object2;
     void OnMouseEnter() override;
     void OnMouseExit() override;
-    template <class B> static void Describe(B& b) { b.field("_object1", &button3::_object1).field("_object2", &button3::_object2); }
+    template <class B> static void Describe(B& b) {
+        b.field("_object1", &button3::_object1).field("_object2", &button3::_object2);
+    }
 };
 
 class buttonShowHide : public eng::Component {
@@ -86,7 +90,9 @@ public:
     bool _show = false, _hide = false;
     void OnMouseDown() override;
     template <class B> static void Describe(B& b) {
-        b.field("_object", &buttonShowHide::_object).field("_show", &buttonShowHide::_show).field("_hide", &buttonShowHide::_hide);
+        b.field("_object", &buttonShowHide::_object)
+            .field("_show", &buttonShowHide::_show)
+            .field("_hide", &buttonShowHide::_hide);
     }
 };
 

@@ -124,7 +124,8 @@ void OptionsPage::Close() {
     SetShown(_controls, false);
     SetShown(_page, false);
     if (holdsBack_)
-        if (gameManager* gm = gameManager::Of(_gameManager)) gm->OnClickBack -= BindResult(this, &OptionsPage::OnClickBack);
+        if (gameManager* gm = gameManager::Of(_gameManager))
+            gm->OnClickBack -= BindResult(this, &OptionsPage::OnClickBack);
     holdsBack_ = false;
 }
 
@@ -178,9 +179,12 @@ void OptionsPage::Changed() {
 void OptionsPage::AskErase() {
     gameManager* gm = Manager();
     eng::Handle<OptionsPage> self(this);
-    popUpWindow::Show(gm ? gm->_language : 1, PopType::EraseProgress, [self] {
-        if (self) self->Erase();
-    }, [] {});
+    popUpWindow::Show(
+        gm ? gm->_language : 1, PopType::EraseProgress,
+        [self] {
+            if (self) self->Erase();
+        },
+        [] {});
 }
 
 void OptionsPage::Erase() {

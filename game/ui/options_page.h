@@ -127,7 +127,9 @@ public:
     int _on = 0, _off = 0;
 
     template <class B> static void Describe(B& b) {
-        b.field("_toggle", &OptionsToggleText::_toggle).field("_on", &OptionsToggleText::_on).field("_off", &OptionsToggleText::_off);
+        b.field("_toggle", &OptionsToggleText::_toggle)
+            .field("_on", &OptionsToggleText::_on)
+            .field("_off", &OptionsToggleText::_off);
     }
 
 protected:

@@ -24,7 +24,15 @@ enum class PopType { SaveDataBroken = 0, NoFreedomSpace = 1, SceneLoadFailed = 2
 
 class popUpWindow : public eng::Component {
 public:
-    enum class TextIndex { Confirm = 0, Cancle = 1, SaveDataBroken = 2, NoFreedomSpace = 3, SceneLoadFailed = 4, DeleteSlot = 5, EraseProgress = 6 };
+    enum class TextIndex {
+        Confirm = 0,
+        Cancle = 1,
+        SaveDataBroken = 2,
+        NoFreedomSpace = 3,
+        SceneLoadFailed = 4,
+        DeleteSlot = 5,
+        EraseProgress = 6
+    };
     using Texts = std::array<std::string, 7>;  // in TextIndex order
 
     static inline eng::Handle<popUpWindow> ins;

@@ -32,7 +32,8 @@ void SaveFailed(const std::string& slotName, const std::string& reason) {
     }
     asked = Asked::Once;
     eng::Log::Error("存档失败 " + slotName + ": " + reason);
-    popUpWindow::Show(Language(), PopType::NoFreedomSpace, [] { SaveDataManager::SaveNow(); }, [] {});
+    popUpWindow::Show(
+        Language(), PopType::NoFreedomSpace, [] { SaveDataManager::SaveNow(); }, [] {});
 }
 
 }  // namespace

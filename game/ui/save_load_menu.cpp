@@ -122,7 +122,8 @@ void menu_load::SetData(bool fromSlot) {
     gm->_sceneNum = gm->_nexteName;
     auto& t = gm->table();
     for (int i = 0; i < gameManager::kTableSize; ++i)
-        t[i] = SaveDataManager::GetData(fromSlot ? TableKey(_num, i) : "_sceneManager[0][" + std::to_string(i) + "]", 0);
+        t[i] =
+            SaveDataManager::GetData(fromSlot ? TableKey(_num, i) : "_sceneManager[0][" + std::to_string(i) + "]", 0);
 }
 
 void menu_load::_load() {
@@ -135,7 +136,8 @@ void menu_load::_load() {
         // A save from a room this game does not have: offer to delete it.
         eng::Log::Error("读档失败" + std::to_string(_num) + ": " + scene);
         int n = _num;
-        popUpWindow::Show(gm->_language, PopType::SaveDataBroken, [n] { menu_delete::DeleteSlot(n); }, [] {});
+        popUpWindow::Show(
+            gm->_language, PopType::SaveDataBroken, [n] { menu_delete::DeleteSlot(n); }, [] {});
         return;
     }
     eng::Log::Message("读档" + std::to_string(_num));
@@ -161,7 +163,8 @@ void menu_delete::_delete() {
     gameManager* gm = Manager();
     if (_num <= 0 || SavedScene(_num).empty()) return;  // nothing to delete
     int n = _num;
-    popUpWindow::Show(gm ? gm->_language : 1, PopType::DeleteSlot, [n] { DeleteSlot(n); }, [] {});
+    popUpWindow::Show(
+        gm ? gm->_language : 1, PopType::DeleteSlot, [n] { DeleteSlot(n); }, [] {});
 }
 
 // ---- pictures and prompts -----------------------------------------------------------

@@ -14,10 +14,10 @@ class GameObject;
 class gameManager;
 
 namespace save_slot_keys {
-std::string SceneKey(int n);            // "sceneNum" + N
-std::string DoorKey(int n);             // "doorNum" + N
-std::string TableKey(int n, int i);     // "_save" + N + "[0][" + i + "]"
-std::string SavedScene(int n);          // empty: an empty slot
+std::string SceneKey(int n);         // "sceneNum" + N
+std::string DoorKey(int n);          // "doorNum" + N
+std::string TableKey(int n, int i);  // "_save" + N + "[0][" + i + "]"
+std::string SavedScene(int n);       // empty: an empty slot
 // The picture resource for a saved scene name; empty: keep the picture.
 std::string PictureFor(const std::string& sceneName);
 }  // namespace save_slot_keys
@@ -111,7 +111,9 @@ public:
     eng::Handle<eng::GameObject> _A, _X;
     std::string _num;
     template <class B> static void Describe(B& b) {
-        b.field("_A", &onEnIfSaveShowObject::_A).field("_X", &onEnIfSaveShowObject::_X).field("_num", &onEnIfSaveShowObject::_num);
+        b.field("_A", &onEnIfSaveShowObject::_A)
+            .field("_X", &onEnIfSaveShowObject::_X)
+            .field("_num", &onEnIfSaveShowObject::_num);
     }
 
 protected:

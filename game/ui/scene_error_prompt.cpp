@@ -13,7 +13,8 @@ void Install() {
     if (listener >= 0) eng::Scenes::RemoveSceneLoaded(listener);
     listener = eng::Scenes::OnLoadFailed([](const std::string&) {
         gameManager* gm = gameManager::Ins();
-        popUpWindow::Show(gm ? gm->_language : 1, PopType::SceneLoadFailed, [] {}, nullptr);
+        popUpWindow::Show(
+            gm ? gm->_language : 1, PopType::SceneLoadFailed, [] {}, nullptr);
     });
 }
 

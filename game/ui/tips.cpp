@@ -14,12 +14,15 @@
 namespace {
 
 const bool kEnums = eng::RegisterEnum<TipsType>({
-    {"None", TipsType::None},         {"Door", TipsType::Door},           {"UpStair", TipsType::UpStair},
-    {"Check", TipsType::Check},       {"Take", TipsType::Take},           {"Use", TipsType::Use},
-    {"Talk", TipsType::Talk},         {"StandUp", TipsType::StandUp},     {"Pull", TipsType::Pull},
-    {"ClimbUp", TipsType::ClimbUp},   {"Push", TipsType::Push},           {"Diving", TipsType::Diving},
-    {"JumpUp", TipsType::JumpUp},     {"Put", TipsType::Put},             {"ClimbDown", TipsType::ClimbDown},
-    {"StandDown", TipsType::StandDown}, {"DownStair", TipsType::DownStair}, {"JumpDown", TipsType::JumpDown},
+    {"None", TipsType::None},           {"Door", TipsType::Door},
+    {"UpStair", TipsType::UpStair},     {"Check", TipsType::Check},
+    {"Take", TipsType::Take},           {"Use", TipsType::Use},
+    {"Talk", TipsType::Talk},           {"StandUp", TipsType::StandUp},
+    {"Pull", TipsType::Pull},           {"ClimbUp", TipsType::ClimbUp},
+    {"Push", TipsType::Push},           {"Diving", TipsType::Diving},
+    {"JumpUp", TipsType::JumpUp},       {"Put", TipsType::Put},
+    {"ClimbDown", TipsType::ClimbDown}, {"StandDown", TipsType::StandDown},
+    {"DownStair", TipsType::DownStair}, {"JumpDown", TipsType::JumpDown},
     {"Back", TipsType::Back},
 });
 
@@ -134,7 +137,7 @@ bool tipsShowObject::ReadyAgain() const {
 
 void tipsShowObject::ComeBack() {
     if (gameObject()->activeSelf()) return;  // the cat walked out and in again
-    bool near = zones_.empty();  // a tip no zone shows is always there
+    bool near = zones_.empty();              // a tip no zone shows is always there
     for (const auto& zone : zones_) near = near || (zone && zone->TaggedInside());
     if (near) gameObject()->SetActive(true);
 }

@@ -24,9 +24,25 @@ class Sprite;
 // The kind of interaction; the number is its rank when buttons are handed
 // out. Negative ranks are the back-out actions.
 enum class TipsType {
-    None = 0, Door = 100, UpStair = 98, Check = 95, Take = 90, Use = 80, Talk = 70,
-    StandUp = 45, Pull = 40, ClimbUp = 35, Push = 30, Diving = 25, JumpUp = 20,
-    Put = -1, ClimbDown = -2, StandDown = -3, DownStair = -4, JumpDown = -5, Back = -10,
+    None = 0,
+    Door = 100,
+    UpStair = 98,
+    Check = 95,
+    Take = 90,
+    Use = 80,
+    Talk = 70,
+    StandUp = 45,
+    Pull = 40,
+    ClimbUp = 35,
+    Push = 30,
+    Diving = 25,
+    JumpUp = 20,
+    Put = -1,
+    ClimbDown = -2,
+    StandDown = -3,
+    DownStair = -4,
+    JumpDown = -5,
+    Back = -10,
 };
 
 class tipsShowObject : public FixGameObjectState {

@@ -55,7 +55,8 @@ protected:
 
 TEST_F(AntiAddictionRun, AllowanceUsedUpWarnsAndDismissalClosesTheGame) {
     // Ten seconds of the day's hour are left.
-    data.Write("prefs.json", R"({"Anti_BirthDay":{"t":"string","v":"2012-01-01"},"Anti_HasAgreePrivacy":{"t":"int","v":1},
+    data.Write("prefs.json",
+               R"({"Anti_BirthDay":{"t":"string","v":"2012-01-01"},"Anti_HasAgreePrivacy":{"t":"int","v":1},
       "Anti_PlayDay":{"t":"string","v":"2026-03-05"},"Anti_PlaySeconds":{"t":"int","v":3590}})");
     files.Write("settings.json", kSettings);
     std::string settings = files.path() + "/settings.json";
@@ -146,8 +147,9 @@ TEST_F(AntiAddictionRun, CommandsRunOnceTheModuleIsUpAtTheStoodClock) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.commands);
         testing_support::TempDir run;
-        const char* argv[] = {"pawprints", "--anti-addiction-settings", settings.c_str(), "--clock", c.clock,
-                              "--anti-command", c.commands};
+        const char* argv[] = {
+            "pawprints", "--anti-addiction-settings", settings.c_str(), "--clock", c.clock, "--anti-command",
+            c.commands};
         eng::Options::Global() = eng::Options(7, argv);
         game_test::ResetGameState();
         eng::Input::Reset();

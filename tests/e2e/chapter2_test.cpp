@@ -28,8 +28,23 @@ protected:
         TapScreen(640, 320);  // "New Game"
         Arrive("1");
         gameManager* gm = gameManager::Ins();
-        for (auto [entry, value] : {std::pair{1, 1}, {2, 2}, {3, 1}, {4, 3}, {6, 3}, {7, 2}, {10, 2}, {11, 3}, {12, 3},
-                                    {14, 2}, {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2}, {245, 1}})
+        for (auto [entry, value] : {std::pair{1, 1},
+                                    {2, 2},
+                                    {3, 1},
+                                    {4, 3},
+                                    {6, 3},
+                                    {7, 2},
+                                    {10, 2},
+                                    {11, 3},
+                                    {12, 3},
+                                    {14, 2},
+                                    {15, 3},
+                                    {18, 3},
+                                    {19, 2},
+                                    {20, 2},
+                                    {105, 1},
+                                    {110, 2},
+                                    {245, 1}})
             gm->table()[entry] = value;
         gm->_doorNum = door;
         gm->ChangScene(scene);
@@ -50,7 +65,8 @@ protected:
     void LayTilesByTaps() {
         const Vec2 tray{12.96f, 5.184f};
         // Straight slots, then the corners with their turns.
-        std::vector<std::pair<Vec2, int>> straight = {{{9, 7}, 0}, {{10, 7}, 0}, {{12, 8}, 0}, {{13, 8}, 0}, {{14, 8}, 0}};
+        std::vector<std::pair<Vec2, int>> straight = {
+            {{9, 7}, 0}, {{10, 7}, 0}, {{12, 8}, 0}, {{13, 8}, 0}, {{14, 8}, 0}};
         std::vector<std::pair<Vec2, int>> corner = {{{11, 7}, 0}, {{11, 8}, 180}};
         for (int n = 0; n < 7; ++n) {
             Play("0.02s pointer down world " + std::to_string(tray.x) + " " + std::to_string(tray.y) + "\n");
@@ -66,8 +82,9 @@ protected:
             const Vec2 to{cell.x * 0.648f, cell.y * 0.648f};
             std::string text;
             for (int i = 1; i <= 6; ++i)
-                text += std::to_string(0.02 + 0.05 * i) + "s pointer move world " + std::to_string(tray.x + (to.x - tray.x) * i / 6) +
-                        " " + std::to_string(tray.y + (to.y - tray.y) * i / 6) + "\n";
+                text += std::to_string(0.02 + 0.05 * i) + "s pointer move world " +
+                        std::to_string(tray.x + (to.x - tray.x) * i / 6) + " " +
+                        std::to_string(tray.y + (to.y - tray.y) * i / 6) + "\n";
             text += "0.4s pointer up world " + std::to_string(to.x) + " " + std::to_string(to.y) + "\n";
             Play(text);
             For(0.5);
@@ -123,7 +140,7 @@ protected:
         Use(-2.9f, -0.45f, 48, 1);
         Use(5.5f, 0.6f, 50, 1);
         for (int i = 44; i <= 50; ++i) EXPECT_EQ(Entry(i), 1) << "core " << i - 43 << " is carried";
-        Look(3.6f, -0.4f);  // the games room door: no power
+        Look(3.6f, -0.4f);     // the games room door: no power
         TapWorld(0.0f, 1.4f);  // the switchboard's close-up
         ASSERT_TRUE(Until([] { return Active("view"); }, 2));
         For(0.3);
@@ -144,8 +161,8 @@ protected:
         Use(3.4f, 0.4f, 52, 2);     // the ladder under the hatch
         TapOut(3.4f, 0.4f, "17");
         Arrive("17", "hill_17");
-        Use(5.0f, 0.4f, 54, 1);  // the fuse
-        Look(-4.0f, -1.2f);      // the diary
+        Use(5.0f, 0.4f, 54, 1);     // the fuse
+        Look(-4.0f, -1.2f);         // the diary
         TapOut(3.0f, -1.6f, "15");  // the hatch down
         Arrive("15");
         WalkOut(-8.8f, -3.2f, "14");
@@ -170,7 +187,7 @@ protected:
         Screenshot("hill_16_view");
         const int before = Entry(231);
         TapWorld(9.8f, -3.3f);  // the machine's button
-        For(4.4);  // the hands on the lid
+        For(4.4);               // the hands on the lid
         Screenshot("hill_16_claw");
         EXPECT_TRUE(Until([] { return Entry(22) == 1; }, 15)) << "the lid comes off";
         EXPECT_EQ(Entry(231), before + 1);
@@ -226,7 +243,7 @@ protected:
         Use(4.6f, -0.6f, 64, 2);  // the remote opens the gate
         WalkOut(8.8f, -3.2f, "23");
         Arrive("23", "hill_23");
-        Look(5.0f, -0.2f);         // no switch
+        Look(5.0f, -0.2f);  // no switch
         Use(2.6f, -0.4f, 90, 2);
         Use(-1.6f, -3.8f, 73, 2);  // the brick on the plate
         TapOut(5.0f, -0.2f, "24");
@@ -238,7 +255,10 @@ protected:
         TapWorld(1.4f, -0.4f);
         ASSERT_TRUE(Until([] { return Active("view"); }, 2));
         For(0.3);
-        struct Slide { float x, y; int times; };
+        struct Slide {
+            float x, y;
+            int times;
+        };
         for (const Slide& s : {Slide{1.8f, 2.2f, 3}, Slide{-1.8f, 0.6f, 3}, Slide{1.8f, -1.0f, 1}})
             for (int i = 0; i < s.times; ++i) {
                 TapWorld(s.x, s.y);
@@ -304,7 +324,9 @@ protected:
         KeyEvents("0.02s key up " + arrow + "\n");
         For(0.4);
     }
-    void Leave(float direction, const std::string& next) { keys() ? ArrowsOut(direction, next) : StickOut(direction, next); }
+    void Leave(float direction, const std::string& next) {
+        keys() ? ArrowsOut(direction, next) : StickOut(direction, next);
+    }
     // Enter, or the pad's A, through every sentence; each press waits for the
     // bubble to move on, so that no press falls on a tip after the last one.
     void Hear() {
@@ -347,7 +369,7 @@ protected:
             }
     }
     void LayTilesByHand() {
-        const std::vector<std::pair<Vec2, int>> slots = {{{9, 7}, 0}, {{10, 7}, 0}, {{12, 8}, 0}, {{13, 8}, 0},
+        const std::vector<std::pair<Vec2, int>> slots = {{{9, 7}, 0},  {{10, 7}, 0}, {{12, 8}, 0},  {{13, 8}, 0},
                                                          {{14, 8}, 0}, {{11, 7}, 0}, {{11, 8}, 180}};
         for (int n = 1; n <= 7; ++n) {
             Step("right");  // the next tile in the board's order
@@ -375,7 +397,8 @@ protected:
         for (int k = 0; k < 3; ++k) {
             if (k > 0) Push("down");
             for (int i = 0; i < steps[k]; ++i) Step("right");
-            EXPECT_NEAR(At("view/sliders/s" + std::to_string(k + 1) + "/knob").x, k == 1 ? 14.4f : 13.2f, 1e-3) << "knob " << k + 1;
+            EXPECT_NEAR(At("view/sliders/s" + std::to_string(k + 1) + "/knob").x, k == 1 ? 14.4f : 13.2f, 1e-3)
+                << "knob " << k + 1;
         }
         EXPECT_TRUE(Obj("view/sliders/s3/knob/mark")->activeSelf()) << "the chosen knob is marked";
         Screenshot(keys() ? "keys_16_view" : "pad_16_view");
@@ -384,11 +407,15 @@ protected:
         EXPECT_TRUE(Until([] { return !Active("view"); }, 8));
     }
     void StripsByHand() {
-        struct Slide { const char* way; int times; };
+        struct Slide {
+            const char* way;
+            int times;
+        };
         const Slide slides[] = {{"right", 3}, {"left", 3}, {"right", 1}};
         for (int s = 0; s < 3; ++s) {
             if (s > 0) Push("down");
-            EXPECT_TRUE(Obj("view/s" + std::to_string(s + 1) + "/mark")->activeSelf()) << "strip " << s + 1 << " is marked";
+            EXPECT_TRUE(Obj("view/s" + std::to_string(s + 1) + "/mark")->activeSelf())
+                << "strip " << s + 1 << " is marked";
             for (int i = 0; i < slides[s].times; ++i) {
                 Push(slides[s].way);
                 For(0.3);

@@ -27,7 +27,7 @@ using eng::InputFeed;
 
 // What the demo chapter leaves in the table at its end.
 constexpr std::pair<int, int> kEarlierChapters[] = {
-    {1, 1}, {2, 2}, {3, 1}, {4, 3}, {6, 3}, {7, 2}, {10, 2}, {11, 3}, {12, 3},
+    {1, 1},  {2, 2},  {3, 1},  {4, 3},  {6, 3},  {7, 2},   {10, 2},  {11, 3},  {12, 3},
     {14, 2}, {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2}, {245, 1},
 };
 
@@ -110,52 +110,54 @@ protected:
     void Pilot(bool toWin, double seconds, Controls c = KeyPilot(97, 100)) {
         int steering = 0;
         if (toWin) c.fire(true);
-        Until([&] {
-            if (c.frame) c.frame();
-            GameObject* plane = Field("plane");
-            if (Scene() != "34" || !plane) return true;
-            const eng::Vec3 p = plane->transform().position();
-            float target = 8.7f, best = 1e9f;
-            for (GameObject* e : Live({"enemy", "boss"})) {
-                const eng::Vec3 q = e->transform().position();
-                if (q.y < 8.5f && std::fabs(q.x - p.x) < best) best = std::fabs(q.x - p.x), target = q.x;
-            }
-            if (toWin) {
-                // Where each drone bullet crosses the plane's line, and how soon.
-                std::vector<std::pair<float, float>> crossings;
-                for (GameObject* b : Live({"enemyBullet"})) {
-                    const eng::Vec3 q = b->transform().position();
-                    const eng::Vec2 v = b->GetComponent<eng::Rigidbody2D>()->velocity();
-                    if (v.y >= 0 || q.y < p.y - 0.4f) continue;
-                    const float t = (q.y - p.y) / -v.y;
-                    if (t < 3) crossings.push_back({q.x + v.x * t, t});
+        Until(
+            [&] {
+                if (c.frame) c.frame();
+                GameObject* plane = Field("plane");
+                if (Scene() != "34" || !plane) return true;
+                const eng::Vec3 p = plane->transform().position();
+                float target = 8.7f, best = 1e9f;
+                for (GameObject* e : Live({"enemy", "boss"})) {
+                    const eng::Vec3 q = e->transform().position();
+                    if (q.y < 8.5f && std::fabs(q.x - p.x) < best) best = std::fabs(q.x - p.x), target = q.x;
                 }
-                // The safest place near the drone, reachable in time.
-                float bestCost = 1e9f, bestX = p.x;
-                for (float x = 4.2f; x <= 13.2f; x += 0.3f) {
-                    float cost = std::fabs(x - target);
-                    for (auto [at, t] : crossings) {
-                        // There when it comes down, or passing under it on the way.
-                        if (std::fabs(at - x) < 1.0f && std::fabs(x - p.x) / 2.5f <= t + 0.6f) cost += 100;
-                        const bool onTheWay = at > std::min(p.x, x) - 1.0f && at < std::max(p.x, x) + 1.0f;
-                        if (onTheWay && std::fabs(std::fabs(at - p.x) / 2.5f - t) < 0.6f) cost += 100;
+                if (toWin) {
+                    // Where each drone bullet crosses the plane's line, and how soon.
+                    std::vector<std::pair<float, float>> crossings;
+                    for (GameObject* b : Live({"enemyBullet"})) {
+                        const eng::Vec3 q = b->transform().position();
+                        const eng::Vec2 v = b->GetComponent<eng::Rigidbody2D>()->velocity();
+                        if (v.y >= 0 || q.y < p.y - 0.4f) continue;
+                        const float t = (q.y - p.y) / -v.y;
+                        if (t < 3) crossings.push_back({q.x + v.x * t, t});
                     }
-                    cost += std::fabs(x - p.x) * 0.2f;
-                    if (cost < bestCost) bestCost = cost, bestX = x;
+                    // The safest place near the drone, reachable in time.
+                    float bestCost = 1e9f, bestX = p.x;
+                    for (float x = 4.2f; x <= 13.2f; x += 0.3f) {
+                        float cost = std::fabs(x - target);
+                        for (auto [at, t] : crossings) {
+                            // There when it comes down, or passing under it on the way.
+                            if (std::fabs(at - x) < 1.0f && std::fabs(x - p.x) / 2.5f <= t + 0.6f) cost += 100;
+                            const bool onTheWay = at > std::min(p.x, x) - 1.0f && at < std::max(p.x, x) + 1.0f;
+                            if (onTheWay && std::fabs(std::fabs(at - p.x) / 2.5f - t) < 0.6f) cost += 100;
+                        }
+                        cost += std::fabs(x - p.x) * 0.2f;
+                        if (cost < bestCost) bestCost = cost, bestX = x;
+                    }
+                    target = bestX;
+                } else {
+                    for (GameObject* b : Live({"enemyBullet"})) {  // into the nearest one coming down
+                        const eng::Vec3 q = b->transform().position();
+                        if (q.y > p.y && q.y < p.y + 4) target = q.x;
+                    }
                 }
-                target = bestX;
-            } else {
-                for (GameObject* b : Live({"enemyBullet"})) {  // into the nearest one coming down
-                    const eng::Vec3 q = b->transform().position();
-                    if (q.y > p.y && q.y < p.y + 4) target = q.x;
-                }
-            }
-            target = std::clamp(target, 4.2f, 13.2f);
-            const int dir = target < p.x - 0.15f ? -1 : target > p.x + 0.15f ? 1 : 0;
-            if (dir != steering) c.steer(dir);
-            steering = dir;
-            return false;
-        }, seconds);
+                target = std::clamp(target, 4.2f, 13.2f);
+                const int dir = target < p.x - 0.15f ? -1 : target > p.x + 0.15f ? 1 : 0;
+                if (dir != steering) c.steer(dir);
+                steering = dir;
+                return false;
+            },
+            seconds);
         c.steer(0);
         if (toWin) c.fire(false);
     }
@@ -164,7 +166,8 @@ protected:
     void StartLater(const std::string& scene) {
         StartIn(scene);
         ASSERT_TRUE(Until([&] { return Scene() == scene && Player(); }, 15));
-        for (auto [entry, value] : {std::pair{108, 2}, {109, 2}, {127, 2}, {232, 1}}) gameManager::Ins()->table()[entry] = value;
+        for (auto [entry, value] : {std::pair{108, 2}, {109, 2}, {127, 2}, {232, 1}})
+            gameManager::Ins()->table()[entry] = value;
     }
     static sc30_experiment* Window() { return GameObject::Find("window30")->GetComponent<sc30_experiment>(); }
     // Moves the window's frame to bottle `n` with `push` (a direction:
@@ -172,7 +175,8 @@ protected:
     void PickBottles(std::initializer_list<int> bottles, const std::function<void(const char*)>& push,
                      const std::function<void()>& pick) {
         for (int n : bottles) {
-            while (Window()->_chooseNum / 3 != (n - 1) / 3) push(Window()->_chooseNum / 3 < (n - 1) / 3 ? "down" : "up");
+            while (Window()->_chooseNum / 3 != (n - 1) / 3)
+                push(Window()->_chooseNum / 3 < (n - 1) / 3 ? "down" : "up");
             while (Window()->_chooseNum != n - 1) push(Window()->_chooseNum < n - 1 ? "right" : "left");
             pick();
             EXPECT_TRUE(Window()->_bottleBool[n - 1]) << n;
@@ -183,7 +187,8 @@ protected:
     void TakeTheTonicAndReadTheComic(const std::string& shots, const std::function<void(int)>& use) {
         EXPECT_EQ(Window()->_injectionCount, 1);
         ASSERT_TRUE(Until([] { return Active("window30/getSyringe/reward"); }, 16));
-        EXPECT_EQ(GameObject::Find("window30/mouse/1/030_mouseBig")->GetComponent<eng::Animator>()->currentState(), "fury");
+        EXPECT_EQ(GameObject::Find("window30/mouse/1/030_mouseBig")->GetComponent<eng::Animator>()->currentState(),
+                  "fury");
         Screenshot(shots + "_room_30_reward");
         use(0);  // the syringe of tonic
         EXPECT_TRUE(Until([] { return Entry(124) == 1; }, 3));
@@ -198,9 +203,9 @@ protected:
 
     void DocksToWarehouse() {
         Arrive("27", "room_27");
-        Look(-5.6f, -0.6f);  // the harbour board
+        Look(-5.6f, -0.6f);                                                                      // the harbour board
         for (int n = 1; n <= 3; ++n) Use(std::array{-4.4f, 0.9f, 3.4f}[n - 1], -0.45f, 232, n);  // shoo!
-        Look(-7.7f, -0.9f);  // the boat has gone
+        Look(-7.7f, -0.9f);                                                                      // the boat has gone
         TapOut(5.9f, 0.45f, "28");
 
         Arrive("28", "room_28");
@@ -211,10 +216,10 @@ protected:
         TapOut(6.2f, 0.45f, "29");
 
         Arrive("29", "room_29");
-        Look(1.3f, 2.8f);           // the key up high
-        Use(1.2f, -0.1f, 109, 1);   // bump the loose crate
-        Use(0.4f, -1.9f, 127, 1);   // the key
-        Use(6.2f, 0.45f, 127, 2);   // unlock the laboratory
+        Look(1.3f, 2.8f);          // the key up high
+        Use(1.2f, -0.1f, 109, 1);  // bump the loose crate
+        Use(0.4f, -1.9f, 127, 1);  // the key
+        Use(6.2f, 0.45f, 127, 2);  // unlock the laboratory
         TapOut(6.2f, 0.45f, "30");
     }
     // A window bottle by its number (1 to 6), in world units.
@@ -224,12 +229,12 @@ protected:
     }
     void Laboratory() {
         Arrive("30", "room_30");
-        Look(1.5f, 2.7f);          // the note: every second bottle
-        Use(-4.9f, 1.72f, 122, 2); // bottle 2 down from the shelf, its label read
-        Use(3.9f, 0.15f, 114, 1);  // the lemonade
-        Use(-7.0f, -0.1f, 116, 1); // the oil can
-        Use(3.4f, 1.7f, 117, 1);   // the sleeping pills
-        TapWorld(2.6f, -1.2f);     // the mixing bench
+        Look(1.5f, 2.7f);           // the note: every second bottle
+        Use(-4.9f, 1.72f, 122, 2);  // bottle 2 down from the shelf, its label read
+        Use(3.9f, 0.15f, 114, 1);   // the lemonade
+        Use(-7.0f, -0.1f, 116, 1);  // the oil can
+        Use(3.4f, 1.7f, 117, 1);    // the sleeping pills
+        TapWorld(2.6f, -1.2f);      // the mixing bench
         ASSERT_TRUE(Until([] { return Active("window30"); }, 3));
         For(1);
         auto* window = GameObject::Find("window30")->GetComponent<sc30_experiment>();
@@ -237,13 +242,15 @@ protected:
         EXPECT_EQ(window->_injectionCount, 1);
         For(9.5);
         Screenshot("room_30_window");
-        EXPECT_EQ(GameObject::Find("window30/mouse/1/030_mouseBig")->GetComponent<eng::Animator>()->currentState(), "die");
+        EXPECT_EQ(GameObject::Find("window30/mouse/1/030_mouseBig")->GetComponent<eng::Animator>()->currentState(),
+                  "die");
         For(4.5);
         for (int n : {2, 4, 6}) Bottle(*this, n);
         For(13.5);
         ASSERT_TRUE(Active("window30/getSyringe/reward"));
-        EXPECT_EQ(GameObject::Find("window30/mouse/2/030_mouseBig")->GetComponent<eng::Animator>()->currentState(), "fury");
-        TapWorld(3.2f, -2.6f);     // the syringe of tonic
+        EXPECT_EQ(GameObject::Find("window30/mouse/2/030_mouseBig")->GetComponent<eng::Animator>()->currentState(),
+                  "fury");
+        TapWorld(3.2f, -2.6f);  // the syringe of tonic
         EXPECT_TRUE(Until([] { return Entry(124) == 1; }, 3));
         EXPECT_EQ(Entry(111), 1);
         ASSERT_TRUE(Until([] { return Scene() == "30_comic"; }, 8));
@@ -262,17 +269,17 @@ protected:
     }
     void QuayToSea() {
         Arrive("31", "room_31");
-        Look(3.2f, -1.0f);          // the dog growls
-        Use(1.2f, -1.9f, 117, 2);   // pills in its bowl
+        Look(3.2f, -1.0f);         // the dog growls
+        Use(1.2f, -1.9f, 117, 2);  // pills in its bowl
         TapOut(5.8f, 0.2f, "32");
 
         Arrive("32", "room_32");
-        Use(3.6f, -0.7f, 114, 2);   // the lemonade for the thirsty sailor
+        Use(3.6f, -0.7f, 114, 2);  // the lemonade for the thirsty sailor
         TapOut(3.6f, -1.9f, "33");
 
         Arrive("33", "room_33");
-        Look(-5.8f, 1.5f);          // shut from above
-        Use(4.2f, 0.2f, 116, 2);    // the rusted wheel oiled
+        Look(-5.8f, 1.5f);        // shut from above
+        Use(4.2f, 0.2f, 116, 2);  // the rusted wheel oiled
         TapOut(4.2f, 0.2f, "32_2");
 
         Arrive("32_2", "room_32_2");
@@ -290,9 +297,9 @@ protected:
         Use(-1.6f, -2.4f, 118, 1);  // the cross dug up: the drink and the hook
         EXPECT_EQ(Entry(143), 1);
         EXPECT_EQ(Entry(148), 1);
-        Use(3.6f, -0.7f, 128, 2);   // the plank over the gap
-        Use(6.2f, 0.2f, 148, 2);    // the ferry hooked in
-        Use(6.4f, 0.6f, 143, 2);    // the drink for the ferryman
+        Use(3.6f, -0.7f, 128, 2);  // the plank over the gap
+        Use(6.2f, 0.2f, 148, 2);   // the ferry hooked in
+        Use(6.4f, 0.6f, 143, 2);   // the drink for the ferryman
         // Over the jetty onto the ferry: the way on asks for the city of towers.
         TapWorld(8.8f, -3.2f);
         EXPECT_TRUE(Until([] { return gameManager::Ins()->_nexteName == "41"; }, 15));
@@ -359,7 +366,8 @@ TEST_F(Harbour, TheExperimentTheComicAndThePatrolByKeyboard) {
     UseTipByKey("bench", "", "keys_room_30");
     ASSERT_TRUE(Until([] { return Active("window30"); }, 3));
     EXPECT_FALSE(gm->_playerCanMove);
-    PickBottles({2, 4, 6}, [&](const char* arrow) { Type(arrow); }, [&] { Type("return"); });
+    PickBottles(
+        {2, 4, 6}, [&](const char* arrow) { Type(arrow); }, [&] { Type("return"); });
     TakeTheTonicAndReadTheComic("keys", [&](int i) { Type(i % 2 ? "space" : "return"); });
 
     gm->_doorNum = 1;
@@ -401,7 +409,8 @@ TEST_F(Harbour, TheExperimentTheComicAndThePatrolByPlayStationPad) {
     auto axis = [&](const char* dir) {
         const bool x = dir[0] == 'l' || dir[0] == 'r';
         const char* v = dir[0] == 'l' || dir[0] == 'd' ? "-1" : "1";
-        Pad(std::string("0.02s pad 1 axis ") + (x ? "leftx " : "lefty ") + v + "\n0.1s pad 1 axis " + (x ? "leftx" : "lefty") + " 0\n");
+        Pad(std::string("0.02s pad 1 axis ") + (x ? "leftx " : "lefty ") + v + "\n0.1s pad 1 axis " +
+            (x ? "leftx" : "lefty") + " 0\n");
         For(0.25);
     };
     PickBottles({6, 4, 2}, axis, [&] { Press("south"); });

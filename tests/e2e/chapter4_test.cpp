@@ -66,11 +66,11 @@ protected:
     // The demo chapter's items used and steps done, the tile board's resting
     // positions; the other chapters' own entries stay out of this chapter's way.
     static std::map<int, int> EarlierChapters() {
-        std::map<int, int> t = {{1, 1}, {2, 2}, {3, 1}, {4, 3}, {6, 3}, {7, 2}, {10, 2}, {11, 3}, {12, 3}, {14, 2},
-                                {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2}, {245, 1}, {23, 1300},
-                                {24, 500}, {26, 1300}, {27, 500}, {28, 90}, {29, 1300}, {30, 500}, {32, 1300},
-                                {33, 500}, {35, 1300}, {36, 500}, {38, 1300}, {39, 500}, {41, 1300}, {42, 500},
-                                {71, 410}, {72, 436}};
+        std::map<int, int> t = {{1, 1},     {2, 2},     {3, 1},     {4, 3},     {6, 3},    {7, 2},     {10, 2},
+                                {11, 3},    {12, 3},    {14, 2},    {15, 3},    {18, 3},   {19, 2},    {20, 2},
+                                {105, 1},   {110, 2},   {245, 1},   {23, 1300}, {24, 500}, {26, 1300}, {27, 500},
+                                {28, 90},   {29, 1300}, {30, 500},  {32, 1300}, {33, 500}, {35, 1300}, {36, 500},
+                                {38, 1300}, {39, 500},  {41, 1300}, {42, 500},  {71, 410}, {72, 436}};
         return t;
     }
     void Launch(const std::string& padName = "") {
@@ -154,8 +154,8 @@ protected:
         eng::InputScriptPlayer::Start(std::move(script));
     }
     void TapWorld(float x, float y) {
-        Play("0.02s pointer down world " + std::to_string(x) + " " + std::to_string(y) +
-             "\n0.12s pointer up world " + std::to_string(x) + " " + std::to_string(y) + "\n");
+        Play("0.02s pointer down world " + std::to_string(x) + " " + std::to_string(y) + "\n0.12s pointer up world " +
+             std::to_string(x) + " " + std::to_string(y) + "\n");
         For(0.25);
     }
     void TapScreen(int x, int y) {
@@ -191,7 +191,8 @@ protected:
         const float until = right ? x - early : x + early;
         if (by == By::Keys) Play(std::string("0.02s key down ") + (right ? "right" : "left") + "\n");
         else Play(std::string("0.02s pad 1 axis leftx ") + (right ? "1" : "-1") + "\n");
-        EXPECT_TRUE(Until([&] { return right ? Feet().x >= until : Feet().x <= until; }, 12)) << Scene() << " x " << Feet().x;
+        EXPECT_TRUE(Until([&] { return right ? Feet().x >= until : Feet().x <= until; }, 12))
+            << Scene() << " x " << Feet().x;
         if (by == By::Keys) Play(std::string("0.02s key up ") + (right ? "right" : "left") + "\n");
         else Play("0.02s pad 1 axis leftx 0\n");
         For(0.45);
@@ -199,7 +200,8 @@ protected:
             Key(Feet().x < x ? "right" : "left", 0.08);
             For(0.3);
         }
-        EXPECT_LT(std::fabs(Feet().x - x), 0.8f) << Scene() << ": walking from " << from << " to " << x << " ended at " << Feet().x;
+        EXPECT_LT(std::fabs(Feet().x - x), 0.8f)
+            << Scene() << ": walking from " << from << " to " << x << " ended at " << Feet().x;
     }
     // Out by the room's left or right edge.
     void WalkOut(float direction, const std::string& next) {
@@ -215,12 +217,15 @@ protected:
         }
         EXPECT_TRUE(Until([&] { return Scene() == next; }, 15))
             << "stuck in " << Scene() << " at " << Feet().x << ", " << Feet().y << " can move "
-            << gameManager::Ins()->_playerCanMove << " items " << gameManager::Ins()->_ItemsOn << " big " << gameManager::Ins()->_ItemBig << " style " << gameManager::Ins()->_ControlType << " scale " << eng::Time::timeScale << " talking " << Talking();
+            << gameManager::Ins()->_playerCanMove << " items " << gameManager::Ins()->_ItemsOn << " big "
+            << gameManager::Ins()->_ItemBig << " style " << gameManager::Ins()->_ControlType << " scale "
+            << eng::Time::timeScale << " talking " << Talking();
         if (Scene() != next) {
             Screenshot("stuck_in_" + Scene());
             for (float dx : {-0.5f, 0.f, 0.5f})
                 for (auto* c : eng::Physics2D::OverlapPointAll({Feet().x + dx, Feet().y + 0.2f}))
-                    ADD_FAILURE() << "by the cat " << dx << ": " << c->gameObject()->name << " trigger " << c->isTrigger;
+                    ADD_FAILURE() << "by the cat " << dx << ": " << c->gameObject()->name << " trigger "
+                                  << c->isTrigger;
             for (auto* c : eng::Physics2D::OverlapPointAll({direction > 0 ? 8.8f : -8.8f, -3.2f}))
                 ADD_FAILURE() << "under the tap: " << c->gameObject()->name << " z " << c->transform().position().z;
         }
@@ -326,18 +331,29 @@ protected:
         while (chart && !chart->finished() && Scene() == "47") {
             const double now = chart->chartSeconds();
             if (release) {
-                if (by == By::Taps) eng::InputFeed::Push({eng::InputEvent::Kind::MouseUp, 0, 0, 0, {laneX[release - 1], -1.9f}, true});
+                if (by == By::Taps)
+                    eng::InputFeed::Push({eng::InputEvent::Kind::MouseUp, 0, 0, 0, {laneX[release - 1], -1.9f}, true});
                 else if (by == By::Keys) eng::InputFeed::Key("asdf"[release - 1], false);
-                else eng::InputFeed::PadButtonEvent(1, std::vector<eng::PadButton>{eng::PadButton::LeftShoulder, eng::PadButton::DpadDown,
-                                                                                   eng::PadButton::South, eng::PadButton::RightShoulder}[release - 1], false);
+                else
+                    eng::InputFeed::PadButtonEvent(
+                        1,
+                        std::vector<eng::PadButton>{eng::PadButton::LeftShoulder, eng::PadButton::DpadDown,
+                                                    eng::PadButton::South, eng::PadButton::RightShoulder}[release - 1],
+                        false);
                 release = 0;
             } else if (next < static_cast<int>(notes.size()) && now >= notes[next].spawn + kFall - 1.5 / 60) {
                 const int lane = notes[next].lane;
                 if (next >= miss) {
-                    if (by == By::Taps) eng::InputFeed::Push({eng::InputEvent::Kind::MouseDown, 0, 0, 0, {laneX[lane - 1], -1.9f}, true});
+                    if (by == By::Taps)
+                        eng::InputFeed::Push(
+                            {eng::InputEvent::Kind::MouseDown, 0, 0, 0, {laneX[lane - 1], -1.9f}, true});
                     else if (by == By::Keys) eng::InputFeed::Key("asdf"[lane - 1], true);
-                    else eng::InputFeed::PadButtonEvent(1, std::vector<eng::PadButton>{eng::PadButton::LeftShoulder, eng::PadButton::DpadDown,
-                                                                                       eng::PadButton::South, eng::PadButton::RightShoulder}[lane - 1], true);
+                    else
+                        eng::InputFeed::PadButtonEvent(
+                            1,
+                            std::vector<eng::PadButton>{eng::PadButton::LeftShoulder, eng::PadButton::DpadDown,
+                                                        eng::PadButton::South, eng::PadButton::RightShoulder}[lane - 1],
+                            true);
                     release = lane;
                 }
                 ++next;
@@ -361,7 +377,8 @@ protected:
             auto* panel = GameObject::Find("panelView")->GetComponent<sc48_elevatorControl>();
             const int button = floor == 2 ? 0 : 2;
             const bool keys = by == By::Keys;
-            for (int i = 0; i < 3 && panel->_count != button; ++i) Step(panel->_count < button ? (keys ? "down" : "dpaddown") : (keys ? "up" : "dpadup"));
+            for (int i = 0; i < 3 && panel->_count != button; ++i)
+                Step(panel->_count < button ? (keys ? "down" : "dpaddown") : (keys ? "up" : "dpadup"));
             EXPECT_EQ(panel->_count, button);
             EXPECT_TRUE(Active("panelView/h" + std::to_string(button))) << "the selection is shown";
             Confirm();
@@ -386,8 +403,17 @@ protected:
             for (int target : {2, 7, 12, 5}) {
                 for (int i = 0; i < 6 && pad->_chooseButton != target; ++i) {
                     const int c = pad->_chooseButton;
-                    if (keys) Key((target - c) >= 4 ? "down" : (c - target) >= 4 ? "up" : target > c ? "right" : "left", 0.15);
-                    else Stick((target - c) >= 4 ? "lefty -1" : (c - target) >= 4 ? "lefty 1" : target > c ? "leftx 1" : "leftx -1");
+                    if (keys)
+                        Key((target - c) >= 4   ? "down"
+                            : (c - target) >= 4 ? "up"
+                            : target > c        ? "right"
+                                                : "left",
+                            0.15);
+                    else
+                        Stick((target - c) >= 4   ? "lefty -1"
+                              : (c - target) >= 4 ? "lefty 1"
+                              : target > c        ? "leftx 1"
+                                                  : "leftx -1");
                     For(0.3);
                 }
                 ASSERT_EQ(pad->_chooseButton, target);
@@ -571,7 +597,7 @@ void Chapter4::PuzzlesWithoutThePointer(const std::string& padName, int miss) {
     if (by == By::Keys) {
         PrepareSave();
         Launch(padName);
-        Continue("41");  // "Continue" by the menu keys
+        Continue("41");      // "Continue" by the menu keys
         Key("right", 0.05);  // the keyboard in hand
     } else {
         EnterRoom(padName, "41", {});

@@ -19,7 +19,7 @@ using eng::GameObject;
 using eng::InputFeed;
 
 // What the earlier chapters leave: the demo chapter's entries at their final values.
-constexpr std::pair<int, int> kEarlier[] = {{1, 1}, {2, 2}, {3, 1}, {4, 3}, {6, 3}, {7, 2}, {10, 2}, {11, 3},
+constexpr std::pair<int, int> kEarlier[] = {{1, 1},  {2, 2},  {3, 1},  {4, 3},  {6, 3},  {7, 2},  {10, 2},  {11, 3},
                                             {12, 3}, {14, 2}, {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2}};
 
 enum class Hands { Touch, Keys, Pad };
@@ -92,30 +92,33 @@ protected:
     void FightOnTheFloor(Hands hands, double seconds = 150) {
         int sinceThrow = 100;
         bool released = true;
-        Until([&] {
-            if (Scene() != "66") return true;
-            if (!released) Throw(hands, false), released = true;
-            float x = Machine()->transform().position().x;
-            float target = 0;
-            if (Control()->_holdOilcan) target = x < 0 ? -1.2f : 1.2f;
-            else {
-                float best = 99;
-                for (const char* can : {"065_oilcan0", "065_oilcan1"}) {
-                    GameObject* c = GameObject::Find(can);
-                    if (c && c->activeInHierarchy() && std::fabs(c->transform().position().x - x) < std::fabs(best - x))
-                        best = c->transform().position().x;
+        Until(
+            [&] {
+                if (Scene() != "66") return true;
+                if (!released) Throw(hands, false), released = true;
+                float x = Machine()->transform().position().x;
+                float target = 0;
+                if (Control()->_holdOilcan) target = x < 0 ? -1.2f : 1.2f;
+                else {
+                    float best = 99;
+                    for (const char* can : {"065_oilcan0", "065_oilcan1"}) {
+                        GameObject* c = GameObject::Find(can);
+                        if (c && c->activeInHierarchy() &&
+                            std::fabs(c->transform().position().x - x) < std::fabs(best - x))
+                            best = c->transform().position().x;
+                    }
+                    target = best == 99 ? 0.f : best;
                 }
-                target = best == 99 ? 0.f : best;
-            }
-            int dir = std::fabs(target - x) < 0.3f ? 0 : target > x ? 1 : -1;
-            Steer(hands, dir);
-            if (++sinceThrow > 20 && dir == 0 && Control()->_holdOilcan && Control()->_life > 0) {
-                Throw(hands, true);
-                released = false;
-                sinceThrow = 0;
-            }
-            return Boss()->_life <= 0;
-        }, seconds);
+                int dir = std::fabs(target - x) < 0.3f ? 0 : target > x ? 1 : -1;
+                Steer(hands, dir);
+                if (++sinceThrow > 20 && dir == 0 && Control()->_holdOilcan && Control()->_life > 0) {
+                    Throw(hands, true);
+                    released = false;
+                    sinceThrow = 0;
+                }
+                return Boss()->_life <= 0;
+            },
+            seconds);
         Steer(hands, 0);
         if (!released) Throw(hands, false);
     }
@@ -202,7 +205,7 @@ TEST_F(Chapter5, TheChapterByTapsFromTheCellarToTheEndingAndContinue) {
     Use(1.4f, 1.0f, 217, 2);
     TapOut(5.8f, 1.6f, "63");
     Arrive("63", "room_63");
-    Look(-1.6f, -0.7f);  // no key yet
+    Look(-1.6f, -0.7f);        // no key yet
     Use(3.5f, -1.2f, 209, 2);  // the crate under the hook
     Use(3.5f, 2.5f, 212, 1);
     TapOut(7.3f, 1.6f, "64");
@@ -250,13 +253,16 @@ TEST_F(Chapter5, TheChapterByTapsFromTheCellarToTheEndingAndContinue) {
 class Chapter5Buttons : public Chapter5 {
 protected:
     void Walk(float x) { pad_ ? StickTo(x) : ArrowsTo(x); }
-    void WalkOut(float direction, const std::string& next) { pad_ ? StickOut(direction, next) : ArrowsOut(direction, next); }
+    void WalkOut(float direction, const std::string& next) {
+        pad_ ? StickOut(direction, next) : ArrowsOut(direction, next);
+    }
     void UseThing(const std::string& tip) { pad_ ? UseTip(tip) : UseTipByKey(tip); }
     void Hear() { pad_ ? ListenPad() : ListenKeys(); }
     // Uses the tip and waits for the table to show it.
     void Do(const std::string& tip, int entry, int value) {
         UseThing(tip);
-        EXPECT_TRUE(Until([&] { return Entry(entry) == value; }, 2)) << tip << ": entry " << entry << " is " << Entry(entry);
+        EXPECT_TRUE(Until([&] { return Entry(entry) == value; }, 2))
+            << tip << ": entry " << entry << " is " << Entry(entry);
         Hear();
     }
     void Go(const std::string& tip, const std::string& next) {
@@ -386,7 +392,8 @@ TEST_F(Chapter5, QuitInThePumpRoomThenContinue) {
     For(0.8);
     TapScreen(640, 210);  // "Continue"
     Arrive("57");
-    for (auto [entry, value] : {std::pair{235, 3}, {203, 1}, {210, 2}, {214, 1}}) EXPECT_EQ(Entry(entry), value) << entry;
+    for (auto [entry, value] : {std::pair{235, 3}, {203, 1}, {210, 2}, {214, 1}})
+        EXPECT_EQ(Entry(entry), value) << entry;
     Use(3.8f, -0.9f, 210, 3);
     WalkOut(-8.8f, -3.2f, "56");
     Arrive("56");

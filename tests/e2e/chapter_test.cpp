@@ -48,14 +48,14 @@ protected:
     }
     void LaneToMarket() {
         Arrive("3", "room_3");
-        Look(-3.3f, -0.2f);  // the mailbox
-        Look(7.6f, -0.3f);   // the latched gate says why
+        Look(-3.3f, -0.2f);     // the mailbox
+        Look(7.6f, -0.3f);      // the latched gate says why
         Use(5.5f, 0.1f, 1, 1);  // the latch
         EXPECT_TRUE(Active("gateOpen"));
         WalkOut(8.8f, -3.2f, "4");
 
         Arrive("4", "room_4");
-        Look(-2.2f, -0.6f);  // the duck
+        Look(-2.2f, -0.6f);      // the duck
         Use(3.6f, -0.4f, 3, 1);  // the crank lowers the bridge
         EXPECT_TRUE(Active("bridgeDown"));
         WalkOut(8.8f, -3.2f, "5");
@@ -97,20 +97,20 @@ protected:
         Use(3.2f, 0.1f, 20, 2);    // into the machine
         EXPECT_EQ(Entry(11), 1);   // the ear plugs drop
         Use(3.2f, -1.6f, 11, 2);
-        Use(-6.2f, 0.75f, 6, 2);   // the yard key
-        Look(0.0f, 2.0f);          // the timetable
+        Use(-6.2f, 0.75f, 6, 2);  // the yard key
+        Look(0.0f, 2.0f);         // the timetable
         WalkOut(8.8f, -3.2f, "10");
 
         Arrive("10", "room_10");
-        Look(-1.6f, 1.4f);         // the laundry
-        Use(7.4f, -0.2f, 6, 3);    // the yard key opens the hall
+        Look(-1.6f, 1.4f);       // the laundry
+        Use(7.4f, -0.2f, 6, 3);  // the yard key opens the hall
         WalkOut(8.8f, -3.2f, "11");
 
         Arrive("11", "room_11");
         EXPECT_TRUE(Carried("008_earplugBig"));  // the bar shows what the cat carries
         EXPECT_TRUE(Carried("009_earPlug"));
-        EXPECT_FALSE(Carried("009_key2"));       // used at the yard gate
-        Use(0.2f, -3.9f, 12, 2);   // the token in front of the seats
+        EXPECT_FALSE(Carried("009_key2"));  // used at the yard gate
+        Use(0.2f, -3.9f, 12, 2);            // the token in front of the seats
         EXPECT_TRUE(Carried("011_coint"));
         Use(-2.8f, 0.4f, 10, 2);   // ear muffs on at the backstage door
         Use(-6.0f, -0.1f, 11, 3);  // ear plugs for the drummer
@@ -123,23 +123,23 @@ protected:
         EXPECT_EQ(Entry(18), 2);   // gives a light bulb
         EXPECT_TRUE(Carried("011_light"));
         EXPECT_FALSE(Carried("011_coint"));
-        Look(0.0f, 1.0f);          // the mirror
+        Look(0.0f, 1.0f);  // the mirror
         WalkOut(-8.8f, -3.2f, "11");
         Arrive("11");
         EXPECT_EQ(gameManager::Ins()->_doorNum, 3);
         TapOut(-2.8f, 0.4f, "11_1");
 
         Arrive("11_1", "room_11_1");
-        Look(-3.0f, 0.2f);         // the costumes
-        Use(2.4f, -2.6f, 14, 2);   // the paper mops the puddle
-        Use(5.2f, -0.6f, 19, 1);   // the chalk
+        Look(-3.0f, 0.2f);        // the costumes
+        Use(2.4f, -2.6f, 14, 2);  // the paper mops the puddle
+        Use(5.2f, -0.6f, 19, 1);  // the chalk
         WalkOut(-8.8f, -3.2f, "11");
         Arrive("11");
-        Use(6.6f, 0.6f, 18, 3);    // the bulb lights the stairs
+        Use(6.6f, 0.6f, 18, 3);  // the bulb lights the stairs
         TapOut(6.6f, 0.6f, "12");
 
         Arrive("12", "room_12");
-        Look(4.4f, -0.9f);          // the pigeons... and then the drum
+        Look(4.4f, -0.9f);  // the pigeons... and then the drum
         Use(4.4f, -0.9f, 15, 3);
         Use(-2.4f, 1.75f, 110, 1);  // the propeller from the nest
         Use(6.4f, -1.3f, 110, 2);   // on the plane
@@ -164,7 +164,6 @@ protected:
         }
         TapOut(0.0f, -2.6f, "0");  // back to the title
     }
-
 };
 
 TEST_F(Chapter, TheWholeChapterByTapsFromNewGameToTheEnd) {
@@ -231,7 +230,7 @@ TEST_F(Chapter, TheFirstRoomsWithThePadOnlyFromNewGame) {
     Press("south");  // "New Game" holds the frame
     Arrive("1");
     gameManager* gm = gameManager::Ins();
-    ListenPad();  // the kitchen's intro
+    ListenPad();            // the kitchen's intro
     StickTo(-4.0f, -3.8f);  // in front of the table
     StickTo(6.0f);
     For(0.5);

@@ -77,8 +77,8 @@ TEST(CommandLine, BadArgumentsSayWhatInOneLineAndExitTwo) {
 TEST(CommandLine, ASceneOpenedByNameIsPlayable) {
     TempDir data;
     data.Write("tap.script", "3s pointer down world 5.9 0.15\n3.1s pointer up world 5.9 0.15\n");
-    GameRun run = RunGame({"--headless", "--data-dir", data.path(), "--scene", "2", "--frames", "900",
-                           "--input-script", data.path() + "/tap.script"});
+    GameRun run = RunGame({"--headless", "--data-dir", data.path(), "--scene", "2", "--frames", "900", "--input-script",
+                           data.path() + "/tap.script"});
     EXPECT_FALSE(run.hung);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     auto save = eng::Files::ReadAll(data.path() + "/savedatas/savedata.sav");

@@ -43,11 +43,11 @@ TEST(Editions, TheLastChapterPlaysInTheFullEditionOnly) {
     testing_support::TempDir data;
     for (const char* scene : {"54", "66", "68"}) {
         SCOPED_TRACE(scene);
-        auto full = testing_support::RunGame({"--headless", "--frames", "5", "--edition", "full", "--scene", scene,
-                                              "--data-dir", data.path()});
+        auto full = testing_support::RunGame(
+            {"--headless", "--frames", "5", "--edition", "full", "--scene", scene, "--data-dir", data.path()});
         EXPECT_EQ(full.exitCode, 0) << full.output;
-        auto demo = testing_support::RunGame({"--headless", "--frames", "5", "--edition", "demo", "--scene", scene,
-                                              "--data-dir", data.path()});
+        auto demo = testing_support::RunGame(
+            {"--headless", "--frames", "5", "--edition", "demo", "--scene", scene, "--data-dir", data.path()});
         EXPECT_NE(demo.exitCode, 0) << demo.output;
         EXPECT_NE(demo.output.find("in the catalogue"), std::string::npos) << demo.output;
     }

@@ -188,12 +188,14 @@ TEST_F(OptionsRun, ByAPadAloneFromThePauseMenuAndKeptAfterARestart) {
     Button(PadButton::South);
     ASSERT_TRUE(PageOpen());
     // The stick steps as the direction pad does.
-    StepTo([] {
-        InputFeed::PadAxisEvent(1, eng::PadAxis::LeftX, -1);
-        App::RunFrames(2);
-        InputFeed::PadAxisEvent(1, eng::PadAxis::LeftX, 0);
-        App::RunFrames(8);
-    }, "music");
+    StepTo(
+        [] {
+            InputFeed::PadAxisEvent(1, eng::PadAxis::LeftX, -1);
+            App::RunFrames(2);
+            InputFeed::PadAxisEvent(1, eng::PadAxis::LeftX, 0);
+            App::RunFrames(8);
+        },
+        "music");
     while (SliderValue("music") > 70) Button(PadButton::DpadLeft);
     EXPECT_FLOAT_EQ(SliderValue("music"), 70);
     StepTo([] { Button(PadButton::DpadDown); }, "sound");

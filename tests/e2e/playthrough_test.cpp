@@ -96,7 +96,7 @@ TEST_F(Playthrough, NewGameThroughTheDoorThenContinueAndQuit) {
     PlayUntil(12);
     ASSERT_EQ(Scene(), "1");
     gameManager* gm = gameManager::Ins();
-    EXPECT_EQ(gm->table()[23], 1300);  // a new game's table
+    EXPECT_EQ(gm->table()[23], 1300);                               // a new game's table
     EXPECT_NEAR(Player()->transform().position().x, -4.6f, 0.01f);  // the start marker
 
     PlayUntil(15.8);
@@ -186,10 +186,11 @@ TEST_P(MenusByKeysAndPads, NewGamePauseSaveQuitToTitleAndContinue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, MenusByKeysAndPads,
-                         ::testing::Values("", "Xbox Wireless Controller", "PS4 Controller"),
-                         [](const auto& info) {
+                         ::testing::Values("", "Xbox Wireless Controller", "PS4 Controller"), [](const auto& info) {
                              std::string p = info.param;
-                             return p.empty() ? std::string("Keyboard") : p.substr(0, 3) == "Xbo" ? std::string("Xbox") : std::string("PlayStation");
+                             return p.empty()                 ? std::string("Keyboard")
+                                    : p.substr(0, 3) == "Xbo" ? std::string("Xbox")
+                                                              : std::string("PlayStation");
                          });
 
 // A phone has only a finger: the same way through, touches only, on a

@@ -168,19 +168,23 @@ protected:
         ASSERT_TRUE(Until([&] { return Scene() == next; }, 5)) << "stuck in " << Scene();
     }
 
-
     // ---- the pad ----
-    void Pad(const std::string& events) { Play(events); For(0.1); }
+    void Pad(const std::string& events) {
+        Play(events);
+        For(0.1);
+    }
     // Walks with the left stick until the cat's feet pass `x` (and then `y`).
     void StickTo(float x, std::optional<float> y = {}) {
         float from = Feet().x;
         Pad(std::string("0.02s pad 1 axis leftx ") + (x > from ? "1" : "-1") + "\n");
-        EXPECT_TRUE(Until([&] { return x > from ? Feet().x >= x : Feet().x <= x; }, 12)) << Scene() << " x " << Feet().x;
+        EXPECT_TRUE(Until([&] { return x > from ? Feet().x >= x : Feet().x <= x; }, 12))
+            << Scene() << " x " << Feet().x;
         Pad("0.02s pad 1 axis leftx 0\n");
         if (!y) return;
         float fromY = Feet().y;
         Pad(std::string("0.02s pad 1 axis lefty ") + (*y > fromY ? "1" : "-1") + "\n");
-        EXPECT_TRUE(Until([&] { return *y > fromY ? Feet().y >= *y : Feet().y <= *y; }, 8)) << Scene() << " y " << Feet().y;
+        EXPECT_TRUE(Until([&] { return *y > fromY ? Feet().y >= *y : Feet().y <= *y; }, 8))
+            << Scene() << " y " << Feet().y;
         Pad("0.02s pad 1 axis lefty 0\n");
     }
     void StickOut(float direction, const std::string& next) {
@@ -222,7 +226,8 @@ protected:
         std::string text;
         int frame = 2;
         for (const char* key : keys) {
-            text += std::to_string(frame) + " key down " + key + "\n" + std::to_string(frame + 2) + " key up " + key + "\n";
+            text +=
+                std::to_string(frame) + " key down " + key + "\n" + std::to_string(frame + 2) + " key up " + key + "\n";
             frame += 10;
         }
         Play(text);
@@ -230,20 +235,25 @@ protected:
     }
 
     // ---- the keyboard ----
-    void KeyEvents(const std::string& events) { Play(events); For(0.1); }
+    void KeyEvents(const std::string& events) {
+        Play(events);
+        For(0.1);
+    }
     // Walks with the arrow keys until the cat's feet pass `x` (and then `y`).
     void ArrowsTo(float x, std::optional<float> y = {}) {
         float from = Feet().x;
         const std::string arrow = x > from ? "right" : "left";
         KeyEvents("0.02s key down " + arrow + "\n");
-        EXPECT_TRUE(Until([&] { return x > from ? Feet().x >= x : Feet().x <= x; }, 12)) << Scene() << " x " << Feet().x;
+        EXPECT_TRUE(Until([&] { return x > from ? Feet().x >= x : Feet().x <= x; }, 12))
+            << Scene() << " x " << Feet().x;
         KeyEvents("0.02s key up " + arrow + "\n");
         For(0.4);  // the keys' axis falls back to rest
         if (!y) return;
         float fromY = Feet().y;
         const std::string upDown = *y > fromY ? "up" : "down";
         KeyEvents("0.02s key down " + upDown + "\n");
-        EXPECT_TRUE(Until([&] { return *y > fromY ? Feet().y >= *y : Feet().y <= *y; }, 8)) << Scene() << " y " << Feet().y;
+        EXPECT_TRUE(Until([&] { return *y > fromY ? Feet().y >= *y : Feet().y <= *y; }, 8))
+            << Scene() << " y " << Feet().y;
         KeyEvents("0.02s key up " + upDown + "\n");
         For(0.4);
     }
@@ -270,7 +280,8 @@ protected:
         auto* picture = GameObject::Find(icon)->GetComponent<eng::SpriteRenderer>();
         ASSERT_NE(picture, nullptr);
         ASSERT_TRUE(picture->sprite.value());
-        EXPECT_EQ(picture->sprite.value()->path, "art/ui/key_" + std::to_string(button) + ".svg") << "a keycap, not the pad's letter";
+        EXPECT_EQ(picture->sprite.value()->path, "art/ui/key_" + std::to_string(button) + ".svg")
+            << "a keycap, not the pad's letter";
         if (!shot.empty()) Screenshot(shot);
         Type(key.empty() ? std::to_string(button) : key);
     }

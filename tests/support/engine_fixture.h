@@ -47,8 +47,10 @@ private:
 class PointerSeams {
 public:
     PointerSeams()
-        : toWorld_(eng::Pointer::screenToWorld), toScreen_(eng::Pointer::worldToScreen),
-          hit_(eng::Pointer::interfaceHit), sortKey_(eng::Pointer::sortKey) {}
+        : toWorld_(eng::Pointer::screenToWorld),
+          toScreen_(eng::Pointer::worldToScreen),
+          hit_(eng::Pointer::interfaceHit),
+          sortKey_(eng::Pointer::sortKey) {}
     ~PointerSeams() {
         eng::Pointer::Reset();
         eng::Pointer::screenToWorld = toWorld_;

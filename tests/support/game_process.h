@@ -29,8 +29,8 @@ struct GameRun {
 
 struct GameLaunch {
     std::vector<std::string> args;
-    bool display = false;           // false: no display and no video driver named
-    std::vector<int> signals;       // sent once `signalAfter` was printed
+    bool display = false;      // false: no display and no video driver named
+    std::vector<int> signals;  // sent once `signalAfter` was printed
     std::string signalAfter = "playing scene";
     double limitSeconds = 60;
 };

@@ -37,8 +37,7 @@ protected:
         Frames(1);
     }
     eng::GameObject* Find(const char* path) { return eng::GameObject::Find(path); }
-    template <class T>
-    T* Get(const char* path) {
+    template <class T> T* Get(const char* path) {
         auto* go = Find(path);
         return go ? go->GetComponent<T>() : nullptr;
     }
@@ -93,8 +92,8 @@ inline std::string CrateUnderCanvas(const std::string& crateProbe, const std::st
            "  - name: crate\n"
            "    components:\n"
            "      - BoxCollider2D: { size: [4, 4] }\n"
-           "      - " + crateProbe + ": {}\n" +
-           objects + Canvas1280(canvasChildren);
+           "      - " +
+           crateProbe + ": {}\n" + objects + Canvas1280(canvasChildren);
 }
 
 }  // namespace testing_support

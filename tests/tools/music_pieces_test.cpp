@@ -39,7 +39,8 @@ bool Decode(const std::string& path, Piece& out) {
 class MusicPieces : public ::testing::TestWithParam<int> {};
 
 TEST_P(MusicPieces, AreLongStereoUnclippedAndLoopWithoutAClick) {
-    const std::string path = std::string(PAWPRINTS_BUILT_ASSETS) + "/audio/bgm/bgm" + std::to_string(GetParam()) + ".ogg";
+    const std::string path =
+        std::string(PAWPRINTS_BUILT_ASSETS) + "/audio/bgm/bgm" + std::to_string(GetParam()) + ".ogg";
     Piece p;
     ASSERT_TRUE(Decode(path, p)) << path;
     EXPECT_EQ(p.rate, 44100);

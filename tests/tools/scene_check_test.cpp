@@ -21,16 +21,15 @@ std::vector<scene_check::Finding> Check(const std::string& assets) {
 }
 
 bool Has(const std::vector<scene_check::Finding>& all, const std::string& scene, const std::string& part) {
-    return std::any_of(all.begin(), all.end(), [&](auto& f) {
-        return f.scene == scene && f.what.find(part) != std::string::npos;
-    });
+    return std::any_of(all.begin(), all.end(),
+                       [&](auto& f) { return f.scene == scene && f.what.find(part) != std::string::npos; });
 }
 
 TEST(SceneCheck, ReportsEachKindOfMistake) {
     auto findings = Check(std::string(PAWPRINTS_TEST_DATA) + "/scene_check");
     std::string all;
     for (auto& f : findings) all += f.scene + ": " + f.what + "\n";
-    EXPECT_TRUE(Has(findings, "broken", "_gameObjct")) << all;                   // unknown field
+    EXPECT_TRUE(Has(findings, "broken", "_gameObjct")) << all;  // unknown field
     EXPECT_TRUE(Has(findings, "hall", "\"attic\", which is not in the catalogue")) << all;
     EXPECT_TRUE(Has(findings, "hall", "\"yard\" door 2, but \"yard\" has no marker")) << all;
     EXPECT_TRUE(Has(findings, "hall", "entry 7 is written by \"hall\", \"yard\"")) << all;
@@ -46,7 +45,7 @@ TEST(SceneCheck, ReportsEachKindOfMistake) {
     EXPECT_FALSE(Has(findings, "yard", "reads entry 250")) << all;
     EXPECT_TRUE(Has(findings, "annex", "\"yard\" door 3, but \"yard\" has no marker")) << all;
     EXPECT_FALSE(Has(findings, "annex", "unbuilt")) << all;  // listed, not written yet
-    EXPECT_EQ(findings.size(), 15u) << all;  // dialogue 2 misses in six languages
+    EXPECT_EQ(findings.size(), 15u) << all;                  // dialogue 2 misses in six languages
 }
 
 TEST(SceneCheck, TheGamesCatalogueHasNoFinding) {

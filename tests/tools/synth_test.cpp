@@ -28,7 +28,11 @@ TEST(Synth, ParsesNotesChordsRestsAndRepeats) {
 }
 
 TEST(Synth, FaultsNameTheirLine) {
-    struct Case { const char* text; int line; const char* says; };
+    struct Case {
+        const char* text;
+        int line;
+        const char* says;
+    };
     const Case cases[] = {
         {"voice a\nC4 H4\n", 2, "unknown note"},
         {"voice a\n\nC4:0\n", 3, "length"},
@@ -65,7 +69,7 @@ TEST(Synth, RendersTheScoreLengthAsPcmWav) {
     float peak = 0;
     for (float x : samples) peak = std::max(peak, std::abs(x));
     EXPECT_GT(peak, 0.1f);
-    EXPECT_LE(peak, 0.95f + 1e-6f);  // a five-note chord is limited, not clipped
+    EXPECT_LE(peak, 0.95f + 1e-6f);        // a five-note chord is limited, not clipped
     EXPECT_EQ(synth::Render(s), samples);  // reproducible builds
 
     std::string wav = synth::EncodeWav(samples, s.rate);
@@ -105,7 +109,8 @@ double Power(const std::vector<float>& x, int channels, int channel, size_t from
 
 double Rms(const std::vector<float>& x, int channels, int channel, size_t from, size_t n) {
     double sum = 0;
-    for (size_t i = 0; i < n; ++i) sum += double(x[(from + i) * channels + channel]) * x[(from + i) * channels + channel];
+    for (size_t i = 0; i < n; ++i)
+        sum += double(x[(from + i) * channels + channel]) * x[(from + i) * channels + channel];
     return std::sqrt(sum / double(n));
 }
 
@@ -138,7 +143,10 @@ TEST(Synth, LoudnessMarksSetTheNotesAfterThem) {
 }
 
 TEST(Synth, StereoVoicesSitWhereTheirPanPutsThem) {
-    struct Case { const char* pan; double leftOverRight; };
+    struct Case {
+        const char* pan;
+        double leftOverRight;
+    };
     const Case cases[] = {{"-1", 1e6}, {"0", 1.0}, {"1", 0.0}, {"0.5", 0.414}};
     for (const Case& c : cases) {
         auto s = synth::Parse(std::string("rate 8000\nchannels 2\nvoice a sustain=1 pan=") + c.pan + "\nA4:2\n");
@@ -173,10 +181,11 @@ TEST(Synth, ReverbRingsAfterTheNoteAndALoopsRoomRingsIntoItsStart) {
     auto d = synth::Render(synth::Parse(dry)), w = synth::Render(synth::Parse(wet));
     EXPECT_LT(Rms(d, 1, 0, 4000, 2000), 1e-9);  // half a second after the note: silence
     EXPECT_GT(Rms(w, 1, 0, 4000, 2000), 1e-3);  // the room still rings
-    EXPECT_GT(w.size(), d.size());               // and its tail is kept
+    EXPECT_GT(w.size(), d.size());              // and its tail is kept
     // A loop: the note at the end, so the room's ring belongs at the start.
-    auto loop = synth::Render(synth::Parse(std::string("loop\nrate 8000\nvoice a attack=0.001 decay=0.05 sustain=0 "
-                                                       "release=0.01 reverb=1\nr:3.75 C5:0.25\n")));
+    auto loop =
+        synth::Render(synth::Parse(std::string("loop\nrate 8000\nvoice a attack=0.001 decay=0.05 sustain=0 "
+                                               "release=0.01 reverb=1\nr:3.75 C5:0.25\n")));
     ASSERT_EQ(loop.size(), 16000u);
     EXPECT_GT(Rms(loop, 1, 0, 100, 1000), 1e-3);
 }

@@ -27,7 +27,8 @@ eng::Image Shrink(const eng::Image& src, int height) {
             unsigned sum[4] = {0, 0, 0, 0}, n = 0;
             for (int sy = y0; sy < y1; ++sy)
                 for (int sx = x0; sx < x1; ++sx, ++n)
-                    for (int c = 0; c < 4; ++c) sum[c] += src.pixels[(static_cast<size_t>(sy) * src.width + sx) * 4 + c];
+                    for (int c = 0; c < 4; ++c)
+                        sum[c] += src.pixels[(static_cast<size_t>(sy) * src.width + sx) * 4 + c];
             for (int c = 0; c < 4; ++c)
                 out.pixels[(static_cast<size_t>(y) * width + x) * 4 + c] = static_cast<uint8_t>(sum[c] / n);
         }

@@ -37,16 +37,16 @@ constexpr ExitKind kExits[] = {
 };
 // The components that write a table entry, with their index field.
 constexpr std::pair<const char*, const char*> kWriters[] = {
-    {"click_changeGM", "_i1"},     {"OnEn_changeGM", "_i1"},       {"OnDis_changeGM", "_i1"},
-    {"collNameChangeGM", "_i1"},   {"OnEn_ifGM_changeGM", "_i1"},  {"OnEn_randomChangeGM", "_GM"},
+    {"click_changeGM", "_i1"},    {"OnEn_changeGM", "_i1"},      {"OnDis_changeGM", "_i1"},
+    {"collNameChangeGM", "_i1"},  {"OnEn_ifGM_changeGM", "_i1"}, {"OnEn_randomChangeGM", "_GM"},
     {"OnEn_itemMoveToUI", "_i1"},  // a pick-up flying into the item bar
 };
 
 // The components that read a table entry, with their index fields.
 constexpr std::pair<const char*, const char*> kReaders[] = {
-    {"OnEn_GMShowObject", "_i"},   {"OnEn_GMhideObject", "_i"},   {"OnDis_GMShowObject", "_i"},
-    {"Update_GMShowObject", "_i"}, {"Update_GMHideObject", "_i"}, {"Update_GmShowHide", "_gm1"},
-    {"Update_GmShowHide", "_gm2"}, {"clickGMShowObject", "_i"},   {"collGMShowObject", "_i"},
+    {"OnEn_GMShowObject", "_i"},   {"OnEn_GMhideObject", "_i"},    {"OnDis_GMShowObject", "_i"},
+    {"Update_GMShowObject", "_i"}, {"Update_GMHideObject", "_i"},  {"Update_GmShowHide", "_gm1"},
+    {"Update_GmShowHide", "_gm2"}, {"clickGMShowObject", "_i"},    {"collGMShowObject", "_i"},
     {"OnEn_GMchangeAnima", "_i"},  {"OnEn_ifGM_changeGM", "_if1"},
 };
 // The fields that name a sorting layer: every renderer's, and the one
@@ -66,8 +66,8 @@ struct Room {
     std::string name;
     std::shared_ptr<eng::SceneDesc> desc;
     std::vector<Exit> exits;
-    std::map<int, int> writes;  // entry -> line of the first write
-    std::vector<std::pair<int, int>> reads;  // entry, line
+    std::map<int, int> writes;                        // entry -> line of the first write
+    std::vector<std::pair<int, int>> reads;           // entry, line
     std::vector<std::pair<std::string, int>> layers;  // sorting layer named, line
     std::set<int> dialogues, labels;
     const ComponentDesc* floor = nullptr;  // the clickScene
@@ -97,7 +97,8 @@ void Collect(const ObjectDesc& o, Room& room) {
     for (const ComponentDesc& c : o.components) {
         const std::string& type = c.type->name;
         for (const ExitKind& e : kExits)
-            if (type == e.type) room.exits.push_back({TextField(c.fields, e.scene), IntField(c.fields, e.door, 0), c.line});
+            if (type == e.type)
+                room.exits.push_back({TextField(c.fields, e.scene), IntField(c.fields, e.door, 0), c.line});
         for (auto& [writer, field] : kWriters)
             if (type == writer) room.writes.emplace(IntField(c.fields, field, -1), c.line);
         for (auto& [reader, field] : kReaders)
@@ -145,8 +146,7 @@ std::map<int, std::set<std::string>> ReadOwners(const std::string& file, std::ve
         Yaml entries = Yaml::ParseFile(file)["entries"];
         for (auto [key, value] : entries) {
             int entry = std::stoi(key.Scalar());
-            if (TextField(value, "purpose").empty())
-                out.push_back({file, "entry " + key.Scalar() + " has no purpose"});
+            if (TextField(value, "purpose").empty()) out.push_back({file, "entry " + key.Scalar() + " has no purpose"});
             for (Yaml room : value["rooms"]) owners[entry].insert(room.Scalar());
         }
     } catch (const std::exception& e) {
@@ -222,8 +222,8 @@ std::vector<Finding> CheckCatalogue(const std::string& assets) {
             std::string field = "_positon" + std::to_string(e.door);
             std::string marker = TextField(target->second.floor->fields, field.c_str());
             if (marker.empty() || !HasPath(*target->second.desc, marker))
-                out.push_back({name, at + "exit to \"" + e.target + "\" door " + std::to_string(e.door) +
-                                         ", but \"" + e.target + "\" has no marker for that door"});
+                out.push_back({name, at + "exit to \"" + e.target + "\" door " + std::to_string(e.door) + ", but \"" +
+                                         e.target + "\" has no marker for that door"});
         }
     }
 
@@ -276,8 +276,8 @@ std::vector<Finding> CheckCatalogue(const std::string& assets) {
             }
             for (int id : rooms[name].labels)
                 if (id < 0 || NgTextMeshMgr::GetText(static_cast<PropertyLanguageIndex>(id)).empty())
-                    out.push_back({name, "label " + std::to_string(id) + " has no text in language " +
-                                             std::to_string(language)});
+                    out.push_back(
+                        {name, "label " + std::to_string(id) + " has no text in language " + std::to_string(language)});
         }
     }
     NgTextMeshMgr::Internal_Reset();

@@ -56,8 +56,8 @@ struct Token {
 
 // Loudness marks and the velocity they set.
 bool Dynamic(const std::string& tok, double& velocity) {
-    static const std::map<std::string, double> kMarks = {{"pp", 0.3}, {"p", 0.45}, {"mp", 0.6},
-                                                         {"mf", 0.75}, {"f", 0.9}, {"ff", 1.0}};
+    static const std::map<std::string, double> kMarks = {{"pp", 0.3},  {"p", 0.45}, {"mp", 0.6},
+                                                         {"mf", 0.75}, {"f", 0.9},  {"ff", 1.0}};
     auto it = kMarks.find(tok);
     if (it == kMarks.end()) return false;
     velocity = it->second;
@@ -68,8 +68,14 @@ bool Dynamic(const std::string& tok, double& velocity) {
 void ParseNotes(const std::vector<Token>& toks, size_t& i, Voice& v, bool nested, double& velocity) {
     while (i < toks.size()) {
         const Token& t = toks[i];
-        if (t.text == "|") { ++i; continue; }
-        if (Dynamic(t.text, velocity)) { ++i; continue; }
+        if (t.text == "|") {
+            ++i;
+            continue;
+        }
+        if (Dynamic(t.text, velocity)) {
+            ++i;
+            continue;
+        }
         if (t.text == "[") {
             ++i;
             Voice inner;
@@ -140,9 +146,7 @@ inline double Oscillator(Wave w, double phase, uint32_t& noise) {
         case Wave::Square: return p < 0.5 ? 1 : -1;
         case Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
         case Wave::Saw: return 2 * p - 1;
-        case Wave::Noise:
-            noise = noise * 1664525u + 1013904223u;
-            return (noise >> 8) / double(1u << 23) - 1.0;
+        case Wave::Noise: noise = noise * 1664525u + 1013904223u; return (noise >> 8) / double(1u << 23) - 1.0;
     }
     return 0;
 }
@@ -156,8 +160,14 @@ double Envelope(const Voice& v, double t, double held) {
     return after < v.release ? v.sustain * (1 - after / v.release) : 0;
 }
 
-void Put16(std::string& out, uint16_t v) { out.push_back(char(v & 0xff)); out.push_back(char(v >> 8)); }
-void Put32(std::string& out, uint32_t v) { Put16(out, v & 0xffff); Put16(out, v >> 16); }
+void Put16(std::string& out, uint16_t v) {
+    out.push_back(char(v & 0xff));
+    out.push_back(char(v >> 8));
+}
+void Put32(std::string& out, uint32_t v) {
+    Put16(out, v & 0xffff);
+    Put16(out, v >> 16);
+}
 
 }  // namespace
 
@@ -170,7 +180,8 @@ double Score::Seconds() const {
 namespace {
 
 // key=value settings of one line, checked against their ranges.
-void ReadSettings(std::stringstream& words, int line, const std::function<void(const std::string&, const std::string&)>& set) {
+void ReadSettings(std::stringstream& words, int line,
+                  const std::function<void(const std::string&, const std::string&)>& set) {
     std::string kv;
     while (words >> kv) {
         auto eq = kv.find('=');
@@ -296,9 +307,8 @@ Score Parse(const std::string& text) {
                 v.name = name;
                 words.clear();
                 words.seekg(settings);
-                ReadSettings(words, line, [&](const std::string& key, const std::string& value) {
-                    SetVoice(v, key, value, line);
-                });
+                ReadSettings(words, line,
+                             [&](const std::string& key, const std::string& value) { SetVoice(v, key, value, line); });
                 s.voices.push_back(std::move(v));
                 index = static_cast<long>(s.voices.size()) - 1;
             }
@@ -318,7 +328,10 @@ Score Parse(const std::string& text) {
         std::string tok;
         while (words >> tok) {
             // Brackets may touch their notes: "[C4" or "E4]x2".
-            while (tok.size() > 1 && tok[0] == '[') { current->tokens.push_back({"[", line}); tok = tok.substr(1); }
+            while (tok.size() > 1 && tok[0] == '[') {
+                current->tokens.push_back({"[", line});
+                tok = tok.substr(1);
+            }
             auto close = tok.find(']');
             if (close != std::string::npos && close > 0) {
                 current->tokens.push_back({tok.substr(0, close), line});
@@ -348,7 +361,8 @@ Score Parse(const std::string& text) {
         for (auto& name : form) {
             size_t k = 1;
             while (k < sections.size() && sections[k].name != name) ++k;
-            if (k == sections.size()) throw ScoreError(formLine, "form names section '" + name + "', which is not written");
+            if (k == sections.size())
+                throw ScoreError(formLine, "form names section '" + name + "', which is not written");
             order.push_back(k);
         }
     }
@@ -363,8 +377,7 @@ Score Parse(const std::string& text) {
         at += lengths[k];
     }
     // Without sections a voice's length is its own; with them, the form's.
-    for (size_t v = 0; v < s.voices.size(); ++v)
-        s.voices[v].beats = sections.size() == 1 ? played[0][v].beats : at;
+    for (size_t v = 0; v < s.voices.size(); ++v) s.voices[v].beats = sections.size() == 1 ? played[0][v].beats : at;
     return s;
 }
 
@@ -378,8 +391,10 @@ public:
         static const int kCombs[] = {1116, 1188, 1277, 1356, 1422, 1491};
         static const int kPasses[] = {556, 441, 341};
         double scale = rate / 44100.0;
-        for (int c : kCombs) combs_.push_back({std::vector<double>(static_cast<size_t>((c + side * 23) * scale) + 1), 0, 0});
-        for (int a : kPasses) passes_.push_back({std::vector<double>(static_cast<size_t>((a + side * 23) * scale) + 1), 0, 0});
+        for (int c : kCombs)
+            combs_.push_back({std::vector<double>(static_cast<size_t>((c + side * 23) * scale) + 1), 0, 0});
+        for (int a : kPasses)
+            passes_.push_back({std::vector<double>(static_cast<size_t>((a + side * 23) * scale) + 1), 0, 0});
         feedback_ = 0.7 + 0.28 * size;
     }
     double Process(double in) {

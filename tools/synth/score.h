@@ -49,9 +49,9 @@ struct ScoreError : std::runtime_error {
 enum class Wave { Sine, Square, Triangle, Saw, Noise };
 
 struct Note {
-    double start = 0;   // beats
-    double length = 1;  // beats
-    double velocity = 1;  // 0..1, from the loudness marks
+    double start = 0;                 // beats
+    double length = 1;                // beats
+    double velocity = 1;              // 0..1, from the loudness marks
     std::vector<double> frequencies;  // empty: a rest
 };
 
@@ -60,10 +60,10 @@ struct Voice {
     Wave wave = Wave::Sine;
     double volume = 0.3;
     double attack = 0.01, decay = 0.1, sustain = 0.7, release = 0.05;  // seconds, level
-    double pan = 0;      // -1 left .. 1 right (stereo scores)
-    double detune = 0;   // cents between two oscillators; 0 is one
-    double reverb = 0;   // send to the room, 0..1
-    double vibrato = 0;  // depth in cents, at 5 Hz
+    double pan = 0;                                                    // -1 left .. 1 right (stereo scores)
+    double detune = 0;                                                 // cents between two oscillators; 0 is one
+    double reverb = 0;                                                 // send to the room, 0..1
+    double vibrato = 0;                                                // depth in cents, at 5 Hz
     std::vector<Note> notes;
     double beats = 0;  // total length
 };
@@ -72,7 +72,7 @@ struct Score {
     double tempo = 120;
     int rate = 22050;
     int channels = 1;
-    bool loop = false;  // wrap the release tail onto the start
+    bool loop = false;                      // wrap the release tail onto the start
     double roomSize = 0.5, roomDamp = 0.4;  // the reverb's room
     std::vector<Voice> voices;
     double Seconds() const;

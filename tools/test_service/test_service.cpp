@@ -16,7 +16,8 @@ namespace {
 bool SafePath(const std::string& p) {
     if (p.empty() || p[0] != '/' || p.find("..") != std::string::npos) return false;
     for (char c : p)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '/')) return false;
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '/'))
+            return false;
     return true;
 }
 
@@ -123,7 +124,8 @@ bool Service::Start(const std::string& root, const std::string& certFile, const 
     }
     im.thread = std::thread([&im] { im.server->listen_after_bind(); });
     // Stop only reaches a server that is already running.
-    for (int i = 0; i < 5000 && !im.server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 5000 && !im.server->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

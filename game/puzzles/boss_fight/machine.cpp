@@ -146,7 +146,9 @@ eng::Routine sc65_MachineControl::_IElifeUI() {
 // ---- on-screen hold buttons -------------------------------------------------------
 
 template <class B> void sc65_button::Describe(B& b) {
-    b.field("_object", &sc65_button::_object).field("_num", &sc65_button::_num).field("_bottonDown", &sc65_button::_bottonDown);
+    b.field("_object", &sc65_button::_object)
+        .field("_num", &sc65_button::_num)
+        .field("_bottonDown", &sc65_button::_bottonDown);
 }
 ENG_COMPONENT(sc65_button)
 

@@ -68,7 +68,9 @@ void sc65_oilcanReturn::Update() {
 }
 
 template <class B> void sc65_aboveMarker::Describe(B& b) {
-    b.field("_target", &sc65_aboveMarker::_target).field("_camera", &sc65_aboveMarker::_camera).field("_edge", &sc65_aboveMarker::_edge);
+    b.field("_target", &sc65_aboveMarker::_target)
+        .field("_camera", &sc65_aboveMarker::_camera)
+        .field("_edge", &sc65_aboveMarker::_edge);
 }
 ENG_COMPONENT(sc65_aboveMarker)
 

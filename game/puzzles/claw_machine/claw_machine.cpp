@@ -196,7 +196,7 @@ eng::Routine _016_controler::_IE() {
     Motor(true);
     GameObject *a1 = _arm1.get(), *a2 = _arm2.get(), *a3 = _arm3.get();
     for (int n = 0; n < kMaxSwingSteps; ++n) {
-        const bool go1 = LocalZ(a1) < _rotate1, go2 = WorldZ(a2) > -_rotate2, go3 = LocalZ(a3) < _rotate3;
+        const bool go1 = LocalZ(a1)<_rotate1, go2 = WorldZ(a2)> - _rotate2, go3 = LocalZ(a3) < _rotate3;
         if (!go1 && !go2 && !go3) break;
         if (go1) AddLocalZ(a1, 0.01f);
         if (go2) AddWorldZ(a2, -0.01f);
@@ -223,7 +223,7 @@ eng::Routine _016_controler::_IE() {
     Motor(true);
 
     for (int n = 0; n < kMaxSwingSteps; ++n) {
-        const bool back1 = WorldZ(a1) > 0, back2 = WorldZ(a2) < 0, back3 = WorldZ(a3) > 0;
+        const bool back1 = WorldZ(a1) > 0, back2 = WorldZ(a2)<0, back3 = WorldZ(a3)> 0;
         if (!back1 && !back2 && !back3) break;
         if (back1) AddWorldZ(a1, -0.01f);
         if (back2) AddWorldZ(a2, 0.01f);

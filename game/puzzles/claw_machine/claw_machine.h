@@ -31,7 +31,8 @@ class _016_controler : public eng::Component {
 public:
     eng::Handle<eng::GameObject> _point1, _point2, _point3;
     eng::Handle<eng::GameObject> _arm1, _arm2, _arm3;
-    eng::Handle<eng::GameObject> _hand1_1, _hand1_2, _hand1_3, _hand2_1, _hand2_2, _hand2_3, _hand3_1, _hand3_2, _hand3_3;
+    eng::Handle<eng::GameObject> _hand1_1, _hand1_2, _hand1_3, _hand2_1, _hand2_2, _hand2_3, _hand3_1, _hand3_2,
+        _hand3_3;
     eng::Handle<eng::GameObject> _lid1, _lid2, _save, _x;
     eng::Quat _hand1_1R, _hand1_2R, _hand1_3R, _hand2_1R, _hand2_2R, _hand2_3R, _hand3_1R, _hand3_2R, _hand3_3R;
     bool _mouseDown = false;

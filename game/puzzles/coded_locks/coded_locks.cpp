@@ -9,8 +9,8 @@
 #include "game/input/input_manager.h"
 #include "game/puzzles/pad_keys.h"
 
-using eng::GameObject;
 using components::SetActive;
+using eng::GameObject;
 
 namespace {
 
@@ -216,7 +216,7 @@ template <class B> void sc53_codedLockControl::Describe(B& b) {
 ENG_COMPONENT(sc53_codedLockControl)
 
 std::array<eng::Handle<GameObject>*, sc53_codedLockControl::kButtons> sc53_codedLockControl::Frames() {
-    return {&_buttonFrame1, &_buttonFrame2, &_buttonFrame3,  &_buttonFrame4,  &_buttonFrame5,  &_buttonFrame6,
+    return {&_buttonFrame1, &_buttonFrame2, &_buttonFrame3, &_buttonFrame4,  &_buttonFrame5,  &_buttonFrame6,
             &_buttonFrame7, &_buttonFrame8, &_buttonFrame9, &_buttonFrame10, &_buttonFrame11, &_buttonFrame12};
 }
 

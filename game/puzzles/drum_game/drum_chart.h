@@ -12,8 +12,8 @@ class AudioSource;
 namespace drum {
 
 struct Note {
-    int lane = 1;       // 1 to 4
-    double spawn = 0;   // seconds from the start of the chart
+    int lane = 1;      // 1 to 4
+    double spawn = 0;  // seconds from the start of the chart
 };
 
 // The notes in order; the last one is followed by five quiet seconds.

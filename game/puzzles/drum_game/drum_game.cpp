@@ -17,10 +17,10 @@
 #include "game/core/game_manager.h"
 #include "game/input/input_manager.h"
 
+using components::SetActive;
 using eng::GameObject;
 using eng::Vec2;
 using eng::Vec3;
-using components::SetActive;
 
 namespace {
 
@@ -89,8 +89,8 @@ void music_011::SpawnNote(int lane, double spawn) {
     if (!_light || lane < 1 || lane > 4 || gameObject()->childCount() < lane) return;
     GameObject* point = gameObject()->GetChild(lane - 1);
     // Beside the template, so that closing the game takes its circles along.
-    GameObject* circle = eng::Instantiate(_light.get(), point->transform().position(), _light->transform().rotation(),
-                                          _light->parent());
+    GameObject* circle =
+        eng::Instantiate(_light.get(), point->transform().position(), _light->transform().rotation(), _light->parent());
     if (!circle) return;
     circle->SetActive(true);
     if (auto* light = circle->GetComponent<lightCircle_011>()) {

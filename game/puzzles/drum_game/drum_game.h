@@ -19,7 +19,7 @@
 namespace eng {
 class AudioSource;
 class Collider2D;
-}
+}  // namespace eng
 class musicgameManager_011;
 
 // The chart player; its first four children are the lanes' spawn points.

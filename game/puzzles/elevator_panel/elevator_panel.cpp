@@ -80,7 +80,9 @@ void sc48_elevatorControl::ADown() {
 }
 
 template <class B> void sc48_button::Describe(B& b) {
-    b.field("_control", &sc48_button::_control).field("_light", &sc48_button::_light).field("_count", &sc48_button::_count);
+    b.field("_control", &sc48_button::_control)
+        .field("_light", &sc48_button::_light)
+        .field("_count", &sc48_button::_count);
 }
 ENG_COMPONENT(sc48_button)
 void sc48_button::OnMouseEnter() { SetActive(_light.get(), true); }

@@ -74,8 +74,7 @@ Routine planeGameManager_011::_IE() {
             if (eng::Scene* s = eng::Scenes::ActiveScene()) eng::Scenes::Load(s->name());
             co_return;
         }
-        if (auto* text = _text ? _text->GetComponent<eng::TextMesh>() : nullptr)
-            text->text = std::to_string(_enemyNum);
+        if (auto* text = _text ? _text->GetComponent<eng::TextMesh>() : nullptr) text->text = std::to_string(_enemyNum);
         if (_enemyNum2 <= 0) {
             components::SetActive(_text.get(), false);
             co_await WaitForSeconds{1};
@@ -99,7 +98,8 @@ Routine planeGameManager_011::_IE() {
 // ---- the spawner ------------------------------------------------------------------
 
 template <class B> void createEnemy_011::Describe(B& b) {
-    b.field("_enemyPlane", &createEnemy_011::_enemyPlane).field("_PlaneGameManager", &createEnemy_011::_PlaneGameManager);
+    b.field("_enemyPlane", &createEnemy_011::_enemyPlane)
+        .field("_PlaneGameManager", &createEnemy_011::_PlaneGameManager);
 }
 ENG_COMPONENT(createEnemy_011)
 
@@ -301,7 +301,9 @@ Routine PlaneControl_011::_IE2() {
     }
 }
 
-template <class B> void _011_plane::Describe(B& b) { b.field("_HP", &_011_plane::_HP).field("_lives", &_011_plane::_lives); }
+template <class B> void _011_plane::Describe(B& b) {
+    b.field("_HP", &_011_plane::_HP).field("_lives", &_011_plane::_lives);
+}
 ENG_COMPONENT(_011_plane)
 
 void _011_plane::LateUpdate() {

@@ -14,7 +14,7 @@
 namespace eng {
 class GameObject;
 class Sprite;
-}
+}  // namespace eng
 
 // The referee, on the object named "planeGameManager".
 class planeGameManager_011 : public eng::Component {

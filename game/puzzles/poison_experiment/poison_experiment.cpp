@@ -19,9 +19,7 @@ namespace {
 
 constexpr int kButton0 = 350, kButton1 = 351, kButton2 = 352;
 
-gameManager* Manager(const eng::Handle<GameObject>& go) {
-    return go ? go->GetComponent<gameManager>() : nullptr;
-}
+gameManager* Manager(const eng::Handle<GameObject>& go) { return go ? go->GetComponent<gameManager>() : nullptr; }
 
 // The pad's selection also answers the arrows, so the keyboard alone can
 // play: its face-button stand-ins count as the pad's buttons.

@@ -123,8 +123,8 @@ private:
 // one kind stand in for each other; a straight tile matches half a turn off.
 class sc14_solution : public eng::Component {
 public:
-    std::vector<int> _x, _y, _rotate, _kind;                    // per tile: its entries, its kind
-    std::vector<int> _slotX, _slotY, _slotTurn, _slotKind;      // per slot: grid cell, turn, kind
+    std::vector<int> _x, _y, _rotate, _kind;                // per tile: its entries, its kind
+    std::vector<int> _slotX, _slotY, _slotTurn, _slotKind;  // per slot: grid cell, turn, kind
     eng::Handle<eng::GameObject> _save;
     template <class B> static void Describe(B& b);
     bool Solved() const;

@@ -14,9 +14,9 @@
 
 class sampleCat : public eng::Component {
 public:
-    float _speed = 3;        // world units per second at full tilt
-    float _limit = 7.5f;     // how far from the middle it may wander
-    int _meows = 0;          // hops so far (tests and the curious)
+    float _speed = 3;     // world units per second at full tilt
+    float _limit = 7.5f;  // how far from the middle it may wander
+    int _meows = 0;       // hops so far (tests and the curious)
 
     void Meow() {
         ++_meows;

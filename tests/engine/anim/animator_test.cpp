@@ -19,8 +19,7 @@ struct StepProbe : Component {
     int landed = 0;
     void Footstep(int foot) { steps.push_back(foot); }
     void Land() { ++landed; }
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.method("Footstep", &StepProbe::Footstep).method("Land", &StepProbe::Land);
     }
 };
@@ -214,7 +213,8 @@ TEST_P(BadController, LogsFileAndLineAndTheAnimatorStaysInert) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadController,
-    ::testing::Values(BadCase{"states:\n  a:\n    transitions: [ { to: nowhere, atEnd: true } ]\n", 3, "unknown state 'nowhere'"},
+    ::testing::Values(BadCase{"states:\n  a:\n    transitions: [ { to: nowhere, atEnd: true } ]\n", 3,
+                              "unknown state 'nowhere'"},
                       BadCase{"states:\n  a:\n    tracks:\n      - { property: wobble, keys: [[0, 1]] }\n", 4,
                               "unknown track property"},
                       BadCase{"states:\n  a: { fps: 8, frames: [x], lop: true }\n", 2, "unexpected key 'lop'"},

@@ -177,8 +177,9 @@ TEST_F(AudioTest, VolumeIsClampedAndMuteSilencesTheDevice) {
 }
 
 TEST_F(AudioTest, AuthoredFieldsLoadAndVolumeIsClamped) {
-    AddScene("room", "objects:\n  - name: radio\n    components:\n"
-                     "      - AudioSource: { clip: sound/half, volume: 3, loop: true, playOnAwake: true }\n");
+    AddScene("room",
+             "objects:\n  - name: radio\n    components:\n"
+             "      - AudioSource: { clip: sound/half, volume: 3, loop: true, playOnAwake: true }\n");
     ASSERT_TRUE(Scenes::LoadNow("room"));
     auto* src = GameObject::Find("radio")->GetComponent<AudioSource>();
     EXPECT_FLOAT_EQ(src->volume(), 1);
@@ -199,8 +200,9 @@ TEST_F(AudioTest, OneShotRemovesItselfWhenDone) {
 }
 
 TEST_F(AudioTest, OneShotTemplateRemovesItselfWhenDone) {
-    assets.Write("sound/blip.yaml", "objects:\n  - name: blip\n    components:\n"
-                                    "      - AudioSource: { clip: sound/half }\n      - AudioOneShot: {}\n");
+    assets.Write("sound/blip.yaml",
+                 "objects:\n  - name: blip\n    components:\n"
+                 "      - AudioSource: { clip: sound/half }\n      - AudioOneShot: {}\n");
     ASSERT_TRUE(Instantiate(Resources::Load<Template>("sound/blip")));
     EXPECT_EQ(Voices(), 1u);
     Frames(31);

@@ -165,8 +165,9 @@ TEST_F(WavStreamFile, WithoutALoopTheEndIsSilence) {
 }
 
 TEST_F(WavStreamFile, FilesThatAreNoPlainWavOrVorbisAreRefused) {
-    for (const std::string& bytes : {std::string("RIFF nonsense"), std::string(), std::string("RIFF\0\0\0\0WAVEdata", 16),
-                                     std::string("OggS but no Vorbis in it")}) {
+    for (const std::string& bytes :
+         {std::string("RIFF nonsense"), std::string(), std::string("RIFF\0\0\0\0WAVEdata", 16),
+          std::string("OggS but no Vorbis in it")}) {
         dir.Write("bad.wav", bytes);
         StreamLayout layout;
         std::string error;

@@ -17,7 +17,6 @@ using testing_support::LogCapture;
 
 class InputScriptTest : public EngineTest {
 protected:
-
     // What the game could see in one frame, as one line.
     static std::string Observe() {
         std::ostringstream o;
@@ -46,19 +45,39 @@ TEST_F(InputScriptTest, RecordedSessionReplaysFrameForFrame) {
     std::vector<std::string> live;
     for (int f = 1; f <= 40; ++f) {
         switch (f) {
-            case 2: InputFeed::MouseMove({100, 200}); InputFeed::MouseMove({110, 205}); break;
+            case 2:
+                InputFeed::MouseMove({100, 200});
+                InputFeed::MouseMove({110, 205});
+                break;
             case 3: InputFeed::MouseButton(0, true, {110, 205}); break;
             case 5: InputFeed::MouseMove({150.5f, 220}); break;
             case 6: InputFeed::MouseButton(0, false, {150.5f, 220}); break;
-            case 8: InputFeed::Key(27, true); InputFeed::Key(27, false); break;
-            case 10: InputFeed::Key(273, true); InputFeed::PadConnect(1, "PS4 Controller"); break;
+            case 8:
+                InputFeed::Key(27, true);
+                InputFeed::Key(27, false);
+                break;
+            case 10:
+                InputFeed::Key(273, true);
+                InputFeed::PadConnect(1, "PS4 Controller");
+                break;
             case 12: InputFeed::PadButtonEvent(1, PadButton::North, true); break;
-            case 13: InputFeed::PadAxisEvent(1, PadAxis::LeftTrigger, 0.25f);
-                     InputFeed::PadAxisEvent(1, PadAxis::LeftTrigger, 0.75f); break;
-            case 15: InputFeed::TouchDown(0, {640, 360}); InputFeed::TextTyped("喵 \"q\""); break;
+            case 13:
+                InputFeed::PadAxisEvent(1, PadAxis::LeftTrigger, 0.25f);
+                InputFeed::PadAxisEvent(1, PadAxis::LeftTrigger, 0.75f);
+                break;
+            case 15:
+                InputFeed::TouchDown(0, {640, 360});
+                InputFeed::TextTyped("喵 \"q\"");
+                break;
             case 17: InputFeed::TouchMove(0, {700, 300}); break;
-            case 18: InputFeed::TouchUp(0, {700, 300}); InputFeed::PadButtonEvent(1, PadButton::North, false); break;
-            case 20: InputFeed::Key(273, false); InputFeed::Key(static_cast<int>(KeyCode::RightArrow), true); break;
+            case 18:
+                InputFeed::TouchUp(0, {700, 300});
+                InputFeed::PadButtonEvent(1, PadButton::North, false);
+                break;
+            case 20:
+                InputFeed::Key(273, false);
+                InputFeed::Key(static_cast<int>(KeyCode::RightArrow), true);
+                break;
             case 30: InputFeed::Key(static_cast<int>(KeyCode::RightArrow), false); break;
         }
         Frames(1);
@@ -82,7 +101,8 @@ TEST_F(InputScriptTest, RecordedSessionReplaysFrameForFrame) {
 TEST_F(InputScriptTest, TimedLinesWaitForGameTime) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(script.Parse("# a comment\n\n0.5s key down space   # trailing comment\n0.5s key up space\n", "t", error))
+    ASSERT_TRUE(
+        script.Parse("# a comment\n\n0.5s key down space   # trailing comment\n0.5s key up space\n", "t", error))
         << error;
     InputScriptPlayer::Start(script);
     Frames(29);

@@ -35,14 +35,18 @@ TEST_F(InputTest, PressAndReleaseEdgesLastExactlyOneFrame) {
         {"pad 1 south as any pad", [](bool d) { InputFeed::PadButtonEvent(1, PadButton::South, d); }, 330},
         {"pad 2 start as button 7", [](bool d) { InputFeed::PadButtonEvent(2, PadButton::Start, d); }, 350 + 20 + 7},
         {"pad dpad up as button 15", [](bool d) { InputFeed::PadButtonEvent(1, PadButton::DpadUp, d); }, 365},
-        {"left mouse button", [](bool d) { InputFeed::MouseButton(0, d, {5, 5}); }, 323},
+        {"left mouse button",
+         [](bool d) {
+             InputFeed::MouseButton(0, d, {5, 5});
+         },
+         323},
     };
     struct Step {
         int feed;  // 1 press, -1 release, 0 nothing
         bool held, down, up;
     };
-    const Step steps[] = {{0, false, false, false}, {1, true, true, false}, {0, true, false, false},
-                          {0, true, false, false}, {-1, false, false, true}, {0, false, false, false}};
+    const Step steps[] = {{0, false, false, false}, {1, true, true, false},   {0, true, false, false},
+                          {0, true, false, false},  {-1, false, false, true}, {0, false, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Input::Reset();
@@ -110,12 +114,12 @@ TEST_F(InputTest, PadAxesMapToNamedAxesWithDeadZone) {
         float expect;
     };
     const Case cases[] = {
-        {PadAxis::LeftX, 0.1f, "Horizontal", 0},       {PadAxis::LeftX, 0.25f, "Horizontal", 0.25f},
-        {PadAxis::LeftX, -0.8f, "Horizontal", -0.8f},  {PadAxis::LeftY, 0.5f, "Vertical", 0.5f},
-        {PadAxis::RightX, 0.6f, "4th Axis", 0.6f},     {PadAxis::RightY, -0.7f, "5th Axis", -0.7f},
-        {PadAxis::LeftTrigger, 1, "3rd Axis", 1},      {PadAxis::RightTrigger, 1, "3rd Axis", -1},
+        {PadAxis::LeftX, 0.1f, "Horizontal", 0},        {PadAxis::LeftX, 0.25f, "Horizontal", 0.25f},
+        {PadAxis::LeftX, -0.8f, "Horizontal", -0.8f},   {PadAxis::LeftY, 0.5f, "Vertical", 0.5f},
+        {PadAxis::RightX, 0.6f, "4th Axis", 0.6f},      {PadAxis::RightY, -0.7f, "5th Axis", -0.7f},
+        {PadAxis::LeftTrigger, 1, "3rd Axis", 1},       {PadAxis::RightTrigger, 1, "3rd Axis", -1},
         {PadAxis::LeftTrigger, 0.5f, "9th Axis", 0.5f}, {PadAxis::LeftTrigger, 0.5f, "LT", 0.5f},
-        {PadAxis::RightTrigger, 0.75f, "RT", 0.75f},   {PadAxis::RightTrigger, 0.75f, "LT", 0},
+        {PadAxis::RightTrigger, 0.75f, "RT", 0.75f},    {PadAxis::RightTrigger, 0.75f, "LT", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " from " + PadAxisName(c.axis) + " " + std::to_string(c.value));
@@ -167,7 +171,11 @@ TEST_F(InputTest, KeyboardKeyDownIsNotAMouseOrPadButton) {
         {"letter", [](bool d) { InputFeed::Key(static_cast<int>(KeyCode::A), d); }, true},
         {"arrow", [](bool d) { InputFeed::Key(static_cast<int>(KeyCode::LeftArrow), d); }, true},
         {"keypad digit", [](bool d) { InputFeed::Key(static_cast<int>(KeyCode::Keypad3), d); }, true},
-        {"mouse button", [](bool d) { InputFeed::MouseButton(0, d, {5, 5}); }, false},
+        {"mouse button",
+         [](bool d) {
+             InputFeed::MouseButton(0, d, {5, 5});
+         },
+         false},
         {"pad button", [](bool d) { InputFeed::PadButtonEvent(1, PadButton::South, d); }, false},
     };
     for (const auto& c : cases) {
@@ -193,8 +201,8 @@ TEST_F(InputTest, UnknownAxisLogsOnceAndReadsZero) {
 
 TEST_F(InputTest, SettingsErrorsNameTheLineAndKeepTheOldSettings) {
     LogCapture log;
-    EXPECT_FALSE(Input::LoadSettingsText("axes:\n  - { name: Jump, positive: space }\n  - { name: Fire, positive: nokey }\n",
-                                         "input.yaml"));
+    EXPECT_FALSE(Input::LoadSettingsText(
+        "axes:\n  - { name: Jump, positive: space }\n  - { name: Fire, positive: nokey }\n", "input.yaml"));
     EXPECT_TRUE(log.Contains("input.yaml:3: unknown key 'nokey'"));
     EXPECT_FALSE(Input::HasAxis("Jump"));
     EXPECT_TRUE(Input::HasAxis("Horizontal"));
@@ -309,18 +317,34 @@ TEST_F(InputTest, ScreenSizeDefaultsHeadlessAndFollowsTheWindowHook) {
 
 TEST(PadFamilies, ToldFromSdlNames) {
     const std::pair<const char*, PadFamily> cases[] = {
-        {"PS4 Controller", PadFamily::PlayStation},  {"PS5 Controller", PadFamily::PlayStation},
-        {"Xbox 360 Controller", PadFamily::Xbox},    {"Xbox Series X Controller", PadFamily::Xbox},
-        {"Nintendo Switch Pro Controller", PadFamily::Nintendo}, {"Scripted pad", PadFamily::Unknown},
+        {"PS4 Controller", PadFamily::PlayStation},
+        {"PS5 Controller", PadFamily::PlayStation},
+        {"Xbox 360 Controller", PadFamily::Xbox},
+        {"Xbox Series X Controller", PadFamily::Xbox},
+        {"Nintendo Switch Pro Controller", PadFamily::Nintendo},
+        {"Scripted pad", PadFamily::Unknown},
     };
     for (auto& [name, family] : cases) EXPECT_EQ(Input::PadFamilyOfName(name), family) << name;
 }
 
 TEST(KeyCodes, NamesAndNumbers) {
     const std::pair<const char*, int> cases[] = {
-        {"escape", 27}, {"Space", 32}, {"a", 97}, {"z", 122}, {"0", 48}, {"return", 13},
-        {"up", 273}, {"left", 276}, {"f1", 282}, {"leftshift", 304}, {"joystickbutton3", 333},
-        {"joystick1button0", 350}, {"joystick2button1", 371}, {"27", 27}, {"nokey", 0}, {"9999", 0},
+        {"escape", 27},
+        {"Space", 32},
+        {"a", 97},
+        {"z", 122},
+        {"0", 48},
+        {"return", 13},
+        {"up", 273},
+        {"left", 276},
+        {"f1", 282},
+        {"leftshift", 304},
+        {"joystickbutton3", 333},
+        {"joystick1button0", 350},
+        {"joystick2button1", 371},
+        {"27", 27},
+        {"nokey", 0},
+        {"9999", 0},
     };
     for (auto& [name, code] : cases) EXPECT_EQ(KeyCodeFromName(name), code) << name;
     EXPECT_EQ(KeyCodeName(27), "escape");
@@ -393,9 +417,10 @@ TEST_F(WindowKeys, FullScreenKeysToggleTheWindowAndNeverReachTheGame) {
 TEST_F(WindowKeys, AScriptTogglesFullScreenWithTheWindowsKeys) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(script.Parse("1 key down alt+return\n2 key up alt+return\n4 key down f11\n5 key up f11\n"
-                             "7 key down back\n",
-                             "keys", error))
+    ASSERT_TRUE(
+        script.Parse("1 key down alt+return\n2 key up alt+return\n4 key down f11\n5 key up f11\n"
+                     "7 key down back\n",
+                     "keys", error))
         << error;
     ASSERT_EQ(script.lines().size(), 7u);  // a chord is one key after the other, in one frame
     EXPECT_EQ(script.lines()[0].event.code, static_cast<int>(KeyCode::LeftAlt));

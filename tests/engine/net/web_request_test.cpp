@@ -67,7 +67,12 @@ TEST_F(WebRequestTest, AReplySlowerThanTheTimeoutFailsWithoutHoldingAFrame) {
     r->Send();
     // Every step returns at once; the frames go on while the reply is late.
     int frames = 0;
-    ASSERT_TRUE(RunFramesUntil([&] { ++frames; return r->Step(); }, 10));
+    ASSERT_TRUE(RunFramesUntil(
+        [&] {
+            ++frames;
+            return r->Step();
+        },
+        10));
     EXPECT_GT(frames, 10);
     EXPECT_EQ(r->result(), WebRequest::Result::ConnectionError);
     EXPECT_NE(r->error().find("imed out"), std::string::npos) << r->error();

@@ -20,8 +20,8 @@ namespace {
 struct DeadHandleUser : Component {
     Handle<GameObject> _target;
     bool _inRoutine = false;
-    int updates = 0;      // Update calls that got past the handle
-    int attempts = 0;     // Update calls
+    int updates = 0;   // Update calls that got past the handle
+    int attempts = 0;  // Update calls
     int routineSteps = 0;
 
     void Start() override {
@@ -40,8 +40,7 @@ struct DeadHandleUser : Component {
             co_await NextFrame{};
         }
     }
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("_target", &DeadHandleUser::_target).field("_inRoutine", &DeadHandleUser::_inRoutine);
     }
 };
@@ -63,7 +62,8 @@ objects:
     children:
       - name: user
         components:
-          - DeadHandleUser: { _target: target, _inRoutine: )") + (inRoutine ? "true" : "false") + R"( }
+          - DeadHandleUser: { _target: target, _inRoutine: )") +
+                          (inRoutine ? "true" : "false") + R"( }
           - FrameCounter: {}
   - name: target
 )");

@@ -37,8 +37,7 @@ struct Probe : Component {
         }
     }
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("_id", &Probe::_id).field("_runRoutine", &Probe::_runRoutine);
     }
 };
@@ -122,7 +121,7 @@ TEST_F(Lifecycle, DeactivationDisablesAndEndsRoutines) {
     p->_id = "p";
     p->_runRoutine = true;
     p->SetEnabled(false);
-    p->SetEnabled(true);  // OnEnable starts the routine
+    p->SetEnabled(true);     // OnEnable starts the routine
     EXPECT_EQ(p->steps, 1);  // the first step runs at once
     Frames(7);               // past 0.1 s
     EXPECT_EQ(p->steps, 2);
@@ -233,10 +232,7 @@ TEST_F(Lifecycle, HookExceptionsAreLoggedAndTheFrameGoesOn) {
 struct Bell : Component {
     int rings = 0;
     void Ring() { ++rings; }
-    template <class B>
-    static void Describe(B& b) {
-        b.method("Ring", &Bell::Ring);
-    }
+    template <class B> static void Describe(B& b) { b.method("Ring", &Bell::Ring); }
 };
 ENG_COMPONENT(Bell)
 

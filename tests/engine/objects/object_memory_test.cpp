@@ -23,10 +23,7 @@ struct MemoryProbe : Component {
     Routine _IE() {
         for (;;) co_await NextFrame{};
     }
-    template <class B>
-    static void Describe(B& b) {
-        b.field("_n", &MemoryProbe::_n);
-    }
+    template <class B> static void Describe(B& b) { b.field("_n", &MemoryProbe::_n); }
 };
 ENG_COMPONENT(MemoryProbe)
 
@@ -35,9 +32,10 @@ ENG_COMPONENT(MemoryProbe)
 std::string SceneText(int groups, const std::string& prefix = "g") {
     std::string s = "objects:\n";
     for (int g = 0; g < groups; ++g) {
-        s += "  - name: " + prefix + std::to_string(g) + "\n    components: [ { MemoryProbe: { _n: " +
-             std::to_string(g) + " } } ]\n    children:\n";
-        for (int c = 0; c < 10; ++c) s += "      - name: c" + std::to_string(c) + "\n        components: [ MemoryProbe ]\n";
+        s += "  - name: " + prefix + std::to_string(g) +
+             "\n    components: [ { MemoryProbe: { _n: " + std::to_string(g) + " } } ]\n    children:\n";
+        for (int c = 0; c < 10; ++c)
+            s += "      - name: c" + std::to_string(c) + "\n        components: [ MemoryProbe ]\n";
     }
     return s;
 }
@@ -107,8 +105,8 @@ TEST_F(ObjectMemory_, AllocationsOfEveryShapeAreUsable) {
         size_t size, align;
         bool inBatch;
     };
-    const Case cases[] = {{1, 16, true},    {24, 8, true},      {200, 16, true},   {40000, 16, true},
-                          {96, 64, true},   {0, 16, true},      {24, 16, false},   {96, 128, false}};
+    const Case cases[] = {{1, 16, true},  {24, 8, true}, {200, 16, true}, {40000, 16, true},
+                          {96, 64, true}, {0, 16, true}, {24, 16, false}, {96, 128, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.size) + " / " + std::to_string(c.align) + (c.inBatch ? " in a batch" : ""));
         std::optional<ObjectMemory::Batch> batch;

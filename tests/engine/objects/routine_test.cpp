@@ -50,10 +50,7 @@ struct Waiter : Component {
     }
     Routine _IE() { return Seconds(0.5f, "_IE"); }
 
-    template <class B>
-    static void Describe(B& b) {
-        b.routine("_IE", &Waiter::_IE);
-    }
+    template <class B> static void Describe(B& b) { b.routine("_IE", &Waiter::_IE); }
 };
 ENG_COMPONENT(Waiter)
 

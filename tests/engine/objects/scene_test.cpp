@@ -13,7 +13,8 @@ using testing_support::LogCapture;
 namespace {
 
 enum class Mode { Walk, Swim, Creep };
-[[maybe_unused]] const bool kModeNames = RegisterEnum<Mode>({{"Walk", Mode::Walk}, {"Swim", Mode::Swim}, {"Creep", Mode::Creep}});
+[[maybe_unused]] const bool kModeNames =
+    RegisterEnum<Mode>({{"Walk", Mode::Walk}, {"Swim", Mode::Swim}, {"Creep", Mode::Creep}});
 
 struct Marker : Component {};
 ENG_COMPONENT(Marker)
@@ -37,8 +38,7 @@ struct Door : Component {
     void Open() { ++opened; }
     void OpenWith(int n) { lastArg = n; }
 
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.field("_doorNum", &Door::_doorNum)
             .field("_speed", &Door::_speed)
             .field("_left1", &Door::_left1)
@@ -76,10 +76,7 @@ struct Seeker : Component {
         found = GameObject::Find(_name) != nullptr;
         foundHidden = GameObject::Find(_name + "Hidden") != nullptr;
     }
-    template <class B>
-    static void Describe(B& b) {
-        b.field("_name", &Seeker::_name);
-    }
+    template <class B> static void Describe(B& b) { b.field("_name", &Seeker::_name); }
 };
 ENG_COMPONENT(Seeker)
 
@@ -91,10 +88,7 @@ struct ExitOnDisable : Component {
         sawUnloading = gameObject()->scene()->unloading() && Scenes::isUnloading();
         Scenes::Load(_target);
     }
-    template <class B>
-    static void Describe(B& b) {
-        b.field("_target", &ExitOnDisable::_target);
-    }
+    template <class B> static void Describe(B& b) { b.field("_target", &ExitOnDisable::_target); }
 };
 ENG_COMPONENT(ExitOnDisable)
 
@@ -167,9 +161,11 @@ TEST_F(Scenes_, BadFilesFailWithFileObjectPathAndField) {
         const char* expected;
     };
     const Case cases[] = {
-        {"objects:\n  - name: a\n    children:\n      - name: b\n        components: [ { Door: { _doorNumber: 2 } } ]\n",
+        {"objects:\n  - name: a\n    children:\n      - name: b\n        components: [ { Door: { _doorNumber: 2 } } "
+         "]\n",
          "bad.yaml:5: object 'a/b': component Door has no field '_doorNumber'"},
-        {"objects:\n  - name: a\n    components: [ Doorway ]\n", "bad.yaml:3: object 'a': unknown component type 'Doorway'"},
+        {"objects:\n  - name: a\n    components: [ Doorway ]\n",
+         "bad.yaml:3: object 'a': unknown component type 'Doorway'"},
         {"objects:\n  - name: a\n    components:\n      - Door: { _doorNum: many }\n",
          "bad.yaml:4: object 'a': field Door._doorNum: expected an int, got 'many'"},
         {"objects:\n  - name: a\n    components:\n      - Door: { _positon1: nowhere/x }\n",
@@ -181,8 +177,8 @@ TEST_F(Scenes_, BadFilesFailWithFileObjectPathAndField) {
         AddScene("bad", c.yaml);
         LogCapture log;
         EXPECT_FALSE(Scenes::LoadNow("bad")) << c.yaml;
-        EXPECT_TRUE(log.Contains(c.expected)) << "expected: " << c.expected << "\n got: "
-                                              << (log.entries.empty() ? "" : log.entries.back().message);
+        EXPECT_TRUE(log.Contains(c.expected))
+            << "expected: " << c.expected << "\n got: " << (log.entries.empty() ? "" : log.entries.back().message);
         catalogue.clear();
     }
 }
@@ -279,7 +275,7 @@ TEST_F(Scenes_, InstantiateRemapsInternalReferences) {
     ASSERT_TRUE(Scenes::LoadNow("room"));
     GameObject* doors = GameObject::Find("doors");
     auto* d2 = doors->FindChild("2")->GetComponent<Door>();
-    d2->_positon1 = doors->FindChild("1");              // inside the copied tree
+    d2->_positon1 = doors->FindChild("1");  // inside the copied tree
     d2->_marker = doors->FindChild("1/arrow")->GetComponent<Marker>();
     d2->_targets = {GameObject::Find("clickScene")};  // outside it
     d2->_doorNum = 9;
@@ -297,7 +293,9 @@ TEST_F(Scenes_, InstantiateRemapsInternalReferences) {
     EXPECT_EQ(copy->FindChild("1")->transform().position(), Vec3(-7, -2, 0));
 
     // Templates in the scene-file format, loaded by path without extension.
-    assets.Write("UI/clickCircle.yaml", "objects:\n  - name: circle\n    children: [ { name: ring } ]\n    components: [ { Door: { _positon1: circle/ring } } ]\n");
+    assets.Write("UI/clickCircle.yaml",
+                 "objects:\n  - name: circle\n    children: [ { name: ring } ]\n    components: [ { Door: { _positon1: "
+                 "circle/ring } } ]\n");
     auto t = Resources::Load<Template>("UI/clickCircle");
     ASSERT_TRUE(t);
     GameObject* a = Instantiate(t);
@@ -360,19 +358,22 @@ TEST_F(Scenes_, PathsLeavingTheAssetsFolderAreRefusedNamingTheEntry) {
     LogCapture log;
     Scenes::LoadCatalogue();
     EXPECT_EQ(Scenes::Catalogue(), std::vector<std::string>{"room"});
-    for (const std::string& entry : std::vector<std::string>{"'../../../../etc/passwd' is refused", "'/etc/passwd' is refused",
-                                    "'" + escape + "/secret' is refused", "'rooms/../../x' is refused"})
+    for (const std::string& entry :
+         std::vector<std::string>{"'../../../../etc/passwd' is refused", "'/etc/passwd' is refused",
+                                  "'" + escape + "/secret' is refused", "'rooms/../../x' is refused"})
         EXPECT_TRUE(log.Contains(entry)) << entry;
     EXPECT_FALSE(Scenes::LoadNow("passwd"));
     EXPECT_FALSE(Scenes::LoadNow("secret"));
     EXPECT_TRUE(Scenes::LoadNow("room"));
 
-    for (const std::string& path : std::vector<std::string>{escape + "/secret", escape + "/secret.yaml", "/etc/passwd"}) {
+    for (const std::string& path :
+         std::vector<std::string>{escape + "/secret", escape + "/secret.yaml", "/etc/passwd"}) {
         SCOPED_TRACE(path);
         log.entries.clear();
         EXPECT_FALSE(Resources::Load<Template>(path));
         EXPECT_FALSE(Resources::Load<Asset>(path));
-        EXPECT_TRUE(log.Contains("'" + path + "' is refused")) << (log.entries.empty() ? "" : log.entries.back().message);
+        EXPECT_TRUE(log.Contains("'" + path + "' is refused"))
+            << (log.entries.empty() ? "" : log.entries.back().message);
     }
     EXPECT_EQ(Resources::OutsideProblem("UI/clickCircle"), "");
     EXPECT_EQ(Resources::OutsideProblem("a..b/c"), "");

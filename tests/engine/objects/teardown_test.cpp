@@ -81,9 +81,7 @@ const HookCase kHookCases[] = {
      }},
     {"destroy hook adds a child",
      [](Family& f) {
-         f.hooks[0]->onDestroy = [](Hooked& h) {
-             GameObject::Create("late", h.gameObject())->AddComponent<Counted>();
-         };
+         f.hooks[0]->onDestroy = [](Hooked& h) { GameObject::Create("late", h.gameObject())->AddComponent<Counted>(); };
      }},
     {"destroy hook adds a sibling",
      [](Family& f) {

@@ -13,10 +13,14 @@ TEST_F(EngineTest, HooksRunByOrderThenByRegistration) {
     std::vector<std::string> ran;
     World& w = World::Get();
     std::vector<int> ids = {
-        w.AddHook(FramePhase::BeforeUpdate, [&] { ran.push_back("late"); }, 10),
-        w.AddHook(FramePhase::BeforeUpdate, [&] { ran.push_back("first"); }, -5),
-        w.AddHook(FramePhase::BeforeUpdate, [&] { ran.push_back("late2"); }, 10),
-        w.AddHook(FramePhase::BeginFrame, [&] { ran.push_back("begin"); }, 100),
+        w.AddHook(
+            FramePhase::BeforeUpdate, [&] { ran.push_back("late"); }, 10),
+        w.AddHook(
+            FramePhase::BeforeUpdate, [&] { ran.push_back("first"); }, -5),
+        w.AddHook(
+            FramePhase::BeforeUpdate, [&] { ran.push_back("late2"); }, 10),
+        w.AddHook(
+            FramePhase::BeginFrame, [&] { ran.push_back("begin"); }, 100),
         w.AddHook(FramePhase::Cleared, [&] { ran.push_back("cleared"); }),
     };
     Frames(1);

@@ -48,8 +48,12 @@ TEST(Yaml, NullOnlyForPlainEmptyOrNullWords) {
         bool quoted;
     };
     const Case cases[] = {
-        {"v:", true, false},         {"v: ~", true, false},        {"v: null", true, false},
-        {"v: 'null'", false, true},  {"v: \"\"", false, true},     {"v: nullable", false, false},
+        {"v:", true, false},
+        {"v: ~", true, false},
+        {"v: null", true, false},
+        {"v: 'null'", false, true},
+        {"v: \"\"", false, true},
+        {"v: nullable", false, false},
         {"v: |\n  text\n", false, true},
     };
     for (const Case& c : cases) {
@@ -117,8 +121,9 @@ TEST(Yaml, DeepNestingAndAliasBombsFailWithTheirLine) {
          "nesting deeper than 256 levels"},
         {"40000 open lists", "x: 1\nv: " + std::string(40000, '[') + "\n", 2, "nesting deeper than 256 levels"},
         {"deep block lists", Repeat("- ", 300) + "x\n", 1, "nesting deeper than 256 levels"},
-        {"deep through an alias", "a: &deep " + std::string(200, '[') + std::string(200, ']') + "\nb:\n  " +
-                                      std::string(100, '[') + "*deep" + std::string(100, ']') + "\n",
+        {"deep through an alias",
+         "a: &deep " + std::string(200, '[') + std::string(200, ']') + "\nb:\n  " + std::string(100, '[') + "*deep" +
+             std::string(100, ']') + "\n",
          3, "through alias 'deep'"},
         {"alias bomb", AliasBomb(), 6, "aliases expand to more than 100000 nodes"},
         {"alias inside its own node", "a: &me [1, *me]\n", 1, "inside the node it names"},
@@ -160,8 +165,8 @@ TEST_F(YamlScenes, RoomsPastTheLimitsFailCleanlyWhenPrefetchedOrLoaded) {
         std::string name, text, says;
     };
     const Case cases[] = {
-        {"100000 nested maps", "objects:\n  - name: a\n    tag: " + Repeat("{a: ", 100000) + "art/x.svg" +
-                                   Repeat("}", 100000) + "\n",
+        {"100000 nested maps",
+         "objects:\n  - name: a\n    tag: " + Repeat("{a: ", 100000) + "art/x.svg" + Repeat("}", 100000) + "\n",
          "room.yaml:3: nesting deeper than 256 levels"},
         {"alias bomb", AliasBomb(), "room.yaml:6: aliases expand to more than 100000 nodes"},
     };

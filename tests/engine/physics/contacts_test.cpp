@@ -36,9 +36,10 @@ TEST_P(WalkerCase, TriggerBeginsAndEndsOncePerCrossing) {
                                     "trigger enter zone/Untagged", "trigger exit zone/Untagged"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Contacts, WalkerCase,
-                         ::testing::Values(RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic),
-                         [](const auto& info) { return info.param == RigidbodyType2D::Dynamic ? "dynamic" : "kinematic"; });
+INSTANTIATE_TEST_SUITE_P(Contacts, WalkerCase, ::testing::Values(RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic),
+                         [](const auto& info) {
+                             return info.param == RigidbodyType2D::Dynamic ? "dynamic" : "kinematic";
+                         });
 
 TEST_F(PhysicsTest, TriggerEventsReachTheBodyObjectAboveTheCollider) {
     auto* zone = Make("zone", {0, 0, 0});
@@ -60,7 +61,8 @@ struct OneWayPlatform : Component {
     Handle<GameObject> rider;
     void FixedUpdate() override {
         if (auto* r = rider.get())
-            GetComponent<BoxCollider2D>()->SetEnabled(r->transform().position().y - 0.25f > transform().position().y + 0.1f);
+            GetComponent<BoxCollider2D>()->SetEnabled(r->transform().position().y - 0.25f >
+                                                      transform().position().y + 0.1f);
     }
 };
 
@@ -118,12 +120,13 @@ TEST_P(EndedContact, EndsWithAnExitEvent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Contacts, EndedContact,
-    ::testing::Values(
-        EndCase{"trigger_collider_disabled", true, [](GameObject* o) { o->GetComponent<BoxCollider2D>()->SetEnabled(false); }},
-        EndCase{"solid_collider_disabled", false, [](GameObject* o) { o->GetComponent<BoxCollider2D>()->SetEnabled(false); }},
-        EndCase{"trigger_object_deactivated", true, [](GameObject* o) { o->SetActive(false); }},
-        EndCase{"trigger_object_destroyed", true, [](GameObject* o) { Destroy(o); }},
-        EndCase{"solid_object_destroyed", false, [](GameObject* o) { Destroy(o); }}),
+    ::testing::Values(EndCase{"trigger_collider_disabled", true,
+                              [](GameObject* o) { o->GetComponent<BoxCollider2D>()->SetEnabled(false); }},
+                      EndCase{"solid_collider_disabled", false,
+                              [](GameObject* o) { o->GetComponent<BoxCollider2D>()->SetEnabled(false); }},
+                      EndCase{"trigger_object_deactivated", true, [](GameObject* o) { o->SetActive(false); }},
+                      EndCase{"trigger_object_destroyed", true, [](GameObject* o) { Destroy(o); }},
+                      EndCase{"solid_object_destroyed", false, [](GameObject* o) { Destroy(o); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Deactivates whatever enters, before the zone's log sees it.

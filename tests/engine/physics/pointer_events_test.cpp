@@ -79,21 +79,22 @@ TEST_P(WhoGetsThePress, Case) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pointer, WhoGetsThePress,
-    ::testing::Values(
-        PressCase{"nearest", [](GameObject*, GameObject*) {}, "near"},
-        PressCase{"near_deactivated", [](GameObject* n, GameObject*) { n->SetActive(false); }, "far"},
-        PressCase{"near_collider_disabled",
-                  [](GameObject* n, GameObject*) { n->GetComponent<BoxCollider2D>()->SetEnabled(false); }, "far"},
-        PressCase{"near_receiver_disabled",
-                  [](GameObject* n, GameObject*) { n->GetComponent<EventLog>()->SetEnabled(false); }, ""},
-        PressCase{"same_depth_higher_sort_key",
-                  [](GameObject* n, GameObject* f) {
-                      n->transform().SetPosition({0, 0, 0});
-                      Pointer::sortKey = [f](const GameObject* go) { return go == f ? 10 : 0; };
-                  },
-                  "far"},
-        PressCase{"over_the_interface", [](GameObject*, GameObject*) { Pointer::interfaceHit = [](Vec2) { return true; }; },
-                  ""}),
+    ::testing::Values(PressCase{"nearest", [](GameObject*, GameObject*) {}, "near"},
+                      PressCase{"near_deactivated", [](GameObject* n, GameObject*) { n->SetActive(false); }, "far"},
+                      PressCase{"near_collider_disabled",
+                                [](GameObject* n, GameObject*) { n->GetComponent<BoxCollider2D>()->SetEnabled(false); },
+                                "far"},
+                      PressCase{"near_receiver_disabled",
+                                [](GameObject* n, GameObject*) { n->GetComponent<EventLog>()->SetEnabled(false); }, ""},
+                      PressCase{"same_depth_higher_sort_key",
+                                [](GameObject* n, GameObject* f) {
+                                    n->transform().SetPosition({0, 0, 0});
+                                    Pointer::sortKey = [f](const GameObject* go) { return go == f ? 10 : 0; };
+                                },
+                                "far"},
+                      PressCase{"over_the_interface",
+                                [](GameObject*, GameObject*) { Pointer::interfaceHit = [](Vec2) { return true; }; },
+                                ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PointerTest, InterfaceOverTheObjectMakesTheHoverLeave) {

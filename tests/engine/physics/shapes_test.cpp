@@ -104,16 +104,37 @@ TEST_P(Degenerate, LogsOnceNamingTheObjectAndStaysInert) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Degenerate,
     ::testing::Values(
-        BadShape{"sound_box", [](GameObject* g) { g->AddComponent<BoxCollider2D>()->size = {4, 0.5f}; }, ""},
-        BadShape{"zero_box", [](GameObject* g) { g->AddComponent<BoxCollider2D>()->size = {4, 0}; }, "size"},
+        BadShape{"sound_box",
+                 [](GameObject* g) {
+                     g->AddComponent<BoxCollider2D>()->size = {4, 0.5f};
+                 },
+                 ""},
+        BadShape{"zero_box",
+                 [](GameObject* g) {
+                     g->AddComponent<BoxCollider2D>()->size = {4, 0};
+                 },
+                 "size"},
         BadShape{"zero_radius", [](GameObject* g) { g->AddComponent<CircleCollider2D>()->radius = 0; }, "radius"},
         BadShape{"negative_radius", [](GameObject* g) { g->AddComponent<CircleCollider2D>()->radius = -1; }, "radius"},
-        BadShape{"sound_edge", [](GameObject* g) { g->AddComponent<EdgeCollider2D>()->points = {{-2, 0}, {2, 0}}; }, ""},
-        BadShape{"one_point_edge", [](GameObject* g) { g->AddComponent<EdgeCollider2D>()->points = {{0, 0}}; }, "edge"},
+        BadShape{"sound_edge",
+                 [](GameObject* g) {
+                     g->AddComponent<EdgeCollider2D>()->points = {{-2, 0}, {2, 0}};
+                 },
+                 ""},
+        BadShape{"one_point_edge",
+                 [](GameObject* g) {
+                     g->AddComponent<EdgeCollider2D>()->points = {{0, 0}};
+                 },
+                 "edge"},
         BadShape{"two_point_polygon",
-                 [](GameObject* g) { g->AddComponent<PolygonCollider2D>()->points = {{-2, 0}, {2, 0}}; }, "polygon"},
+                 [](GameObject* g) {
+                     g->AddComponent<PolygonCollider2D>()->points = {{-2, 0}, {2, 0}};
+                 },
+                 "polygon"},
         BadShape{"collinear_polygon",
-                 [](GameObject* g) { g->AddComponent<PolygonCollider2D>()->points = {{-2, 0}, {0, 0}, {2, 0}}; },
+                 [](GameObject* g) {
+                     g->AddComponent<PolygonCollider2D>()->points = {{-2, 0}, {0, 0}, {2, 0}};
+                 },
                  "polygon"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -123,8 +144,8 @@ TEST_F(PhysicsTest, OverlapPointFiltersByLayerAndTriggers) {
     auto* wall = Make("wall", {0, 0, 1});
     wall->layer = 4;
     Box(wall, {2, 2});
-    EXPECT_EQ(Physics2D::OverlapPointAll({0, 0}), (std::vector<Collider2D*>{zone->GetComponent<Collider2D>(),
-                                                                           wall->GetComponent<Collider2D>()}));
+    EXPECT_EQ(Physics2D::OverlapPointAll({0, 0}),
+              (std::vector<Collider2D*>{zone->GetComponent<Collider2D>(), wall->GetComponent<Collider2D>()}));
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, Physics2D::kAllLayers, false), wall->GetComponent<Collider2D>());
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, 1 << 0, false), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint({5, 5}), nullptr);

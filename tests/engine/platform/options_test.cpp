@@ -106,7 +106,8 @@ TEST(Options, ProblemNamesTheFirstBadArgumentInOneLine) {
         {{"--redraw", "sometimes"}, "option --redraw expects on-change or always, got 'sometimes'"},
         {{"--renderer", "vulkan"}, "option --renderer expects auto, gpu or software, got 'vulkan'"},
         {{"--renderer", "gpu", "--redraw", "always"}, ""},
-        {{"--state-hash", "/nonexistent-folder/h.txt"}, "--state-hash /nonexistent-folder/h.txt: the folder /nonexistent-folder does not exist"},
+        {{"--state-hash", "/nonexistent-folder/h.txt"},
+         "--state-hash /nonexistent-folder/h.txt: the folder /nonexistent-folder does not exist"},
     };
     for (const auto& [args, says] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));

@@ -27,15 +27,11 @@ TEST(Paths, PersistentDataFolderPrecedenceAndCreation) {
         {"option beats all", true, "env", "xdg", "pawprints", "opt"},
         {"env beats XDG", false, "env", "xdg", "pawprints", "env"},
         {"XDG beats HOME", false, std::nullopt, "xdg", "pawprints", "xdg/pawprints"},
-        {"HOME last", false, std::nullopt, std::nullopt, "pawprints",
-         "home/.local/share/pawprints"},
-        {"empty env and XDG are unset", false, "", "", "pawprints",
-         "home/.local/share/pawprints"},
-        {"relative XDG is ignored", false, std::nullopt, "<relative>", "pawprints",
-         "home/.local/share/pawprints"},
+        {"HOME last", false, std::nullopt, std::nullopt, "pawprints", "home/.local/share/pawprints"},
+        {"empty env and XDG are unset", false, "", "", "pawprints", "home/.local/share/pawprints"},
+        {"relative XDG is ignored", false, std::nullopt, "<relative>", "pawprints", "home/.local/share/pawprints"},
         {"game name under XDG", false, std::nullopt, "xdg", "catnap", "xdg/catnap"},
-        {"game name under HOME", false, std::nullopt, std::nullopt, "catnap",
-         "home/.local/share/catnap"},
+        {"game name under HOME", false, std::nullopt, std::nullopt, "catnap", "home/.local/share/catnap"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

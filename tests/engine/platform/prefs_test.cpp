@@ -130,14 +130,24 @@ TEST_F(PrefsTest, SaveWritesOnlyWhenSomethingChanged) {
         {"first value", [] { Prefs::SetInt("a", 1); }, true},
         {"nothing changed", [] {}, false},
         {"same value again", [] { Prefs::SetInt("a", 1); }, false},
-        {"reads only", [] { Prefs::GetInt("a"); Prefs::HasKey("b"); }, false},
+        {"reads only",
+         [] {
+             Prefs::GetInt("a");
+             Prefs::HasKey("b");
+         },
+         false},
         {"deleting a missing key", [] { Prefs::DeleteKey("b"); }, false},
         {"new value", [] { Prefs::SetInt("a", 2); }, true},
         {"delete key", [] { Prefs::DeleteKey("a"); }, true},
         {"delete all of nothing", [] { Prefs::DeleteAll(); }, false},
         {"another value", [] { Prefs::SetString("b", "x"); }, true},
         {"delete all", [] { Prefs::DeleteAll(); }, true},
-        {"after a reload", [] { Prefs::Reload(); Prefs::GetInt("a"); }, false},
+        {"after a reload",
+         [] {
+             Prefs::Reload();
+             Prefs::GetInt("a");
+         },
+         false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
@@ -153,7 +163,9 @@ TEST_F(PrefsTest, CorruptFileIsReportedAndKeptUntilSave) {
         "{\"volume\": {\"t\": \"float\", \"v\": 0.5",  // cut short mid-write
         "[1, 2, 3]",                                   // valid JSON, wrong shape
         "",                                            // empty
-        std::string("\x7f" "ELF\0\0\x01", 7),          // not text at all
+        std::string("\x7f"
+                    "ELF\0\0\x01",
+                    7),                                                             // not text at all
         "{\"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}",  // nested past reason
     };
     for (const std::string& broken : cases) {
@@ -226,8 +238,7 @@ TEST_F(PrefsTest, KilledSaveLeavesOneCompleteGeneration) {
                 if (!Prefs::Save()) ::_exit(2);
                 // Tell the parent one generation is down, so every round
                 // makes progress however early the kill comes.
-                if (first && (::write(ready[1], "!", 1) != 1 || ::close(ready[1]) != 0))
-                    ::_exit(4);
+                if (first && (::write(ready[1], "!", 1) != 1 || ::close(ready[1]) != 0)) ::_exit(4);
             }
         }
         ::close(ready[1]);
@@ -239,15 +250,13 @@ TEST_F(PrefsTest, KilledSaveLeavesOneCompleteGeneration) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(childSaved) << "child exited early with status " << status;
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "child stopped by itself, status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child stopped by itself, status " << status;
 
         json doc = json::parse(FileText(), nullptr, /*allow_exceptions=*/false);
         ASSERT_TRUE(doc.is_object()) << FileText();
         ASSERT_EQ(doc.size(), static_cast<size_t>(kKeys));
         const int generation = doc[key(0)]["v"].get<int>();
-        for (int i = 0; i < kKeys; ++i)
-            ASSERT_EQ(doc[key(i)], json({{"t", "int"}, {"v", generation}})) << key(i);
+        for (int i = 0; i < kKeys; ++i) ASSERT_EQ(doc[key(i)], json({{"t", "int"}, {"v", generation}})) << key(i);
         EXPECT_GT(generation, lastGeneration) << "the child's saves reached the disk";
         lastGeneration = generation;
     }

@@ -54,10 +54,10 @@ TEST(System, LanguageFromLocaleEnvironment) {
         {unset, unset, unset, unset, "English"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.language.value_or("-") + " " + c.lcAll.value_or("-") + " " +
-                     c.lcMessages.value_or("-") + " " + c.lang.value_or("-"));
-        ScopedEnv language("LANGUAGE", c.language), lcAll("LC_ALL", c.lcAll),
-            lcMessages("LC_MESSAGES", c.lcMessages), lang("LANG", c.lang);
+        SCOPED_TRACE(c.language.value_or("-") + " " + c.lcAll.value_or("-") + " " + c.lcMessages.value_or("-") + " " +
+                     c.lang.value_or("-"));
+        ScopedEnv language("LANGUAGE", c.language), lcAll("LC_ALL", c.lcAll), lcMessages("LC_MESSAGES", c.lcMessages),
+            lang("LANG", c.lang);
         EXPECT_EQ(System::Language(), c.expected);
 
         System::SetLanguageOverride("Korean");

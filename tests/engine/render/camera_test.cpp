@@ -36,19 +36,20 @@ TEST_P(CameraPoints, RoundTrip) {
     EXPECT_NEAR(back.z, c.world.z, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CameraPoints,
-                         ::testing::Values(
-                             // Centre of the view is the centre of the screen.
-                             Case{{0, 0, -10}, 5, 1280, 720, {0, 0, 0}, {640, 360}},
-                             // The top edge is orthographicSize above the camera.
-                             Case{{0, 0, -10}, 5, 1280, 720, {0, 5, 0}, {640, 720}},
-                             Case{{0, 0, -10}, 5, 1280, 720, {-640 / 72.0f, -5, 0}, {0, 0}},
-                             // A moved camera.
-                             Case{{3, -2, -10}, 5, 1280, 720, {3, -2, 0}, {640, 360}},
-                             Case{{3, -2, -10}, 5, 1280, 720, {4, -2, 0}, {712, 360}},
-                             // Another zoom and a 4:3 screen: 768 / 13.427 pixels per unit.
-                             Case{{0, 0, -10}, 6.7135f, 1024, 768, {1, 1, 0}, {512 + 768 / 13.427f, 384 + 768 / 13.427f}},
-                             Case{{1, 1, -5}, 2, 800, 600, {0, 0, 3}, {400 - 150, 300 - 150}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CameraPoints,
+    ::testing::Values(
+        // Centre of the view is the centre of the screen.
+        Case{{0, 0, -10}, 5, 1280, 720, {0, 0, 0}, {640, 360}},
+        // The top edge is orthographicSize above the camera.
+        Case{{0, 0, -10}, 5, 1280, 720, {0, 5, 0}, {640, 720}},
+        Case{{0, 0, -10}, 5, 1280, 720, {-640 / 72.0f, -5, 0}, {0, 0}},
+        // A moved camera.
+        Case{{3, -2, -10}, 5, 1280, 720, {3, -2, 0}, {640, 360}},
+        Case{{3, -2, -10}, 5, 1280, 720, {4, -2, 0}, {712, 360}},
+        // Another zoom and a 4:3 screen: 768 / 13.427 pixels per unit.
+        Case{{0, 0, -10}, 6.7135f, 1024, 768, {1, 1, 0}, {512 + 768 / 13.427f, 384 + 768 / 13.427f}},
+        Case{{1, 1, -5}, 2, 800, 600, {0, 0, 3}, {400 - 150, 300 - 150}}));
 
 TEST_F(RenderTest, ScreenSizeDefaultsAndPointerSeams) {
     EXPECT_EQ(Screen::width(), 1280);
@@ -85,10 +86,17 @@ TEST(ScreenSize, ParsedFromWidthByHeight) {
         int w, h;
     };
     const Case cases[] = {
-        {"2340x1080", true, 2340, 1080}, {"1024X768", true, 1024, 768}, {"1x1", true, 1, 1},
-        {"2340by1080", false, 0, 0},     {"2340x", false, 0, 0},        {"x1080", false, 0, 0},
-        {"0x720", false, 0, 0},          {"-1280x720", false, 0, 0},    {"1280x720px", false, 0, 0},
-        {"99999x720", false, 0, 0},      {"", false, 0, 0},
+        {"2340x1080", true, 2340, 1080},
+        {"1024X768", true, 1024, 768},
+        {"1x1", true, 1, 1},
+        {"2340by1080", false, 0, 0},
+        {"2340x", false, 0, 0},
+        {"x1080", false, 0, 0},
+        {"0x720", false, 0, 0},
+        {"-1280x720", false, 0, 0},
+        {"1280x720px", false, 0, 0},
+        {"99999x720", false, 0, 0},
+        {"", false, 0, 0},
     };
     for (const Case& c : cases) {
         int w = -7, h = -7;

@@ -30,7 +30,8 @@ TEST(Image, PngRoundTripIsExactWithAlpha) {
 TEST(Image, JpegRoundTripIsCloseAndOpaque) {
     Image img(32, 16);
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 32; ++x) img.SetPixel(x, y, x < 16 ? Color{0.8f, 0.2f, 0.1f, 1} : Color{0.1f, 0.3f, 0.9f, 1});
+        for (int x = 0; x < 32; ++x)
+            img.SetPixel(x, y, x < 16 ? Color{0.8f, 0.2f, 0.1f, 1} : Color{0.1f, 0.3f, 0.9f, 1});
     std::string jpg = img.EncodeJPG(97);
     ASSERT_GT(jpg.size(), 2u);
     EXPECT_EQ(static_cast<unsigned char>(jpg[0]), 0xFF);

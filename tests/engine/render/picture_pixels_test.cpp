@@ -55,7 +55,7 @@ TEST_F(PicturePixels, DecodedPicturesHaveThePixelsOfAPlainConversionInEveryForma
         for (int x = 0; x < 24; ++x) jpegSource.SetPixel(x, y, {x / 24.0f, y / 16.0f, 0.3f, 1});
     struct Case {
         const char* file;
-        Uint32 pngFormat;   // 0: `bytes` are the file
+        Uint32 pngFormat;  // 0: `bytes` are the file
         std::string bytes;
         int svgWidth = 0, svgHeight = 0;  // rasterised at twice its size
     };

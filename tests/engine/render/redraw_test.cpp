@@ -162,37 +162,68 @@ std::shared_ptr<Sprite> Blue() { return Resources::Load<Sprite>("art/blue.svg");
 
 const ChangeCase kChanges[] = {
     {"SpritePicture", [] { Obj("holder/box")->GetComponent<SpriteRenderer>()->sprite = Blue(); }},
-    {"SpriteColour", [] { Obj("holder/box")->GetComponent<SpriteRenderer>()->color = Color{1, 1, 0, 1}; }},
+    {"SpriteColour",
+     [] {
+         Obj("holder/box")->GetComponent<SpriteRenderer>()->color = Color{1, 1, 0, 1};
+     }},
     {"SpriteAlpha", [] { Obj("holder/box")->GetComponent<SpriteRenderer>()->color.Set(&Color::a, 0.5f); }},
     {"SpriteOrder", [] { Obj("holder/box")->GetComponent<SpriteRenderer>()->sortingOrder = 3; }},
     {"SpriteFlip", [] { Obj("holder/box")->GetComponent<SpriteRenderer>()->flipX = true; }},
-    {"SpritePosition", [] { Obj("holder/box")->transform().SetLocalPosition({0, 1, 0}); }},
-    {"SpriteRotation", [] { Obj("holder/box")->transform().SetEulerAngles({0, 0, 30}); }},
-    {"SpriteScale", [] { Obj("holder/box")->transform().SetLocalScale({2, 2, 1}); }},
+    {"SpritePosition",
+     [] {
+         Obj("holder/box")->transform().SetLocalPosition({0, 1, 0});
+     }},
+    {"SpriteRotation",
+     [] {
+         Obj("holder/box")->transform().SetEulerAngles({0, 0, 30});
+     }},
+    {"SpriteScale",
+     [] {
+         Obj("holder/box")->transform().SetLocalScale({2, 2, 1});
+     }},
     // The child moves in the world though its own values stay.
-    {"ParentMoves", [] { Obj("holder")->transform().Translate({1, 0, 0}); }},
+    {"ParentMoves",
+     [] {
+         Obj("holder")->transform().Translate({1, 0, 0});
+     }},
     {"Reparented", [] { Obj("holder/box")->SetParent(nullptr); }},
     {"SiblingOrder", [] { Obj("holder/other")->SetAsFirstSibling(); }},
     {"RendererSwitchedOff", [] { Obj("holder/box")->GetComponent<SpriteRenderer>()->SetEnabled(false); }},
     {"ObjectDeactivated", [] { Obj("holder")->SetActive(false); }},
-    {"ObjectCreated",
-     [] { GameObject::Create("new")->AddComponent<SpriteRenderer>()->sprite = Blue(); }},
+    {"ObjectCreated", [] { GameObject::Create("new")->AddComponent<SpriteRenderer>()->sprite = Blue(); }},
     {"ObjectDestroyed", [] { Destroy(Obj("holder/box")); }},
     {"ComponentDestroyed", [] { Destroy(Obj("holder/box")->GetComponent<SpriteRenderer>()); }},
     {"WorldText", [] { Obj("label")->GetComponent<TextMesh>()->text = "moved"; }},
-    {"WorldTextColour", [] { Obj("label")->GetComponent<TextMesh>()->color = Color{1, 0, 0, 1}; }},
+    {"WorldTextColour",
+     [] {
+         Obj("label")->GetComponent<TextMesh>()->color = Color{1, 0, 0, 1};
+     }},
     {"InterfaceText", [] { Obj("Canvas/caption")->GetComponent<Text>()->text = "changed"; }},
     {"TypedOn", [] { Obj("Canvas/caption")->GetComponent<Text>()->text += "!"; }},
-    {"InterfaceColour", [] { Obj("Canvas/panel")->GetComponent<UiImage>()->color = Color{1, 0, 0, 1}; }},
+    {"InterfaceColour",
+     [] {
+         Obj("Canvas/panel")->GetComponent<UiImage>()->color = Color{1, 0, 0, 1};
+     }},
     {"InterfacePlacement",
-     [] { Obj("Canvas/panel")->GetComponent<RectTransform>()->anchoredPosition = Vec2{10, -200}; }},
+     [] {
+         Obj("Canvas/panel")->GetComponent<RectTransform>()->anchoredPosition = Vec2{10, -200};
+     }},
     {"InterfaceFade", [] { Obj("Canvas")->GetComponent<CanvasGroup>()->alpha = 0.5f; }},
     {"CanvasOrder", [] { Obj("Canvas")->GetComponent<Canvas>()->sortingOrder = 4; }, false},
     {"CameraZoom", [] { Obj("Main Camera")->GetComponent<Camera>()->orthographicSize = 4; }},
-    {"CameraMoves", [] { Obj("Main Camera")->transform().Translate({0.5f, 0, 0}); }},
+    {"CameraMoves",
+     [] {
+         Obj("Main Camera")->transform().Translate({0.5f, 0, 0});
+     }},
     {"CameraBackground",
-     [] { Obj("Main Camera")->GetComponent<Camera>()->backgroundColor = Color{0.5f, 0, 0, 1}; }},
-    {"SortingLayers", [] { SortingLayers::Set({"Default", "front"}); }, false},
+     [] {
+         Obj("Main Camera")->GetComponent<Camera>()->backgroundColor = Color{0.5f, 0, 0, 1};
+     }},
+    {"SortingLayers",
+     [] {
+         SortingLayers::Set({"Default", "front"});
+     },
+     false},
     {"AnimatorNewFrame",
      [] {
          auto* a = Obj("cat")->GetComponent<Animator>();
@@ -299,8 +330,10 @@ TEST(SoftwareOnlyMachine, TheEnvironmentCanSayGlWouldBeSoftware) {
         const char* name;
         const char* value;
     };
-    const Env cases[] = {{"LIBGL_ALWAYS_SOFTWARE", "1"}, {"LIBGL_ALWAYS_SOFTWARE", "true"},
-                         {"GALLIUM_DRIVER", "llvmpipe"}, {"GALLIUM_DRIVER", "softpipe"}};
+    const Env cases[] = {{"LIBGL_ALWAYS_SOFTWARE", "1"},
+                         {"LIBGL_ALWAYS_SOFTWARE", "true"},
+                         {"GALLIUM_DRIVER", "llvmpipe"},
+                         {"GALLIUM_DRIVER", "softpipe"}};
     for (const Env& e : cases) {
         SCOPED_TRACE(std::string(e.name) + "=" + e.value);
         const char* was = std::getenv(e.name);

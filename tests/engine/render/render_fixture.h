@@ -25,8 +25,8 @@ inline std::shared_ptr<eng::Sprite> SolidSprite(eng::Color c, float worldSize = 
 inline ::testing::AssertionResult Near(eng::Color got, eng::Color want, float tol = 0.03f) {
     if (std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want ("
-                                         << want.r << ", " << want.g << ", " << want.b << ")";
+    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want (" << want.r
+                                         << ", " << want.g << ", " << want.b << ")";
 }
 
 class RenderTest : public testing_support::EngineTest {

@@ -39,13 +39,13 @@ TEST_F(ScreenDrawTest, PassesDrawAfterTheWorldInOrder) {
         ScreenDraw::Quad(q);
     }));
     Image img = ScreenCapture::CaptureScreenshotAsImage();
-    EXPECT_TRUE(Near(Pixel(img, 120, 120), {0, 0, 1, 1}));   // the later pass on top
-    EXPECT_TRUE(Near(Pixel(img, 180, 180), {0, 1, 0, 1}));   // the earlier where alone
-    EXPECT_TRUE(Near(Pixel(img, 500, 500), {1, 0, 0, 1}));   // the world beneath
+    EXPECT_TRUE(Near(Pixel(img, 120, 120), {0, 0, 1, 1}));  // the later pass on top
+    EXPECT_TRUE(Near(Pixel(img, 180, 180), {0, 1, 0, 1}));  // the earlier where alone
+    EXPECT_TRUE(Near(Pixel(img, 500, 500), {1, 0, 0, 1}));  // the world beneath
     EXPECT_TRUE(Near(Pixel(img, 320, 150), {1, 1, 1, 1}));
-    EXPECT_TRUE(Near(Pixel(img, 380, 150), {1, 0, 0, 1}));   // clipped away
+    EXPECT_TRUE(Near(Pixel(img, 380, 150), {1, 0, 0, 1}));  // clipped away
     EXPECT_TRUE(Near(Pixel(img, 700, 390), {1, 1, 0, 1}));
-    EXPECT_TRUE(Near(Pixel(img, 780, 310), {1, 0, 0, 1}));   // turned away from here
+    EXPECT_TRUE(Near(Pixel(img, 780, 310), {1, 0, 0, 1}));  // turned away from here
 }
 
 TEST_F(ScreenDrawTest, DebugGuiWindowsDrawOnTopAndStopWhenRemoved) {

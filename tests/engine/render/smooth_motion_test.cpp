@@ -138,10 +138,14 @@ TEST_F(SmoothMotion, AWalkRedrawsOnlyTheStripItCrosses) {
 // walk passes in front of a scaled and a turned picture, which are drawn
 // whole whenever a change touches them.
 TEST_F(SmoothMotion, FramesDrawnInPartMatchFramesDrawnWhole) {
-    AddSprite("scaled", {0.3f, 0.9f, 0.3f, 0.6f}, {-2, 0.3f, 0}, 1.7f)->gameObject()->transform().SetLocalScale(
-        {1.37f, 0.83f, 1});
-    AddSprite("turned", {0.9f, 0.9f, 0.2f, 0.8f}, {0, -0.2f, 0}, 1.3f)->gameObject()->transform().SetEulerAngles(
-        {0, 0, 23});
+    AddSprite("scaled", {0.3f, 0.9f, 0.3f, 0.6f}, {-2, 0.3f, 0}, 1.7f)
+        ->gameObject()
+        ->transform()
+        .SetLocalScale({1.37f, 0.83f, 1});
+    AddSprite("turned", {0.9f, 0.9f, 0.2f, 0.8f}, {0, -0.2f, 0}, 1.3f)
+        ->gameObject()
+        ->transform()
+        .SetEulerAngles({0, 0, 23});
     for (int frame = 0; frame < 40; ++frame) {
         Frames(1);
         if (frame % 5 != 4) continue;

@@ -43,16 +43,16 @@ TEST_P(SortingTest, TheRightSpriteIsInFront) {
     EXPECT_TRUE(Near(At({0.7f, 0}), {0, 0, 1, 1})) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SortingTest,
-                         ::testing::Values(
-                             Case{"later layer wins over order", "scene", -5, 0, "Default", 100, 0, true},
-                             Case{"earlier layer loses", "background", 50, -5, "Default", 0, 0, false},
-                             Case{"same layer: higher order wins", "Default", 2, 0, "Default", 1, 0, true},
-                             Case{"same layer: lower order loses", "scene", 0, -5, "scene", 1, 0, false},
-                             Case{"same order: nearer wins", "Default", 0, -1, "Default", 0, 0, true},
-                             Case{"same order: farther loses", "Default", 0, 2, "Default", 0, 1, false},
-                             Case{"same everything: later in the tree wins", "Default", 0, 0, "Default", 0, 0, true},
-                             Case{"layer name ignores case", "default", 1, 0, "Default", 0, 0, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortingTest,
+    ::testing::Values(Case{"later layer wins over order", "scene", -5, 0, "Default", 100, 0, true},
+                      Case{"earlier layer loses", "background", 50, -5, "Default", 0, 0, false},
+                      Case{"same layer: higher order wins", "Default", 2, 0, "Default", 1, 0, true},
+                      Case{"same layer: lower order loses", "scene", 0, -5, "scene", 1, 0, false},
+                      Case{"same order: nearer wins", "Default", 0, -1, "Default", 0, 0, true},
+                      Case{"same order: farther loses", "Default", 0, 2, "Default", 0, 1, false},
+                      Case{"same everything: later in the tree wins", "Default", 0, 0, "Default", 0, 0, true},
+                      Case{"layer name ignores case", "default", 1, 0, "Default", 0, 0, true}));
 
 TEST_F(RenderTest, UnknownLayerLogsOnceAndDrawsOnDefault) {
     testing_support::LogCapture log;

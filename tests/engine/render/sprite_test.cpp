@@ -116,7 +116,8 @@ TEST_F(SpriteFiles, SvgSizeComesFromItsSizeOrItsViewBox) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.head);
         std::string name = "art/case" + std::to_string(i++) + ".svg";
-        assets.Write(name, std::string(c.head) + R"(<rect x="0" y="0" width="200" height="100" fill="#ff8000"/></svg>)");
+        assets.Write(name,
+                     std::string(c.head) + R"(<rect x="0" y="0" width="200" height="100" fill="#ff8000"/></svg>)");
         auto sprite = Resources::Load<Sprite>(name);
         ASSERT_TRUE(sprite && sprite->texture);
         EXPECT_EQ(sprite->texture->width(), c.width);
@@ -126,7 +127,8 @@ TEST_F(SpriteFiles, SvgSizeComesFromItsSizeOrItsViewBox) {
 }
 
 TEST_F(SpriteFiles, PrefetchedScenePicturesMatchOnesDecodedOnTheSpot) {
-    AddScene("room", "objects:\n  - name: halves\n    components:\n      - SpriteRenderer: { sprite: art/halves.svg }\n");
+    AddScene("room",
+             "objects:\n  - name: halves\n    components:\n      - SpriteRenderer: { sprite: art/halves.svg }\n");
     auto direct = Resources::Load<Sprite>("art/halves.svg");
     ASSERT_TRUE(direct);
     Resources::ClearCache();
@@ -149,8 +151,8 @@ TEST_F(SpriteFiles, PictureReadersAreReadyBeforeThePrefetchWorkersStart) {
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 40 + i; ++x) img.SetPixel(x, y, {1, 0.5f, 0, 1});
         assets.Write("art/tile" + std::to_string(i) + ".png", img.EncodePNG());
-        scene += "  - name: tile" + std::to_string(i) + "\n    components:\n      - SpriteRenderer: { sprite: art/tile" +
-                 std::to_string(i) + ".png }\n";
+        scene += "  - name: tile" + std::to_string(i) +
+                 "\n    components:\n      - SpriteRenderer: { sprite: art/tile" + std::to_string(i) + ".png }\n";
     }
     AddScene("gallery", scene);
     Scenes::Prefetch("gallery");
@@ -191,8 +193,8 @@ TEST_F(SpriteFiles, PictureFilesKeepNoPixelsOnceDrawnAndAreReadAgainForANewRende
         Vec2 at;  // a point of it, and its colour there
         Color want;
     };
-    for (const Case& c : {Case{"art/green.png", -3, {-3, 0}, {0, 1, 0, 1}},
-                          Case{"art/halves.svg", 2, {2.5f, 0}, {0, 0.5f, 0.5f, 1}}}) {
+    for (const Case& c :
+         {Case{"art/green.png", -3, {-3, 0}, {0, 1, 0, 1}}, Case{"art/halves.svg", 2, {2.5f, 0}, {0, 0.5f, 0.5f, 1}}}) {
         SCOPED_TRACE(c.file);
         auto sprite = Resources::Load<Sprite>(c.file);
         ASSERT_TRUE(sprite && sprite->texture);
@@ -227,7 +229,8 @@ TEST_F(SpriteFiles, MissingOrBrokenImageLogsItsPathAndDrawsNothing) {
         AddScene("bad", std::string(R"(objects:
   - name: thing
     components:
-      - SpriteRenderer: { sprite: )") + path + " }\n");
+      - SpriteRenderer: { sprite: )") +
+                            path + " }\n");
         ASSERT_TRUE(Scenes::LoadNow("bad")) << path;
         EXPECT_TRUE(log.Contains(path)) << path;
         auto* cam = GameObject::Create("Main Camera");
@@ -245,9 +248,7 @@ TEST_F(SpriteFiles, MissingOrBrokenImageLogsItsPathAndDrawsNothing) {
 // The header of a PNG stating a size, with a correct checksum, and no
 // pixels: what a decoder would allocate for is all it takes to refuse it.
 std::string PngHeader(uint32_t w, uint32_t h) {
-    auto be = [](uint32_t v) {
-        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-    };
+    auto be = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
     std::string chunk = "IHDR" + be(w) + be(h) + std::string("\x08\x06\x00\x00\x00", 5);
     uint32_t crc = 0xFFFFFFFFu;
     for (unsigned char c : chunk) {
@@ -274,11 +275,14 @@ TEST_F(SpriteFiles, HugePicturesAreRefusedBeforeTheyAreDecoded) {
         {"art/huge.png", PngHeader(100000, 100000), "100000 x 100000 pixels, more than 8192 a side"},
         {"art/tall.png", PngHeader(1, 8193), "1 x 8193 pixels"},
         {"art/huge.jpg", JpegHeader(65000, 60000), "65000 x 60000 pixels"},
-        {"art/huge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000000" height="1000000"><rect width="10" height="10"/></svg>)",
+        {"art/huge.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000000" height="1000000"><rect width="10" height="10"/></svg>)",
          "1000000 x 1000000 pixels"},
-        {"art/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9000 10"><rect width="10" height="10"/></svg>)",
+        {"art/wide.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9000 10"><rect width="10" height="10"/></svg>)",
          "9000 x 10 pixels"},
-        {"art/endless.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e300" height="1"></svg>)", "more than 8192"},
+        {"art/endless.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e300" height="1"></svg>)",
+         "more than 8192"},
         {"art/unsized.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="10" height="10"/></svg>)",
          "does not state its size"},
         {"art/bitmap.png", "BM" + std::string(60, '\x7f'), "not a PNG or JPEG picture"},
@@ -288,7 +292,8 @@ TEST_F(SpriteFiles, HugePicturesAreRefusedBeforeTheyAreDecoded) {
         assets.Write(c.file, c.bytes);
         testing_support::LogCapture log;
         EXPECT_FALSE(Resources::Load<Sprite>(c.file));
-        EXPECT_TRUE(log.Contains("'" + c.file + "' failed to load: ")) << (log.entries.empty() ? "" : log.entries.back().message);
+        EXPECT_TRUE(log.Contains("'" + c.file + "' failed to load: "))
+            << (log.entries.empty() ? "" : log.entries.back().message);
         EXPECT_TRUE(log.Contains(c.says)) << (log.entries.empty() ? "" : log.entries.back().message);
     }
     // Prefetched in the background, they are refused the same way.
@@ -304,7 +309,8 @@ namespace {
 // A sliced sprite made three times as tall keeps its edge band as drawn:
 // only the middle stretches.
 TEST_F(SpriteFiles, ASlicedSpriteStretchesItsMiddleAndKeepsItsBorder) {
-    assets.Write("art/framed.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
+    assets.Write("art/framed.svg",
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
   <rect x="0" y="0" width="100" height="100" fill="#ff0000"/>
   <rect x="10" y="10" width="80" height="80" fill="#00ff00"/>
 </svg>)");

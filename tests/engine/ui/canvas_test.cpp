@@ -26,10 +26,10 @@ TEST_P(ScalerSizes, ScaleFromTheReferenceResolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScalerSizes,
-                         ::testing::Values(ScaleCase{{1920, 1080}, 0, 1.5f},      // 16:9: width and height agree
+                         ::testing::Values(ScaleCase{{1920, 1080}, 0, 1.5f},  // 16:9: width and height agree
                                            ScaleCase{{1920, 1080}, 1, 1.5f},
-                                           ScaleCase{{1024, 768}, 0, 0.8f},       // 4:3 fitted to the width
-                                           ScaleCase{{1024, 768}, 1, 768 / 720.0f},  // ... to the height
+                                           ScaleCase{{1024, 768}, 0, 0.8f},             // 4:3 fitted to the width
+                                           ScaleCase{{1024, 768}, 1, 768 / 720.0f},     // ... to the height
                                            ScaleCase{{1024, 768}, 0.5f, 0.9237604f}));  // log blend of the two
 
 class CanvasLayout : public UiTest {};

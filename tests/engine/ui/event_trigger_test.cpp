@@ -19,8 +19,7 @@ struct Popup : Component {
     void Exit(GameObject* over) { log.push_back("exit:" + (over ? over->name : std::string("-"))); }
     void Click(GameObject* on) { log.push_back("click:" + (on ? on->name : std::string("-"))); }
     void Note(int v) { log.push_back("note:" + std::to_string(v)); }
-    template <class B>
-    static void Describe(B& b) {
+    template <class B> static void Describe(B& b) {
         b.method("Enter", &Popup::Enter).method("Exit", &Popup::Exit).method("Click", &Popup::Click);
         b.method("Note", &Popup::Note);
     }
@@ -37,19 +36,24 @@ objects:
   - name: Canvas
     components: [ Canvas: {} ]
     children:
-      - name: )" + text + R"(
+      - name: )" +
+           text + R"(
         components:
-          - RectTransform: { anchoredPosition: [)" + std::to_string(x) + R"(, 0], sizeDelta: [200, 80] }
+          - RectTransform: { anchoredPosition: [)" +
+           std::to_string(x) + R"(, 0], sizeDelta: [200, 80] }
           - Image: {}
           - EventTrigger:
-)" + calls + more;
+)" + calls +
+           more;
 }
 
 // The confirm text spans 440..640 x 320..400, the cancel text 640..840.
-const std::string kScene = Scene("textConfirm", -100, R"(              pointerEnter: [ { target: popup, method: Enter } ]
+const std::string kScene =
+    Scene("textConfirm", -100, R"(              pointerEnter: [ { target: popup, method: Enter } ]
               pointerExit: [ { target: popup, method: Exit } ]
               pointerClick: [ { target: popup, method: Click }, { target: popup, method: Note, arg: 3 } ]
-)", R"(      - name: textCancel
+)",
+          R"(      - name: textCancel
         components:
           - RectTransform: { anchoredPosition: [100, 0], sizeDelta: [200, 80] }
           - Image: {}

@@ -87,13 +87,12 @@ TEST_P(ContentTypes, FilterWhatIsTyped) {
     EXPECT_EQ(field->text, GetParam().result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ContentTypes,
-    ::testing::Values(TypeCase{ContentType::Standard, 0, "a b\nc\t!", "a bc!"},
-                      TypeCase{ContentType::IntegerNumber, 0, "-12a3-4", "-1234"},
-                      TypeCase{ContentType::IntegerNumber, 3, "98765", "987"},
-                      TypeCase{ContentType::Name, 0, " anna  maria-lee7", "Anna Maria-lee"},
-                      TypeCase{ContentType::Name, 4, "欧阳·娜娜", "欧阳·娜"}));
+INSTANTIATE_TEST_SUITE_P(Cases, ContentTypes,
+                         ::testing::Values(TypeCase{ContentType::Standard, 0, "a b\nc\t!", "a bc!"},
+                                           TypeCase{ContentType::IntegerNumber, 0, "-12a3-4", "-1234"},
+                                           TypeCase{ContentType::IntegerNumber, 3, "98765", "987"},
+                                           TypeCase{ContentType::Name, 0, " anna  maria-lee7", "Anna Maria-lee"},
+                                           TypeCase{ContentType::Name, 4, "欧阳·娜娜", "欧阳·娜"}));
 
 // A recording holds no personal data: what is typed into a private field
 // (a name, an ID number) is kept as stars, the keys that typed it are left

@@ -14,10 +14,7 @@ namespace {
 struct Counter : Component {
     std::vector<int> hits;
     void Hit(int v) { hits.push_back(v); }
-    template <class B>
-    static void Describe(B& b) {
-        b.method("Hit", &Counter::Hit);
-    }
+    template <class B> static void Describe(B& b) { b.method("Hit", &Counter::Hit); }
 };
 ENG_COMPONENT(Counter)
 
@@ -96,11 +93,11 @@ TEST_F(Navigation, StartsAtTheTopLeftAndStepsStraightAheadStoppingAtTheEdges) {
         bool moved;
     };
     const Step steps[] = {
-        {{-1, 0}, "topLeft", false},     // the edge
+        {{-1, 0}, "topLeft", false},  // the edge
         {{1, 0}, "topRight", true},
-        {{0, -1}, "bottomLeft", true},   // the greyed button below is skipped; the backdrop is never chosen
+        {{0, -1}, "bottomLeft", true},  // the greyed button below is skipped; the backdrop is never chosen
         {{0, -1}, "bottomLeft", false},
-        {{0, 1}, "topLeft", true},       // straight above beats the one up and to the side
+        {{0, 1}, "topLeft", true},  // straight above beats the one up and to the side
     };
     for (const Step& s : steps) {
         EXPECT_EQ(UiNavigation::Move(s.dir), s.moved) << s.to;

@@ -156,8 +156,7 @@ objects:
 }
 
 INSTANTIATE_TEST_SUITE_P(Rasters, NativeSize,
-                         ::testing::Values(NativeCase{"Png", 64, 32, 1},
-                                           NativeCase{"SvgAtTwiceItsSize", 128, 64, 2}),
+                         ::testing::Values(NativeCase{"Png", 64, 32, 1}, NativeCase{"SvgAtTwiceItsSize", 128, 64, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

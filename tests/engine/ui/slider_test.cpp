@@ -75,7 +75,10 @@ TEST_F(SliderTest, APressOrADragSetsTheValueWhereThePointerIs) {
 
 TEST_F(SliderTest, LeftAndRightStepTheValueUpAndDownMoveOn) {
     ASSERT_EQ(UiNavigation::Selected(), slider);
-    struct { Vec2 dir; float value; } steps[] = {{{1, 0}, 60}, {{-1, 0}, 50}, {{-1, 0}, 40}};
+    struct {
+        Vec2 dir;
+        float value;
+    } steps[] = {{{1, 0}, 60}, {{-1, 0}, 50}, {{-1, 0}, 40}};
     for (auto s : steps) {
         EXPECT_FALSE(UiNavigation::Move(s.dir)) << "the selection stays";
         EXPECT_FLOAT_EQ(slider->value(), s.value);

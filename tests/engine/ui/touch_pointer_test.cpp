@@ -35,7 +35,8 @@ ENG_COMPONENT(ClickCounter)
 // 496..784 x 216..504. The button, left of it, spans 140..340 x 320..400.
 const std::string kScene = testing_support::CrateUnderCanvas("TouchWorldProbe", R"(  - name: counter
     components: [ ClickCounter: {} ]
-)", R"(      - name: ok
+)",
+                                                             R"(      - name: ok
         components:
           - RectTransform: { anchoredPosition: [-400, 0], sizeDelta: [200, 80] }
           - Image: {}
@@ -105,12 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
              {{"touch down 0 240 360", 0}, {"touch move 0 240 600", 0}, {"touch up 0 240 600", 0}, {"", 0}},
              {}},
         Case{"slide off and back on still clicks",
-             {{"touch down 0 240 360", 0}, {"touch move 0 240 600", 0}, {"touch move 0 250 350", 0},
-              {"touch up 0 250 350", 1}, {"", 1}},
+             {{"touch down 0 240 360", 0},
+              {"touch move 0 240 600", 0},
+              {"touch move 0 250 350", 0},
+              {"touch up 0 250 350", 1},
+              {"", 1}},
              {}},
-        Case{"down and up within one frame",
-             {{"touch down 0 240 360; touch up 0 240 360", 1}, {"", 1}},
-             {}},
+        Case{"down and up within one frame", {{"touch down 0 240 360; touch up 0 240 360", 1}, {"", 1}}, {}},
         Case{"a second finger neither moves nor releases the first",
              {{"touch down 0 240 360", 0},
               {"touch down 1 640 360", 0},
@@ -127,9 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
               {"touch up 1 245 360", 0},
               {"", 0}},
              {"enter", "down", "up", "exit"}},
-        Case{"tap on a scene object", {{"touch down 0 640 360", 0}, {"touch up 0 640 360", 0}, {"", 0}},
+        Case{"tap on a scene object",
+             {{"touch down 0 640 360", 0}, {"touch up 0 640 360", 0}, {"", 0}},
              {"enter", "down", "up", "exit"}},
-        Case{"tap within one frame on a scene object", {{"touch down 0 640 360; touch up 0 640 360", 0}, {"", 0}},
+        Case{"tap within one frame on a scene object",
+             {{"touch down 0 640 360; touch up 0 640 360", 0}, {"", 0}},
              {"enter", "down", "up", "exit"}},
         Case{"mouse then finger",
              {{"mouse move 240 360", 0},

@@ -49,12 +49,12 @@ objects:
     auto near = [](Color c, Color want) {
         return std::abs(c.r - want.r) < 0.02f && std::abs(c.g - want.g) < 0.02f && std::abs(c.b - want.b) < 0.02f;
     };
-    EXPECT_TRUE(near(At(shot, 50, 50), {1, 0, 0, 1}));     // the front canvas over the back one
-    EXPECT_TRUE(near(At(shot, 300, 50), {0, 0, 1, 1}));    // the back canvas where nothing covers it
+    EXPECT_TRUE(near(At(shot, 50, 50), {1, 0, 0, 1}));   // the front canvas over the back one
+    EXPECT_TRUE(near(At(shot, 300, 50), {0, 0, 1, 1}));  // the back canvas where nothing covers it
     Color faded = At(shot, 550, 50);
-    EXPECT_NEAR(faded.g, 0.5f, 0.02f);                     // half of green over the black clear
-    EXPECT_TRUE(near(At(shot, 750, 25), {1, 1, 1, 1}));    // inside the viewport
-    EXPECT_TRUE(near(At(shot, 850, 25), {0, 0, 0, 1}));    // clipped outside it
+    EXPECT_NEAR(faded.g, 0.5f, 0.02f);                   // half of green over the black clear
+    EXPECT_TRUE(near(At(shot, 750, 25), {1, 1, 1, 1}));  // inside the viewport
+    EXPECT_TRUE(near(At(shot, 850, 25), {0, 0, 0, 1}));  // clipped outside it
 }
 
 }  // namespace

@@ -16,10 +16,7 @@ namespace {
 struct Receiver : Component {
     std::vector<int> hits;
     void Hit(int v) { hits.push_back(v); }
-    template <class B>
-    static void Describe(B& b) {
-        b.method("Hit", &Receiver::Hit);
-    }
+    template <class B> static void Describe(B& b) { b.method("Hit", &Receiver::Hit); }
 };
 ENG_COMPONENT(Receiver)
 
@@ -186,7 +183,7 @@ TEST_F(ScrollView, DragAndWheelMoveTheNormalisedPositionWithinItsEnds) {
     EXPECT_FLOAT_EQ(sr->verticalNormalizedPosition(), 1);
     Drag({640, 320}, {640, 470});  // up by 150 from a press on the item
     EXPECT_NEAR(sr->verticalNormalizedPosition(), 0.5f, 1e-4f);
-    UiEvents::AddScroll({0, 1});   // one step up: 30 units back
+    UiEvents::AddScroll({0, 1});  // one step up: 30 units back
     Move({640, 360});
     EXPECT_NEAR(sr->verticalNormalizedPosition(), 0.6f, 1e-4f);
     Drag({640, 360}, {640, 900});  // past the bottom end: held there

@@ -18,32 +18,29 @@ TEST_P(AntiUtilIdTest, CheckIDCard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, AntiUtilIdTest,
-    ::testing::Values(
-        IdCase{"320102199003071239", true, "digit check character"},
-        IdCase{"11010519491231002X", true, "'X' check character"},
-        IdCase{"11010519491231002x", true, "'x' check character"},
-        IdCase{"810000198001010014", true, "a code beyond the mainland's"},
-        IdCase{"440304200002290014", true, "29 February of a leap year"},
-        IdCase{"320102199003071238", false, "wrong check digit"},
-        IdCase{"110105194912310021", false, "a digit where 'X' belongs"},
-        IdCase{"510104199002300018", false, "30 February"},
-        IdCase{"440304200102290011", false, "29 February of a common year"},
-        IdCase{"510104190002290015", false, "29 February 1900, a common year"},
-        IdCase{"320102199013071233", false, "month 13"},
-        IdCase{"100105199003071237", false, "unknown province code 10"},
-        IdCase{"32010219900307123", false, "17 characters"},
-        IdCase{"3201021990030712399", false, "19 characters"},
-        IdCase{"", false, "empty"},
-        IdCase{"3201021990030712A9", false, "a letter inside"},
-        IdCase{"ABCDEFGHIJKLMNOPQR", false, "letters only"},
-        IdCase{"+20102199003071239", false, "a sign"},
-        IdCase{"110105910314123", true, "15 digits"},
-        IdCase{"110105000229123", false, "15 digits, 29 February 1900, a common year"},
-        IdCase{"110105960229123", true, "15 digits, 29 February 1996"},
-        IdCase{"110105010229123", false, "15 digits, 29 February 2001"},
-        IdCase{"110105910230123", false, "15 digits, 30 February"},
-        IdCase{"100105910314123", false, "15 digits, unknown province"},
-        IdCase{"11010591031412x", false, "15 characters with a letter"}));
+    ::testing::Values(IdCase{"320102199003071239", true, "digit check character"},
+                      IdCase{"11010519491231002X", true, "'X' check character"},
+                      IdCase{"11010519491231002x", true, "'x' check character"},
+                      IdCase{"810000198001010014", true, "a code beyond the mainland's"},
+                      IdCase{"440304200002290014", true, "29 February of a leap year"},
+                      IdCase{"320102199003071238", false, "wrong check digit"},
+                      IdCase{"110105194912310021", false, "a digit where 'X' belongs"},
+                      IdCase{"510104199002300018", false, "30 February"},
+                      IdCase{"440304200102290011", false, "29 February of a common year"},
+                      IdCase{"510104190002290015", false, "29 February 1900, a common year"},
+                      IdCase{"320102199013071233", false, "month 13"},
+                      IdCase{"100105199003071237", false, "unknown province code 10"},
+                      IdCase{"32010219900307123", false, "17 characters"},
+                      IdCase{"3201021990030712399", false, "19 characters"}, IdCase{"", false, "empty"},
+                      IdCase{"3201021990030712A9", false, "a letter inside"},
+                      IdCase{"ABCDEFGHIJKLMNOPQR", false, "letters only"},
+                      IdCase{"+20102199003071239", false, "a sign"}, IdCase{"110105910314123", true, "15 digits"},
+                      IdCase{"110105000229123", false, "15 digits, 29 February 1900, a common year"},
+                      IdCase{"110105960229123", true, "15 digits, 29 February 1996"},
+                      IdCase{"110105010229123", false, "15 digits, 29 February 2001"},
+                      IdCase{"110105910230123", false, "15 digits, 30 February"},
+                      IdCase{"100105910314123", false, "15 digits, unknown province"},
+                      IdCase{"11010591031412x", false, "15 characters with a letter"}));
 
 TEST(AntiUtil, BirthdayFromTheNumber) {
     EXPECT_EQ(AntiUtil::GetBrithdayFromIdCard("11010519491231002X"), "1949-12-31");
@@ -64,7 +61,6 @@ TEST(AntiUtil, ABirthDateAfterTodayIsInvalid) {
     EXPECT_FALSE(AntiUtil::CheckIDCard("110105209901010012"));
     eng::Clock::SetOverride(std::nullopt);
 }
-
 
 TEST(AntiUtil, ChineseNames) {
     EXPECT_TRUE(AntiUtil::ContainChinese("abc张"));

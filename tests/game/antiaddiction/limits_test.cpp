@@ -12,7 +12,7 @@ namespace {
 struct RuleCase {
     const char* name;
     int holidayMode;
-    int y, m, d;  // 2026-03-05 Thursday, 2026-03-07 Saturday
+    int y, m, d;       // 2026-03-05 Thursday, 2026-03-07 Saturday
     int allowSeconds;  // -1: no rule
 };
 
@@ -66,8 +66,8 @@ TEST_F(AntiTest, AllowedHoursIncludeBothEnds) {
     sys.timeLimitData = rule;
     RegisterBirthday("2012-01-01");
     const HourCase cases[] = {
-        {19, 59, 59, false, true}, {20, 0, 0, false, false}, {20, 30, 0, false, false},
-        {21, 0, 0, false, false},  {21, 0, 1, false, true},  {23, 0, 0, true, false},  // guests are never held by the hours
+        {19, 59, 59, false, true}, {20, 0, 0, false, false}, {20, 30, 0, false, false}, {21, 0, 0, false, false},
+        {21, 0, 1, false, true},   {23, 0, 0, true, false},  // guests are never held by the hours
     };
     for (const auto& c : cases) {
         AntiSaveDB::SetIsGuest(c.guest);
@@ -193,7 +193,7 @@ TEST_F(AntiTest, PaymentLimitsByAgeBand) {
         EXPECT_EQ(w->_currentProperty->warningType, c.warning) << c.name;
     }
     EXPECT_EQ(sys.GetLimitPayAmount(16, PayLimitType::Once), 10000);  // the first of two overlapping bands
-    EXPECT_EQ(sys.GetLimitPayAmount(10, PayLimitType::Week), -1);      // the band has no week limit
+    EXPECT_EQ(sys.GetLimitPayAmount(10, PayLimitType::Week), -1);     // the band has no week limit
     EXPECT_EQ(sys.GetLimitPayAmount(18, PayLimitType::Once), -1);
     EXPECT_EQ(sys.GetLimitPayAmount(10, PayLimitType::None), -1);
 }

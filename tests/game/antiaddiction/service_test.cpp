@@ -33,7 +33,8 @@ constexpr Identity kAdult{"王小明", "11010519491231002X"};
 constexpr Identity kMinor{"李小红", "110105201203050010"};
 
 std::string Replace(std::string s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
     return s;
 }
 
@@ -73,7 +74,8 @@ public:
     }
     std::string Settings(LocalService& s) {
         std::string text = Replace(anti_test::kSettings, "https://holiday.test/today", s.Url(kHolidayPath));
-        return Replace(text, R"("isHolidayUrl")", R"("isRealIdUrl": ")" + s.Url(kRegisterPath) + R"(", "isHolidayUrl")");
+        return Replace(text, R"("isHolidayUrl")",
+                       R"("isRealIdUrl": ")" + s.Url(kRegisterPath) + R"(", "isHolidayUrl")");
     }
     // InitSystem, then frames until the fetch has finished.
     bool InitAndWait() {
@@ -109,8 +111,9 @@ TEST_F(AntiServiceTest, AGoodSettingsReplyIsHeld) {
 }
 
 TEST_F(AntiServiceTest, MissingKeysKeepTheirDefaults) {
-    svc->Reply(kSettingsPath, R"({"code":"0","data":{"generalSettingData":{"timeLimitText":"限时","limitTimeTextRate":5,)"
-                              R"("timeEndText":"用完了{0}"}}})");
+    svc->Reply(kSettingsPath,
+               R"({"code":"0","data":{"generalSettingData":{"timeLimitText":"限时","limitTimeTextRate":5,)"
+               R"("timeEndText":"用完了{0}"}}})");
     ASSERT_TRUE(InitAndWait());
     ASSERT_TRUE(AntiAddictionSystem::Instance().settingData.has_value());
     EXPECT_EQ(AntiSetting::timeLimitText(), "限时");
@@ -136,7 +139,10 @@ TEST_P(AntiSettingsFailureTest, GivesTheFetchWarning) {
     int frames = 0;
     int before = finished;
     AntiAddictionSystem::Instance().InitSystem(nullptr, "user-7", nullptr);
-    ASSERT_TRUE(RunFramesUntil([&] { ++frames; return finished > before; }));
+    ASSERT_TRUE(RunFramesUntil([&] {
+        ++frames;
+        return finished > before;
+    }));
     EXPECT_TRUE(WarningShown());
     EXPECT_EQ(WarningText(), "获取防沉迷信息失败,请检查网络连接");
     EXPECT_FALSE(AntiAddictionSystem::Instance().settingData.has_value());
@@ -235,7 +241,8 @@ protected:
         AntiServiceTest::SetUp();
         ASSERT_TRUE(InitAndWait());
         AddictionRegisterWindow::Open();
-        window = dynamic_cast<AddictionRegisterWindow*>(AntiGUIControl::GetWindow(AddictionRegisterWindow::WINDOW_NAME));
+        window =
+            dynamic_cast<AddictionRegisterWindow*>(AntiGUIControl::GetWindow(AddictionRegisterWindow::WINDOW_NAME));
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(AddictionRegisterWindow::IsOpen());
     }
@@ -311,7 +318,8 @@ TEST_P(AntiRegisterRejectTest, StoresNothingAndKeepsTheWindowOpen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, AntiRegisterRejectTest,
-    ::testing::Values(RejectCase{"Pending", "3", false, 200, "身份实名认证中，当前无法进入，如多次尝试验证失败，建议24小时后重试"},
+    ::testing::Values(RejectCase{"Pending", "3", false, 200,
+                                 "身份实名认证中，当前无法进入，如多次尝试验证失败，建议24小时后重试"},
                       RejectCase{"Rejected", "2", false, 200, "身份证错误或身份证姓名不匹配！请重新认证！"},
                       RejectCase{"VerifiedButNotOk", "1", false, 200, "身份证错误或身份证姓名不匹配！请重新认证！"},
                       RejectCase{"ServerError", "1", true, 500, "请求错误，请确定网络状态并重新尝试！"}),

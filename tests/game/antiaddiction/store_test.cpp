@@ -106,10 +106,13 @@ TEST_F(AntiTest, SpendingTotalsResetByPeriod) {
         AntiSaveDB::SetPayYear(c.y0);
         AntiSaveDB::SetPayMonth(c.m0);
         AntiSaveDB::SetPayDay(c.d0);
-        for (auto t : {PayLimitType::Day, PayLimitType::Week, PayLimitType::Month, PayLimitType::Year, PayLimitType::Permanent})
-            AntiSaveDB::SetInt(std::string("PayAmount_") +
-                                   (t == PayLimitType::Day ? "Day" : t == PayLimitType::Week ? "Week" : t == PayLimitType::Month ? "Month"
-                                                                     : t == PayLimitType::Year ? "Year" : "Permanent"),
+        for (auto t :
+             {PayLimitType::Day, PayLimitType::Week, PayLimitType::Month, PayLimitType::Year, PayLimitType::Permanent})
+            AntiSaveDB::SetInt(std::string("PayAmount_") + (t == PayLimitType::Day     ? "Day"
+                                                            : t == PayLimitType::Week  ? "Week"
+                                                            : t == PayLimitType::Month ? "Month"
+                                                            : t == PayLimitType::Year  ? "Year"
+                                                                                       : "Permanent"),
                                100);
         SetClock(c.y, c.m, c.d);
         sys.CheckPayDate();

@@ -58,7 +58,8 @@ TEST(AntiTweenMath, EveryEasingAtFivePoints) {
         auto fn = AntiTweenMath::GetEasingFunction(row.method);
         ASSERT_TRUE(fn) << static_cast<int>(row.method);
         for (int i = 0; i < 5; ++i) {
-            EXPECT_NEAR(fn(0, 1, at[i]), row.values[i], 2e-5f) << "method " << static_cast<int>(row.method) << " at " << at[i];
+            EXPECT_NEAR(fn(0, 1, at[i]), row.values[i], 2e-5f)
+                << "method " << static_cast<int>(row.method) << " at " << at[i];
             // The same shape between other ends.
             EXPECT_NEAR(fn(10, 30, at[i]), 10 + 20 * row.values[i], 4e-4f) << "method " << static_cast<int>(row.method);
         }

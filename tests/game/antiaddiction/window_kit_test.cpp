@@ -86,7 +86,7 @@ TEST_F(AntiKit, ConsentWindowByKeyboardAlone) {
     auto* nav = AntiGUIControl::WindowLayer()->GetComponent<AntiUINavigation>();
     ASSERT_NE(nav, nullptr);
     ASSERT_NE(nav->selected(), nullptr);
-    EXPECT_TRUE(nav->frame()->activeInHierarchy());  // the selection is visible
+    EXPECT_TRUE(nav->frame()->activeInHierarchy());    // the selection is visible
     EXPECT_EQ(nav->selected(), w->agreeToggle.get());  // the first in the window
     Key(eng::KeyCode::Space);
     EXPECT_TRUE(w->agreeToggle->isOn);
@@ -176,7 +176,8 @@ TEST_F(AntiKit, MessageBoardFadesInStaysAndGoes) {
 
 TEST_F(AntiKit, InitialisingTwiceMakesNoSecondCanvasButFetchesAgain) {
     int fetches = 0;
-    AntiServices::Current().post = [&](const std::string&, const std::string&, AntiServices::Done done, AntiServices::Fail) {
+    AntiServices::Current().post = [&](const std::string&, const std::string&, AntiServices::Done done,
+                                       AntiServices::Fail) {
         ++fetches;
         done(anti_test::kSettings);
     };
@@ -185,12 +186,14 @@ TEST_F(AntiKit, InitialisingTwiceMakesNoSecondCanvasButFetchesAgain) {
     EXPECT_TRUE(log.Contains("已经初始化过了"));
     EXPECT_EQ(fetches, 1);
     int canvases = 0;
-    eng::GameObject::ForEachRoot([&](eng::GameObject* r) { canvases += r->GetComponentsInChildren<AntiCanvas>(true).size(); });
+    eng::GameObject::ForEachRoot(
+        [&](eng::GameObject* r) { canvases += r->GetComponentsInChildren<AntiCanvas>(true).size(); });
     EXPECT_EQ(canvases, 1);
 }
 
 TEST_F(AntiKit, SettingsFetchFailureWarnsAndClosesTheGameOnDismissal) {
-    AntiServices::Current().post = [](const std::string&, const std::string&, AntiServices::Done, AntiServices::Fail fail) { fail("timeout"); };
+    AntiServices::Current().post = [](const std::string&, const std::string&, AntiServices::Done,
+                                      AntiServices::Fail fail) { fail("timeout"); };
     testing_support::LogCapture log;
     AntiAddictionSystem::Instance().InitSystem(nullptr, "", nullptr);
     EXPECT_TRUE(log.Contains("isAntiDataUrl:"));
@@ -213,8 +216,13 @@ TEST_F(AntiKit, BusyDimmerFollowsTheWindows) {
 }
 
 TEST_F(AntiKit, AgeButtonHidesOffChineseSystemsOrWhenSwitchedOff) {
-    struct Case { const char* language; bool setting; bool shown; };
-    const Case cases[] = {{"ChineseSimplified", true, false}, {"ChineseTraditional", true, false}, {"Chinese", false, false}};
+    struct Case {
+        const char* language;
+        bool setting;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"ChineseSimplified", true, false}, {"ChineseTraditional", true, false}, {"Chinese", false, false}};
     for (const auto& c : cases) {
         eng::System::SetLanguageOverride(c.language);
         auto s = std::make_unique<AntiSetting>();

@@ -116,7 +116,8 @@ TEST_F(BootTest, AnUnusableSaveNeverHoldsTheBootAndIsReportedOnce) {
     };
     const std::string backup = R"({"sceneNum":"2","doorNum":"1"})";
     const std::vector<Case> cases = {
-        {"unreadable (a folder)", [](const std::string& main) { std::filesystem::create_directories(main + "/x"); }, ""},
+        {"unreadable (a folder)", [](const std::string& main) { std::filesystem::create_directories(main + "/x"); },
+         ""},
         {"broken on a full disk",
          [&](const std::string& main) {
              eng::Files::WriteAllAtomic(data.path() + "/savedatas_backup/savedata_20261222120.sav", backup);

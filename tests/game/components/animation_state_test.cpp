@@ -49,10 +49,11 @@ public:
 
 // "actor" has an animator; "carrier" holds the component and starts inactive.
 std::string ActorRoom(const std::string& component, bool carrierActive = false) {
-    return std::string("objects:\n  - name: actor\n    components: [ { Animator: { controller: anim/actor } } ]\n"
-                       "  - name: statue\n  - name: carrier\n    active: ") +
-           (carrierActive ? "true" : "false") + "\n    components:\n      - Animator: { controller: anim/actor }\n      - " +
-           component + "\n";
+    return std::string(
+               "objects:\n  - name: actor\n    components: [ { Animator: { controller: anim/actor } } ]\n"
+               "  - name: statue\n  - name: carrier\n    active: ") +
+           (carrierActive ? "true" : "false") +
+           "\n    components:\n      - Animator: { controller: anim/actor }\n      - " + component + "\n";
 }
 
 TEST_F(AnimationStateTest, StatesAndTriggersOnEnableStartAndDisable) {
@@ -98,9 +99,10 @@ TEST_F(AnimationStateTest, ChangeAnimationOperationPlaysForAnimationEvents) {
 }
 
 TEST_F(AnimationStateTest, IdleVariationsDrawBelowTheRangeAndSkipEmptyNames) {
-    Open(ActorRoom("randomAnima: { _object: actor, _anima1: a1, _anima3: a3, _randomA: 0.05, _randomB: 0.1, "
-                   "_animaTime1: 0.05, _animaTime3: 0.05, _anima: -1 }",
-                   true));
+    Open(
+        ActorRoom("randomAnima: { _object: actor, _anima1: a1, _anima3: a3, _randomA: 0.05, _randomB: 0.1, "
+                  "_animaTime1: 0.05, _animaTime3: 0.05, _anima: -1 }",
+                  true));
     auto* r = Comp<randomAnima>("carrier");
     EXPECT_EQ(r->_range, 4);
     std::set<int> draws;
@@ -122,9 +124,10 @@ TEST_F(AnimationStateTest, IdleVariationsWithNoNameOnlyWait) {
 }
 
 TEST_F(AnimationStateTest, AlternatingAndRandomStatesFollowTheirWaits) {
-    Open(ActorRoom("randomTimeAnima: { _object: actor, _anima: a1, _anima2: a3, _randomA: 0.2, _randomB: 0.2 }\n"
-                   "      - randomChangeAnima: { _anima: jump, _a: 0.3, _b: 0.3 }",
-                   true));
+    Open(
+        ActorRoom("randomTimeAnima: { _object: actor, _anima: a1, _anima2: a3, _randomA: 0.2, _randomB: 0.2 }\n"
+                  "      - randomChangeAnima: { _anima: jump, _a: 0.3, _b: 0.3 }",
+                  true));
     std::vector<std::string> seen;
     for (int i = 0; i < 70; ++i) {
         Frames(1);

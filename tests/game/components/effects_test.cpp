@@ -36,11 +36,11 @@ TEST_F(EffectsTest, VolumeByPositionBetweenTwoBorders) {
         float expected;
     };
     const Case cases[] = {
-        {4, "{}", 0.65f},          // 5 left of 9: 1 - 0.35
-        {9, "{}", 0.3f},           // on the border: unchanged
+        {4, "{}", 0.65f},  // 5 left of 9: 1 - 0.35
+        {9, "{}", 0.3f},   // on the border: unchanged
         {12, "{ _left: -2, _right: 10 }", 0.86f},
         {0, "{ _left: -2, _right: 10 }", 0.3f},  // between: unchanged
-        {-12, "{ _volume: 0.5 }", 0},  // the source keeps to 0..1
+        {-12, "{ _volume: 0.5 }", 0},            // the source keeps to 0..1
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.x);
@@ -104,8 +104,11 @@ TEST_F(EffectsTest, MusicSwitch) {
     struct Case {
         bool show, hide, before, after;
     };
-    const Case cases[] = {{true, true, false, true}, {false, true, true, false}, {true, false, false, true},
-                          {false, false, false, false}, {false, false, true, true}};
+    const Case cases[] = {{true, true, false, true},
+                          {false, true, true, false},
+                          {true, false, false, true},
+                          {false, false, false, false},
+                          {false, false, true, true}};
     for (auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.show << c.hide << c.before);
         gameManager::_bgmOn = c.before;
@@ -142,8 +145,9 @@ objects:
     EXPECT_EQ(cam->transform().position().z, -10);
 
     // The size: set once.
-    Open("objects:\n  - name: Main Camera\n    components: [ { Camera: {} } ]\n  - name: carrier\n"
-         "    components: [ { OnEn_cameraSize: { _size: 3.5 } } ]\n");
+    Open(
+        "objects:\n  - name: Main Camera\n    components: [ { Camera: {} } ]\n  - name: carrier\n"
+        "    components: [ { OnEn_cameraSize: { _size: 3.5 } } ]\n");
     EXPECT_EQ(Comp<Camera>("Main Camera")->orthographicSize, 3.5f);
     // Without a camera: nothing, no fault.
     Open("objects:\n  - name: carrier\n    components: [ { OnEn_cameraShoke: {} }, { OnEn_cameraSize: {} } ]\n");
@@ -162,8 +166,9 @@ TEST_F(EffectsTest, CanvasKeepsFindingTheCamera) {
 TEST_F(EffectsTest, ShakeComesBackWhereItBeganWhenStopped) {
     for (int frames : {1, 4, 7, 12}) {
         SCOPED_TRACE(frames);
-        Open("objects:\n  - name: lamp\n    position: [2, 3, 1]\n  - name: carrier\n    active: false\n"
-             "    components: [ { shock: { _gameObject: lamp } } ]\n");
+        Open(
+            "objects:\n  - name: lamp\n    position: [2, 3, 1]\n  - name: carrier\n    active: false\n"
+            "    components: [ { shock: { _gameObject: lamp } } ]\n");
         SetShown("carrier", true);
         EXPECT_NEAR(Obj("lamp")->transform().position().x, 2.1f, 1e-5);  // the first move at once
         Frames(frames);
@@ -296,8 +301,9 @@ objects:
 }
 
 TEST_F(EffectsTest, DestroysItselfAfterItsWait) {
-    Open("objects:\n  - name: a\n    components: [ { watingToDestroySelf: {} } ]\n"
-         "  - name: b\n    components: [ { watingToDestroySelf: { _watingTime: 0.5 } } ]\n");
+    Open(
+        "objects:\n  - name: a\n    components: [ { watingToDestroySelf: {} } ]\n"
+        "  - name: b\n    components: [ { watingToDestroySelf: { _watingTime: 0.5 } } ]\n");
     GameObject* a = Obj("a");
     ASSERT_NE(a, nullptr);
     Frames(1);  // it starts

@@ -20,8 +20,8 @@ using MotionTest = ComponentTest;
 // "thing" is what the component acts on; "carrier" holds the component and
 // starts inactive.
 std::string Room(const std::string& component, const std::string& thing = "position: [0, 0, 0]") {
-    return "objects:\n  - name: thing\n    " + thing + "\n  - name: carrier\n    active: false\n    components:\n      - " +
-           component + "\n";
+    return "objects:\n  - name: thing\n    " + thing +
+           "\n  - name: carrier\n    active: false\n    components:\n      - " + component + "\n";
 }
 Vec3 Pos(const std::string& path) { return ComponentTest::Obj(path)->transform().position(); }
 Vec3 Scale(const std::string& path) { return ComponentTest::Obj(path)->transform().localScale(); }
@@ -117,7 +117,9 @@ TEST_F(MotionTest, ZoomStepsATenthOfItsGoalPerFrameAndSnaps) {
 }
 
 TEST_F(MotionTest, PulseRunsATwelveStepCycle) {
-    Open("objects:\n  - name: carrier\n    active: false\n    scale: [2, 2, 2]\n    components:\n      - up_scaleObject: {}\n");
+    Open(
+        "objects:\n  - name: carrier\n    active: false\n    scale: [2, 2, 2]\n    components:\n      - "
+        "up_scaleObject: {}\n");
     SetShown("carrier", true);
     const float cycle[] = {0.95f, 1.0f, 1.05f, 1.1f, 1.15f, 1.1f, 1.05f, 1.0f, 0.95f, 0.9f, 0.85f, 0.9f, 0.95f};
     for (float f : cycle) {
@@ -186,8 +188,10 @@ TEST_F(MotionTest, FrameRateIndependentMovesCoverTheSameDistanceAndPerFrameOnesD
 }
 
 TEST_F(MotionTest, MoveToPositionArrivesExactlyThenHidesItself) {
-    Open("objects:\n  - name: mover\n    position: [0, 0, 4]\n  - name: carrier\n    active: false\n"
-         "    position: [0.3, -0.4, 9]\n    components:\n      - OnEn_MoveToPosition: { _player: mover, _speed: 0.05 }\n");
+    Open(
+        "objects:\n  - name: mover\n    position: [0, 0, 4]\n  - name: carrier\n    active: false\n"
+        "    position: [0.3, -0.4, 9]\n    components:\n      - OnEn_MoveToPosition: { _player: mover, _speed: 0.05 "
+        "}\n");
     SetShown("carrier", true);
     Frames(9);  // 0.45 of the 0.5
     EXPECT_TRUE(Shown("carrier"));
@@ -261,8 +265,8 @@ TEST_F(MotionTest, ScalesAndRotationsSetOnEnable) {
 TEST_F(MotionTest, FacingRules) {
     struct Case {
         const char* component;
-        float scaleX;        // of thing before
-        float expected;      // after the carrier is enabled (and disabled)
+        float scaleX;    // of thing before
+        float expected;  // after the carrier is enabled (and disabled)
     };
     const Case cases[] = {
         {"OnEn_changeDirection: { _gameObject: thing, _x: 1 }", -2, 2},

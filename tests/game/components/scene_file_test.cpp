@@ -16,52 +16,169 @@ namespace {
 
 const char* const kComponents[] = {
     // showing and hiding
-    "OnEn_showObject", "OnEn_hideObject", "OnEn_hideObject2", "OnDis_hideObject", "OnDis_ShowObject",
-    "OnEn_hideAllObject", "OnDis_hideAllObject", "OnEn_FindObjectHide", "OnEn_FindObjectShowChild",
-    "sceneShowObject", "OnEn_GMShowObject", "OnEn_GMhideObject", "OnDis_GMShowObject", "Update_GMShowObject",
-    "Update_GMHideObject", "Update_GmShowHide", "OnEn_watingShowObject", "OnEn_watingHideObject",
-    "OnEn_watingShowAllChild", "OnEn_watingActiveFalse", "Start_watingActiveFalse", "up_randomTimeShowObject",
-    "OnEn_alphaShowObject", "VRKOnEn_alphaShowObject", "OnEn_alphaHideObject", "OnEn_watingToAlphaSelf",
-    "OnEn_changeColor", "OnEn_randomShowChild", "NgRandomShowChild", "up_RandomShowChild", "Up_ifCloseShowObject",
+    "OnEn_showObject",
+    "OnEn_hideObject",
+    "OnEn_hideObject2",
+    "OnDis_hideObject",
+    "OnDis_ShowObject",
+    "OnEn_hideAllObject",
+    "OnDis_hideAllObject",
+    "OnEn_FindObjectHide",
+    "OnEn_FindObjectShowChild",
+    "sceneShowObject",
+    "OnEn_GMShowObject",
+    "OnEn_GMhideObject",
+    "OnDis_GMShowObject",
+    "Update_GMShowObject",
+    "Update_GMHideObject",
+    "Update_GmShowHide",
+    "OnEn_watingShowObject",
+    "OnEn_watingHideObject",
+    "OnEn_watingShowAllChild",
+    "OnEn_watingActiveFalse",
+    "Start_watingActiveFalse",
+    "up_randomTimeShowObject",
+    "OnEn_alphaShowObject",
+    "VRKOnEn_alphaShowObject",
+    "OnEn_alphaHideObject",
+    "OnEn_watingToAlphaSelf",
+    "OnEn_changeColor",
+    "OnEn_randomShowChild",
+    "NgRandomShowChild",
+    "up_RandomShowChild",
+    "Up_ifCloseShowObject",
     "Up_whenAllObjectShow",
     // clicks and zones
-    "click_changeGM", "clickGMShowObject", "clickShowObject", "clickHideObject", "clickHideAllObject",
-    "clickSetActiveFalse", "clickChangeMouse", "clickFollowMouse", "mouseUp_hideGameObject", "click_Zoom",
-    "collGMShowObject", "collTagShowObject", "collNameShowObject", "collNameWaitingShowObject", "collNameHideObject",
-    "collNameChangeGM", "collNameChangePosition", "OnEn_showCollider", "OnEn_hideCollider", "OnDis_showCollider",
-    "OnEn_ChangeCollPosition", "OnMouseDownHideObject", "collTagGetObject",
+    "click_changeGM",
+    "clickGMShowObject",
+    "clickShowObject",
+    "clickHideObject",
+    "clickHideAllObject",
+    "clickSetActiveFalse",
+    "clickChangeMouse",
+    "clickFollowMouse",
+    "mouseUp_hideGameObject",
+    "click_Zoom",
+    "collGMShowObject",
+    "collTagShowObject",
+    "collNameShowObject",
+    "collNameWaitingShowObject",
+    "collNameHideObject",
+    "collNameChangeGM",
+    "collNameChangePosition",
+    "OnEn_showCollider",
+    "OnEn_hideCollider",
+    "OnDis_showCollider",
+    "OnEn_ChangeCollPosition",
+    "OnMouseDownHideObject",
+    "collTagGetObject",
     // animation and game state
-    "OnEn_changeAnimation", "OnDis_changeAnimation", "OnEn_animaTrigger", "OnEn_GMchangeAnima", "randomAnima",
-    "randomTimeAnima", "randomChangeAnima", "OnEn_gif", "useInAnimation", "OnEn_changeGM", "OnDis_changeGM",
-    "OnEn_ifGM_changeGM", "OnEn_randomChangeGM",
+    "OnEn_changeAnimation",
+    "OnDis_changeAnimation",
+    "OnEn_animaTrigger",
+    "OnEn_GMchangeAnima",
+    "randomAnima",
+    "randomTimeAnima",
+    "randomChangeAnima",
+    "OnEn_gif",
+    "useInAnimation",
+    "OnEn_changeGM",
+    "OnDis_changeGM",
+    "OnEn_ifGM_changeGM",
+    "OnEn_randomChangeGM",
 };
 
 // The moving room: motion and transform, sound, camera and effects, the
 // player's state and drawing order.
 const char* const kMovingComponents[] = {
     // motion and transform
-    "OnEn_changePosition", "OnEn_Positon", "OnEn_changePositionToObj", "up_changePositionToObj",
-    "OnEn_changeObjectPosition", "OnEn_MoveToPosition", "OnEn_MoveToPosition2", "OnEn_MoveToPositionV",
-    "OnEn_transformObject", "OnEn_velocityObject", "OnEn_rotateObject", "OnEn_rotationObject", "OnEn_scalingObject",
-    "OnEn_changeScale", "OnEn_zoomObject", "up_scaleObject", "up_AutoScale", "OnEn_changeDirection",
-    "OnDis_changeDirection", "up_AutoDirection", "up_WhenMoveAutoDirection", "OnEn_GMchangePosition",
-    "up_GMchangePosition", "up_changeGMPosition", "OnEn_changeParent",
+    "OnEn_changePosition",
+    "OnEn_Positon",
+    "OnEn_changePositionToObj",
+    "up_changePositionToObj",
+    "OnEn_changeObjectPosition",
+    "OnEn_MoveToPosition",
+    "OnEn_MoveToPosition2",
+    "OnEn_MoveToPositionV",
+    "OnEn_transformObject",
+    "OnEn_velocityObject",
+    "OnEn_rotateObject",
+    "OnEn_rotationObject",
+    "OnEn_scalingObject",
+    "OnEn_changeScale",
+    "OnEn_zoomObject",
+    "up_scaleObject",
+    "up_AutoScale",
+    "OnEn_changeDirection",
+    "OnDis_changeDirection",
+    "up_AutoDirection",
+    "up_WhenMoveAutoDirection",
+    "OnEn_GMchangePosition",
+    "up_GMchangePosition",
+    "up_changeGMPosition",
+    "OnEn_changeParent",
     // sound, camera and effects
-    "sound_3D", "sound_3D2", "sound_show", "OnEn_BgmOn", "OnEn_cameraShoke", "OnEn_cameraSize", "Canvas_FindCamera",
-    "shock", "carSmoke", "black_dissolve", "OnEn_gravity", "Up_create", "OnEn_createObject", "watingToDestroySelf",
+    "sound_3D",
+    "sound_3D2",
+    "sound_show",
+    "OnEn_BgmOn",
+    "OnEn_cameraShoke",
+    "OnEn_cameraSize",
+    "Canvas_FindCamera",
+    "shock",
+    "carSmoke",
+    "black_dissolve",
+    "OnEn_gravity",
+    "Up_create",
+    "OnEn_createObject",
+    "watingToDestroySelf",
     // the player's state
-    "OnEn_PMoveToPosition", "OnEn_playerCantMove", "OnEn_playerCanMove", "OnDis_playerCanMove",
-    "OnEn_playerAutoStandAnima", "OnEn_playerCanScale", "OnEn_playerCantScale", "OnDis_playerCanScale",
-    "OnEn_playerScale", "OnDis_playerScale", "OnEn_PlayerAnima", "OnDis_PlayerAnima", "OnEn_changePlayerAction",
-    "OnEn_playerSpeed", "OnEn_playerHideCollider", "OnEn_playerShowCollider", "OnDis_PlayerShowCollider",
-    "OnEn_PChangeCollPosition", "OnEn_ChangePColliderLayer", "OnEn_ChangePLayer", "GM_PAutoLayerSwitch",
-    "OnEn_changePParent", "OnEn_changePPosition", "Update_changePPosition", "click_pMoveToObPostiion",
-    "OnEn_ifPPositionLRShowObject", "up_ifPPositionShowObject", "up_ifPCantMoveHideObject", "FollowPos",
-    "OnEn_ifPStateShowObject", "OnEn_PActionShow", "PtouchShowObject", "PtouchShowObject19Patch",
-    "OnEn_showPlayerObject", "playerAutoScale", "OnEn_playerFrontBack", "OnEn_PMoveToPositionV",
+    "OnEn_PMoveToPosition",
+    "OnEn_playerCantMove",
+    "OnEn_playerCanMove",
+    "OnDis_playerCanMove",
+    "OnEn_playerAutoStandAnima",
+    "OnEn_playerCanScale",
+    "OnEn_playerCantScale",
+    "OnDis_playerCanScale",
+    "OnEn_playerScale",
+    "OnDis_playerScale",
+    "OnEn_PlayerAnima",
+    "OnDis_PlayerAnima",
+    "OnEn_changePlayerAction",
+    "OnEn_playerSpeed",
+    "OnEn_playerHideCollider",
+    "OnEn_playerShowCollider",
+    "OnDis_PlayerShowCollider",
+    "OnEn_PChangeCollPosition",
+    "OnEn_ChangePColliderLayer",
+    "OnEn_ChangePLayer",
+    "GM_PAutoLayerSwitch",
+    "OnEn_changePParent",
+    "OnEn_changePPosition",
+    "Update_changePPosition",
+    "click_pMoveToObPostiion",
+    "OnEn_ifPPositionLRShowObject",
+    "up_ifPPositionShowObject",
+    "up_ifPCantMoveHideObject",
+    "FollowPos",
+    "OnEn_ifPStateShowObject",
+    "OnEn_PActionShow",
+    "PtouchShowObject",
+    "PtouchShowObject19Patch",
+    "OnEn_showPlayerObject",
+    "playerAutoScale",
+    "OnEn_playerFrontBack",
+    "OnEn_PMoveToPositionV",
     // drawing order
-    "up_PAutoLayer", "up_AutoLayer", "OnEn_AutoLayer", "up_ChangeChildLayer", "PChangeNpcLayer", "OnEn_ChangeLayer",
-    "OnEn_ChangeSortingLayer", "collChangeNpcLayer",
+    "up_PAutoLayer",
+    "up_AutoLayer",
+    "OnEn_AutoLayer",
+    "up_ChangeChildLayer",
+    "PChangeNpcLayer",
+    "OnEn_ChangeLayer",
+    "OnEn_ChangeSortingLayer",
+    "collChangeNpcLayer",
 };
 
 std::string ReadFile(const std::string& path) {
@@ -96,8 +213,7 @@ TEST_F(SceneFileTest, TheAuthoredRoomNamesEveryComponentAndRuns) {
     ASSERT_TRUE(Scenes::LoadNow("every_component"));
     Obj("cat2")->transform().SetPosition({0, -3, 0});  // into the zone
     Wait(3);
-    for (auto& e : log.entries)
-        EXPECT_NE(e.type, LogType::Error) << e.message;
+    for (auto& e : log.entries) EXPECT_NE(e.type, LogType::Error) << e.message;
     EXPECT_EQ(Entry(23), 5);  // the zone wrote the table
     EXPECT_EQ(Obj("cat2")->transform().position().y, -6);
 }
@@ -122,12 +238,11 @@ TEST_F(SceneFileTest, TheMovingRoomNamesEveryMotionEffectAndPlayerComponentAndRu
     AddScene("moving_room", text);
     ASSERT_TRUE(Scenes::LoadNow("moving_room"));
     Wait(3);
-    for (auto& e : log.entries)
-        EXPECT_NE(e.type, LogType::Error) << e.message;
-    EXPECT_EQ(Obj("spark"), nullptr);                  // destroyed itself
-    EXPECT_FALSE(Shown("quake"));                      // the shake is over
-    EXPECT_EQ(Entry(27), 300);                         // the boat's place is kept
-    EXPECT_GT(Obj("props/pile")->childCount(), 3);     // leaves keep coming
+    for (auto& e : log.entries) EXPECT_NE(e.type, LogType::Error) << e.message;
+    EXPECT_EQ(Obj("spark"), nullptr);                                      // destroyed itself
+    EXPECT_FALSE(Shown("quake"));                                          // the shake is over
+    EXPECT_EQ(Entry(27), 300);                                             // the boat's place is kept
+    EXPECT_GT(Obj("props/pile")->childCount(), 3);                         // leaves keep coming
     EXPECT_EQ(GameObject::Find("cat2")->parent()->parent(), Obj("raft"));  // the player rides the raft
 }
 
@@ -161,8 +276,8 @@ TEST_F(SceneFileTest, MistakesNameTheFileLineObjectAndField) {
         log.entries.clear();
         AddScene("bad", c.yaml);
         EXPECT_FALSE(Scenes::LoadNow("bad"));
-        EXPECT_TRUE(log.Contains(c.expected)) << "expected: " << c.expected << "\n got: "
-                                              << (log.entries.empty() ? "" : log.entries.back().message);
+        EXPECT_TRUE(log.Contains(c.expected))
+            << "expected: " << c.expected << "\n got: " << (log.entries.empty() ? "" : log.entries.back().message);
     }
 }
 

@@ -15,8 +15,10 @@ using TriggerTest = ComponentTest;
 
 // A clickable box at the origin carrying `component`, beside `extra` objects.
 std::string ButtonRoom(const std::string& component, const std::string& extra = "") {
-    return "objects:\n  - name: button\n    scale: [2, 2, 1]\n    components:\n      - BoxCollider2D: { size: [1, 1] }\n"
-           "      - " + component + "\n" + extra;
+    return "objects:\n  - name: button\n    scale: [2, 2, 1]\n    components:\n      - BoxCollider2D: { size: [1, 1] "
+           "}\n"
+           "      - " +
+           component + "\n" + extra;
 }
 
 TEST_F(TriggerTest, PressesWriteTheTableByMode) {
@@ -24,10 +26,10 @@ TEST_F(TriggerTest, PressesWriteTheTableByMode) {
         int mode, num, presses, start, expected;
     };
     const Case cases[] = {
-        {1, 1, 3, 0, 3},     // a positive mode counts presses
+        {1, 1, 3, 0, 3},  // a positive mode counts presses
         {7, 2, 2, 1, 5},
-        {-1, 1, 3, 0, -3},   // nothing clamps
-        {0, 4, 3, 9, 4},     // set: repeats leave the value
+        {-1, 1, 3, 0, -3},  // nothing clamps
+        {0, 4, 3, 9, 4},    // set: repeats leave the value
     };
     Manager();
     for (auto& c : cases) {
@@ -78,7 +80,8 @@ TEST_F(TriggerTest, PressAndRelease) {
         const char* watched;
         bool afterPress, afterRelease;
     };
-    const std::string extra = "  - { name: lamp, active: false }\n  - name: box\n    children: [ { name: a }, { name: b } ]\n";
+    const std::string extra =
+        "  - { name: lamp, active: false }\n  - name: box\n    children: [ { name: a }, { name: b } ]\n";
     const Case cases[] = {
         {"clickShowObject: { _gameObject: lamp }", "lamp", true, true},
         {"clickShowObject: { _gameObject: lamp, _hide: true }", "lamp", true, false},
@@ -171,7 +174,8 @@ TEST_F(TriggerTest, DraggedObjectFollowsThePointerAndSpringsBack) {
 
 std::string ZoneRoom(const std::string& component, const std::string& walkers = PlayerText()) {
     return "objects:\n  - { name: lamp, active: false }\n  - name: zone\n    components:\n"
-           "      - BoxCollider2D: { size: [2, 2], isTrigger: true }\n      - " + component + "\n" + walkers;
+           "      - BoxCollider2D: { size: [2, 2], isTrigger: true }\n      - " +
+           component + "\n" + walkers;
 }
 
 TEST_F(TriggerTest, ZonesShowAndHideForTheMatchingWalker) {
@@ -184,7 +188,8 @@ TEST_F(TriggerTest, ZonesShowAndHideForTheMatchingWalker) {
         {"collTagShowObject: { _tag: Player, _gameObject: lamp }", "cat2/Player", true, false},
         {"collTagShowObject: { _tag: Player, _gameObject: lamp }", "dog/Untagged", false, false},
         {"collNameHideObject: { _colliderName: cat2, _gameObject: lamp }", "cat2/Player", false, false},
-        {"collNameHideObject: { _colliderName: cat2, _gameObject: lamp, _showAgain: true }", "cat2/Player", false, true},
+        {"collNameHideObject: { _colliderName: cat2, _gameObject: lamp, _showAgain: true }", "cat2/Player", false,
+         true},
         {"collNameHideObject: { _colliderName: cat2, _gameObject: lamp }", "Cat2/Player", true, true},  // exact name
     };
     for (auto& c : cases) {
@@ -232,7 +237,8 @@ TEST_F(TriggerTest, DelayedZoneShowsOnlyWhenTheWalkerStays) {
         {"collNameShowObject: { _colliderName: cat2, _gameObject: lamp }", 0.2f, true, true},
         {"collNameShowObject: { _colliderName: cat2, _gameObject: lamp, _hide: true }", 0.2f, true, false},
         {"collNameShowObject: { _colliderName: cat2, _gameObject: lamp, _watingTime: 0.5 }", 0.3f, false, false},
-        {"collNameWaitingShowObject: { _colliderName: cat2, _gameObject: lamp, _waitingTime: 0.3 }", 0.2f, false, false},
+        {"collNameWaitingShowObject: { _colliderName: cat2, _gameObject: lamp, _waitingTime: 0.3 }", 0.2f, false,
+         false},
         {"collNameWaitingShowObject: { _colliderName: cat2, _gameObject: lamp, _waitingTime: 0.3 }", 0.5f, true, true},
     };
     for (auto& c : cases) {
@@ -257,8 +263,9 @@ TEST_F(TriggerTest, SwitchingTheWaitingZoneOffEndsItsWait) {
 
 TEST_F(TriggerTest, NamedZoneWritesTheTableAndMovesTheWalker) {
     Manager();
-    Open(ZoneRoom("collNameChangeGM: { _colliderName: cat2, _i1: 50, _i1Num: 6 }\n"
-                  "      - collNameChangePosition: { _colliderName: cat2, _position: [7, 8, 1] }"));
+    Open(
+        ZoneRoom("collNameChangeGM: { _colliderName: cat2, _i1: 50, _i1Num: 6 }\n"
+                 "      - collNameChangePosition: { _colliderName: cat2, _position: [7, 8, 1] }"));
     MoveTo("cat2", {0, 0});
     EXPECT_EQ(Entry(50), 6);
     Frames(3);
@@ -326,8 +333,9 @@ objects:
 
 TEST_F(TriggerTest, ClicksStopWhenTheCollidersAreSwitchedOff) {
     Manager();
-    Open(ButtonRoom("click_changeGM: { _i1: 60, _i1Num: 1, _greatEqualLess: 1 }",
-                    "  - name: lock\n    active: false\n    components: [ { OnEn_hideCollider: { _player: button } } ]\n"));
+    Open(ButtonRoom(
+        "click_changeGM: { _i1: 60, _i1Num: 1, _greatEqualLess: 1 }",
+        "  - name: lock\n    active: false\n    components: [ { OnEn_hideCollider: { _player: button } } ]\n"));
     Click({0, 0});
     SetShown("lock", true);
     Click({0, 0});

@@ -109,7 +109,8 @@ objects:
     active: false
     children: [ { name: own }, { name: own2, children: [ { name: deep } ] } ]
     components:
-      - )") + c.component + "\n");
+      - )") + c.component +
+             "\n");
         SetShown("carrier", true);
         // the "own" cases: own children hidden, looked at from outside
         if (std::string(c.component) == "OnEn_hideAllObject: {}") {
@@ -126,7 +127,9 @@ objects:
 }
 
 TEST_F(VisibilityTest, FoundObjectIsKeptInTheField) {
-    Open("objects:\n  - name: door\n  - name: carrier\n    components:\n      - OnEn_FindObjectHide: { _objectName: door }\n");
+    Open(
+        "objects:\n  - name: door\n  - name: carrier\n    components:\n      - OnEn_FindObjectHide: { _objectName: "
+        "door }\n");
     EXPECT_EQ(Comp<OnEn_FindObjectHide>("carrier")->_gameObject.get(), Obj("door"));
     EXPECT_FALSE(Shown("door"));
 }
@@ -134,7 +137,8 @@ TEST_F(VisibilityTest, FoundObjectIsKeptInTheField) {
 TEST_F(VisibilityTest, SceneShowObjectComparesTheActiveScenesName) {
     for (const char* name : {"room", "other"}) {
         Open(std::string("objects:\n  - { name: t, active: false }\n  - name: c\n    components:\n"
-                         "      - sceneShowObject: { _gameObject: t, _sceneName: ") + name + " }\n");
+                         "      - sceneShowObject: { _gameObject: t, _sceneName: ") +
+             name + " }\n");
         EXPECT_FALSE(Shown("t"));  // it waits for the start
         Frames(1);
         EXPECT_EQ(Shown("t"), std::string(name) == "room") << name;
@@ -171,8 +175,7 @@ TEST_F(VisibilityTest, EnableTimeConditionsByModeEntryAndFlag) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.fields);
         Entry(7) = Entry(250) = c.entry;
-        Open(ConditionRoom(std::string("OnEn_GMShowObject: { _gameObject: target, ") + c.fields + " }",
-                           c.targetShown));
+        Open(ConditionRoom(std::string("OnEn_GMShowObject: { _gameObject: target, ") + c.fields + " }", c.targetShown));
         SetShown("carrier", true);
         EXPECT_EQ(Shown("target"), c.expected);
     }
@@ -266,7 +269,8 @@ TEST_F(VisibilityTest, PollsEndOnAnIndexOutsideTheTableWithOneLogLine) {
 
 TEST_F(VisibilityTest, UpdateHideObjectPollsAndShowsAgain) {
     Manager();
-    Open(ConditionRoom("Update_GMHideObject: { _gameObject: target, _i: 3, _iNum: 1, _time: 0.1, _showAgain: true }", true));
+    Open(ConditionRoom("Update_GMHideObject: { _gameObject: target, _i: 3, _iNum: 1, _time: 0.1, _showAgain: true }",
+                       true));
     SetShown("carrier", true);
     EXPECT_TRUE(Shown("target"));
     Entry(3) = 1;
@@ -299,8 +303,8 @@ TEST_F(VisibilityTest, TwoConditionsWithEntryZeroAsTheSecondReactToTheFirstAlone
     };
     Manager();
     for (auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "gm2 " << c.gm2 << " entries " << c.entry0 << " " << c.entry1 << " "
-                                          << c.entry2);
+        SCOPED_TRACE(::testing::Message()
+                     << "gm2 " << c.gm2 << " entries " << c.entry0 << " " << c.entry1 << " " << c.entry2);
         Entry(0) = c.entry0;
         Entry(1) = c.entry1;
         Entry(2) = c.entry2;
@@ -335,7 +339,8 @@ TEST_F(VisibilityTest, DelaysActAfterTheirTimeAndHideTheirOwnObject) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.component);
         Open(std::string("objects:\n  - { name: target, active: false }\n  - { name: other }\n"
-                         "  - name: carrier\n    components:\n      - ") + c.component + "\n");
+                         "  - name: carrier\n    components:\n      - ") +
+             c.component + "\n");
         const bool before = Shown(c.watched);
         Wait(0.45f);
         EXPECT_EQ(Shown(c.watched), before);
@@ -346,8 +351,9 @@ TEST_F(VisibilityTest, DelaysActAfterTheirTimeAndHideTheirOwnObject) {
 }
 
 TEST_F(VisibilityTest, DeactivationEndsTheWaitAndTheNextEnablingStartsAfresh) {
-    Open("objects:\n  - { name: target, active: false }\n  - name: carrier\n    components:\n"
-         "      - OnEn_watingShowObject: { _gameObject: target, _watingTime: 0.5, _hideSelf: false }\n");
+    Open(
+        "objects:\n  - { name: target, active: false }\n  - name: carrier\n    components:\n"
+        "      - OnEn_watingShowObject: { _gameObject: target, _watingTime: 0.5, _hideSelf: false }\n");
     Wait(0.4f);
     SetShown("carrier", false);
     Wait(0.4f);
@@ -444,7 +450,8 @@ objects:
     active: false
     components:
       - SpriteRenderer: { color: [1, 0, 0, 0] }
-      - OnEn_alphaShowObject: { _num: )") + c.num + R"( }
+      - OnEn_alphaShowObject: { _num: )") +
+             c.num + R"( }
     children:
       - name: hidden
         active: false
@@ -454,7 +461,7 @@ objects:
         std::vector<float> seen = Alphas(*this, "fader");
         ExpectNear(seen, c.alphas);
         EXPECT_NEAR(Sprite("fader/hidden")->color->a, c.alphas.back(), 1e-4f);  // inactive ones fade too
-        EXPECT_EQ(Sprite("fader")->color->r, 1);                                 // colour kept
+        EXPECT_EQ(Sprite("fader")->color->r, 1);                                // colour kept
         EXPECT_EQ(Sprite("fader")->color->g, 0);
     }
 }
@@ -663,9 +670,8 @@ TEST_F(VisibilityTest, CloseOnBothAxesShowsDepthIgnored) {
         bool hide, startShown, expected;
     };
     const Case cases[] = {
-        {0.5f, 0.5f, 9, false, false, true},  {0.99f, -0.99f, 0, false, false, true},
-        {1, 0, 0, false, false, false},       {0.5f, 1.5f, 0, true, true, false},
-        {0.5f, 1.5f, 0, false, true, true},
+        {0.5f, 0.5f, 9, false, false, true}, {0.99f, -0.99f, 0, false, false, true}, {1, 0, 0, false, false, false},
+        {0.5f, 1.5f, 0, true, true, false},  {0.5f, 1.5f, 0, false, true, true},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " hide " << c.hide);

@@ -85,7 +85,8 @@ TEST(WindowChanges, ListenersAddAndRemoveSafelyFromManyThreads) {
     EXPECT_EQ(ev.size(), 1u);
 
     std::string seen;
-    WindowChanges::SceneChangeHandle scene([&](const std::string& from, const std::string& to) { seen = from + ">" + to; });
+    WindowChanges::SceneChangeHandle scene(
+        [&](const std::string& from, const std::string& to) { seen = from + ">" + to; });
     WindowChanges::On_SceneChangeHandle += scene;
     WindowChanges::On_SceneChangeHandle.Invoke("1", "2");
     WindowChanges::On_SceneChangeHandle -= scene;

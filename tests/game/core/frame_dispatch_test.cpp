@@ -115,7 +115,8 @@ TEST_F(FrameDispatch, RegistrationsFromOtherThreadsWaitForTheMainThread) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
-            for (int i = 0; i < kEach; ++i) KivFrameManager::AddFrameUpdate(Bind(&counters[t * kEach + i], &Counter::Tick));
+            for (int i = 0; i < kEach; ++i)
+                KivFrameManager::AddFrameUpdate(Bind(&counters[t * kEach + i], &Counter::Tick));
         });
     for (auto& t : threads) t.join();
     EXPECT_EQ(eng::GameObject::Find("_KivFrameManager_"), nullptr);
@@ -233,9 +234,13 @@ TEST_F(FrameDispatch, FindInAllChild) {
 }
 
 TEST(NgClassExtendText, ParsesDecimalTextAndReadsGarbageAsZero) {
-    struct Case { const char* text; int i; float f; };
-    for (auto c : {Case{"42", 42, 42}, Case{" -7 ", -7, -7}, Case{"+3", 3, 3}, Case{"1.5", 0, 1.5f},
-                   Case{"abc", 0, 0}, Case{"", 0, 0}, Case{"99999999999", 0, 99999999999.0f}}) {
+    struct Case {
+        const char* text;
+        int i;
+        float f;
+    };
+    for (auto c : {Case{"42", 42, 42}, Case{" -7 ", -7, -7}, Case{"+3", 3, 3}, Case{"1.5", 0, 1.5f}, Case{"abc", 0, 0},
+                   Case{"", 0, 0}, Case{"99999999999", 0, 99999999999.0f}}) {
         EXPECT_EQ(NgClassExtend::ToInt(c.text), c.i) << c.text;
         EXPECT_FLOAT_EQ(NgClassExtend::ToFloat(c.text), c.f) << c.text;
     }

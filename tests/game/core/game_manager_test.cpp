@@ -203,7 +203,10 @@ TEST_F(GameManagerTest, BackHandlerThatAnswersFalseKeepsTheQuitWindowClosed) {
     Boot("1");
     gameManager* gm = gameManager::Ins();
     int calls = 0;
-    gm->OnClickBack += [&calls] { ++calls; return false; };
+    gm->OnClickBack += [&calls] {
+        ++calls;
+        return false;
+    };
     Escape();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(gm->quiteWindow->activeSelf());

@@ -270,9 +270,17 @@ struct PoseCase {
 // zone the player walks into leaves its walk alone.
 TEST_F(TransitionsTest, LeavingByTapOrGateStandsThePlayerButAZoneDoesNot) {
     const PoseCase cases[] = {
-        {"tap", [this] { Tap({0, 0}); }, "stand"},
+        {"tap",
+         [this] {
+             Tap({0, 0});
+         },
+         "stand"},
         {"gate", [] { GameObject::Find("cues")->FindChild("gate")->SetActive(true); }, "stand"},
-        {"zone", [] { Walker("Player", {3, 0}); }, "walk"},
+        {"zone",
+         [] {
+             Walker("Player", {3, 0});
+         },
+         "walk"},
     };
     for (const PoseCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -343,7 +351,8 @@ TEST_F(TransitionsTest, AChangeToASceneThatCannotBeOpenedGoesBack) {
     for (const DeadEndCase& c : cases) {
         SCOPED_TRACE(c.what);
         assets.Write("scenes/35_2.yaml", "objects:\n  - name: x\n    components:\n      - NoSuchThing: {}\n");
-        assets.Write("Prefabs/Canvas_popup.yaml", "objects:\n  - name: Canvas_popup\n    components: [ popUpWindow: {} ]\n");
+        assets.Write("Prefabs/Canvas_popup.yaml",
+                     "objects:\n  - name: Canvas_popup\n    components: [ popUpWindow: {} ]\n");
         Boot(c.from);
         Gm()._doorNum = 5;  // the door of the change
         testing_support::LogCapture log;

@@ -47,8 +47,9 @@ protected:
     void WriteScenes() override {
         GameTest::WriteScenes();
         AddScene("room", kRoom);
-        assets.Write("NgUI/Mobile/RT.svg",
-                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)");
+        assets.Write(
+            "NgUI/Mobile/RT.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)");
     }
     void SetUp() override {
         GameTest::SetUp();
@@ -60,7 +61,8 @@ protected:
 
 TEST_F(Prompts, HintsFollowTheInputStyle) {
     auto* c = GameObject::FindObjectOfType<OnEn_ControlTypeShow>(true);
-    const std::pair<int, GameObject*> cases[] = {{0, c->_Pc.get()}, {1, c->_XboxPsSwitch.get()}, {2, c->_IphoneAndroid.get()}};
+    const std::pair<int, GameObject*> cases[] = {
+        {0, c->_Pc.get()}, {1, c->_XboxPsSwitch.get()}, {2, c->_IphoneAndroid.get()}};
     for (auto [style, shown] : cases) {
         gm->_ControlType = style;
         c->gameObject()->SetActive(false);
@@ -73,9 +75,10 @@ TEST_F(Prompts, HintsFollowTheInputStyle) {
 
 TEST_F(Prompts, PadButtonPicturesAreNamedAfterTheUnderscoreAndShownOnlyWithAPad) {
     const std::pair<const char*, TipsIconType> names[] = {
-        {"tip_RT", TipsIconType::RT},    {"RT", TipsIconType::RT},        {"a_A", TipsIconType::Confirm},
-        {"a_Y", TipsIconType::OppositeConfirm}, {"a_X", TipsIconType::OppositeCancle}, {"b_CrOsS", TipsIconType::Cross},
-        {"x_Q", TipsIconType::None},     {"a_b_LB", TipsIconType::None},
+        {"tip_RT", TipsIconType::RT},          {"RT", TipsIconType::RT},
+        {"a_A", TipsIconType::Confirm},        {"a_Y", TipsIconType::OppositeConfirm},
+        {"a_X", TipsIconType::OppositeCancle}, {"b_CrOsS", TipsIconType::Cross},
+        {"x_Q", TipsIconType::None},           {"a_b_LB", TipsIconType::None},
     };
     for (auto [name, type] : names) EXPECT_EQ(OnEn_handleTypeShow::IconFor(name), type) << name;
 

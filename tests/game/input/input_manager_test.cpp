@@ -87,13 +87,19 @@ TEST_F(InputManagerTest, LogicalAxesApplyDeadZonesAndPickTheFurtherStick) {
         {"left stick inside the dead zone", Family::Pc, PadAxis::LeftX, 0.15f, PadAxis::RightX, 0, "Horizontal1", 0},
         {"left stick past the dead zone", Family::Pc, PadAxis::LeftX, 0.25f, PadAxis::RightX, 0, "Horizontal1", 0.25f},
         {"left stick further than right", Family::Pc, PadAxis::LeftX, 1, PadAxis::RightX, 0.5f, "Horizontal1", 1},
-        {"right stick further than left", Family::Pc, PadAxis::LeftX, 0.3f, PadAxis::RightX, -0.6f, "Horizontal1", -0.6f},
+        {"right stick further than left", Family::Pc, PadAxis::LeftX, 0.3f, PadAxis::RightX, -0.6f, "Horizontal1",
+         -0.6f},
         {"a tie takes the 4th axis", Family::Pc, PadAxis::LeftX, 0.5f, PadAxis::RightX, -0.5f, "Horizontal1", -0.5f},
-        {"vertical tie takes the 5th axis", Family::PS4, PadAxis::LeftY, -0.7f, PadAxis::RightY, 0.7f, "Vertical1", 0.7f},
-        {"console dead zone on the stick", Family::XBX, PadAxis::LeftX, 0.25f, PadAxis::RightX, 0, "Horizontal1", 0.25f},
-        {"desktop reads the shared trigger axis", Family::Pc, PadAxis::LeftTrigger, 0.8f, PadAxis::RightTrigger, 0, "3rd Axis", 0.8f},
-        {"console has no shared trigger axis", Family::PS4, PadAxis::LeftTrigger, 0.8f, PadAxis::RightTrigger, 0, "3rd Axis", 0},
-        {"console LT is the left trigger", Family::PS4, PadAxis::LeftTrigger, 0.8f, PadAxis::RightTrigger, 0, "LT", 0.8f},
+        {"vertical tie takes the 5th axis", Family::PS4, PadAxis::LeftY, -0.7f, PadAxis::RightY, 0.7f, "Vertical1",
+         0.7f},
+        {"console dead zone on the stick", Family::XBX, PadAxis::LeftX, 0.25f, PadAxis::RightX, 0, "Horizontal1",
+         0.25f},
+        {"desktop reads the shared trigger axis", Family::Pc, PadAxis::LeftTrigger, 0.8f, PadAxis::RightTrigger, 0,
+         "3rd Axis", 0.8f},
+        {"console has no shared trigger axis", Family::PS4, PadAxis::LeftTrigger, 0.8f, PadAxis::RightTrigger, 0,
+         "3rd Axis", 0},
+        {"console LT is the left trigger", Family::PS4, PadAxis::LeftTrigger, 0.8f, PadAxis::RightTrigger, 0, "LT",
+         0.8f},
         {"desktop has no LT", Family::Pc, PadAxis::LeftTrigger, 0.8f, PadAxis::RightTrigger, 0, "LT", 0},
         {"unknown names read 0", Family::Pc, PadAxis::LeftX, 1, PadAxis::RightX, 1, "Jump", 0},
     };
@@ -180,7 +186,8 @@ TEST_F(InputManagerTest, LockSilencesConsolePadsButNotThePointerOrTheDesktop) {
             EXPECT_FALSE(InputManager::GetKeyDown(code)) << code;
             EXPECT_FALSE(InputManager::GetKey(code)) << code;
         }
-        for (const char* axis : {"Horizontal1", "Vertical2", "LT", "RT"}) EXPECT_EQ(InputManager::GetAxis(axis), 0) << axis;
+        for (const char* axis : {"Horizontal1", "Vertical2", "LT", "RT"})
+            EXPECT_EQ(InputManager::GetAxis(axis), 0) << axis;
         EXPECT_TRUE(InputManager::GetMouseButtonDown(0));
         EXPECT_TRUE(InputManager::GetMouseButton(0));
     }
@@ -214,12 +221,9 @@ TEST_F(InputManagerTest, ConfirmAndCancelSwapOnConsolePadsOnly) {
         PadButton confirm, cancel;
     };
     const Case cases[] = {
-        {Family::Pc, false, PadButton::South, PadButton::East},
-        {Family::Pc, true, PadButton::South, PadButton::East},
-        {Family::PS4, false, PadButton::East, PadButton::South},
-        {Family::PS4, true, PadButton::South, PadButton::East},
-        {Family::XBX, false, PadButton::East, PadButton::South},
-        {Family::XBX, true, PadButton::South, PadButton::East},
+        {Family::Pc, false, PadButton::South, PadButton::East},  {Family::Pc, true, PadButton::South, PadButton::East},
+        {Family::PS4, false, PadButton::East, PadButton::South}, {Family::PS4, true, PadButton::South, PadButton::East},
+        {Family::XBX, false, PadButton::East, PadButton::South}, {Family::XBX, true, PadButton::South, PadButton::East},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(Name(c.family)) + (c.opposite ? " swapped" : ""));
@@ -255,8 +259,8 @@ TEST_F(InputManagerTest, MenuIsTheBackButtonOnTheDesktopAndStartOnConsoles) {
 TEST(InputSettings, ShippedSettingsDefineEveryAxisTheControllersRead) {
     eng::Input::Reset();
     ASSERT_TRUE(eng::Input::LoadSettings(PAWPRINTS_ASSETS "/settings/input.yaml"));
-    for (const char* axis : {"Horizontal", "Vertical", "3rd Axis", "4th Axis", "5th Axis", "6th Axis", "7th Axis",
-                             "9th Axis", "LT", "RT"})
+    for (const char* axis :
+         {"Horizontal", "Vertical", "3rd Axis", "4th Axis", "5th Axis", "6th Axis", "7th Axis", "9th Axis", "LT", "RT"})
         EXPECT_TRUE(eng::Input::HasAxis(axis)) << axis;
     eng::Input::Reset();
 }

@@ -44,8 +44,9 @@ TEST_F(BridgeTest, AnExistingListenerAmongTheDescendantsIsUsed) {
 }
 
 TEST_F(BridgeTest, TheConfigurationComesFromTheSettingsAssetAndIsChecked) {
-    assets.Write("PavonaSdk.yaml", "merchant_id: \"1234\"\nappid: \"56\"\nserverid: \"7\"\n"
-                                   "appkey: \"0123456789abcdef0123456789ABCDEF\"\nserver_name: test\n");
+    assets.Write("PavonaSdk.yaml",
+                 "merchant_id: \"1234\"\nappid: \"56\"\nserverid: \"7\"\n"
+                 "appkey: \"0123456789abcdef0123456789ABCDEF\"\nserver_name: test\n");
     auto* s = eng::GameObject::Create("sdk")->AddComponent<PVGameScripts>();
     EXPECT_EQ(PVGameScripts::instance, s);
     EXPECT_EQ(s->appid, "56");

@@ -24,8 +24,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         eng::Prefs::DeleteAll();
-        assets.Write("TrackingPoint.yaml", "curChannel: TAPTAP\nurl: " + svc.Url("/track/") +
-                                               "\ncaFile: " + TestCerts::CaFile() + "\n");
+        assets.Write("TrackingPoint.yaml",
+                     "curChannel: TAPTAP\nurl: " + svc.Url("/track/") + "\ncaFile: " + TestCerts::CaFile() + "\n");
         eng::Resources::ClearCache();
         ChannelName::Internal_Reset();
         host = eng::GameObject::Create("host")->AddComponent<Host>();
@@ -40,11 +40,12 @@ protected:
     // Posts the channel and waits for either callback.
     bool Post(TrackingPointModule& m, int* failCode = nullptr) {
         bool done = false;
-        m.PostChannel("TAPTAP", [&](const TrackingPointResponse&) { done = true; },
-                      [&](const BaseResponse& r) {
-                          if (failCode) *failCode = r.code;
-                          done = true;
-                      });
+        m.PostChannel(
+            "TAPTAP", [&](const TrackingPointResponse&) { done = true; },
+            [&](const BaseResponse& r) {
+                if (failCode) *failCode = r.code;
+                done = true;
+            });
         return RunFramesUntil([&] { return done; });
     }
 

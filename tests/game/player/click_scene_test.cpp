@@ -146,8 +146,8 @@ TEST_F(ClickSceneTest, ACutSceneCancelsTheWalkForGood) {
 }
 
 struct StyleCase {
-    int authored;   // the scene's _PlayerAction
-    int before;     // the manager's style on arrival
+    int authored;  // the scene's _PlayerAction
+    int before;    // the manager's style on arrival
     int after;
     const char* walkBack;
 };
@@ -165,7 +165,8 @@ objects:
     children: [ { name: cat2, components: [ { Animator: { controller: anim/cat } } ] } ]
   - name: clickScene
     components:
-      - clickScene: { _speed: 0.05, _PlayerAction: )") + std::to_string(c.authored) + " }\n");
+      - clickScene: { _speed: 0.05, _PlayerAction: )") +
+                         std::to_string(c.authored) + " }\n");
     ASSERT_TRUE(Scenes::LoadNow("room"));
     EXPECT_FLOAT_EQ(gm->_playerSpeed, 0.05f) << "handed over when enabled";
     Seconds(0.2f);
@@ -393,8 +394,8 @@ INSTANTIATE_TEST_SUITE_P(
     Doors, EnterThroughDoor,
     ::testing::Values(EntryCase{3, {-4, -2, 2}, -1, true, "3"},  // marker x and y, the parent's own z
                       EntryCase{4, {6, 0, 2}, 1, false, "4"},
-                      EntryCase{5, {1, 1, 2}, 1, false, ""},     // no marker: where the scene put it
-                      EntryCase{1, {1, 1, 2}, 1, false, ""}),    // door 1 without a marker is no fault
+                      EntryCase{5, {1, 1, 2}, 1, false, ""},   // no marker: where the scene put it
+                      EntryCase{1, {1, 1, 2}, 1, false, ""}),  // door 1 without a marker is no fault
     [](const auto& info) { return "door" + std::to_string(info.param.door); });
 
 TEST_F(ClickSceneTest, WithoutAManagerNothingHappens) {

@@ -25,7 +25,7 @@ TEST_F(DepthTest, OrderIsTheLimitLessTenTimesTheHeightTruncated) {
         float y;
         int order;
     };
-    const Case cases[] = {{150, 0, 150},    {150, 2.55f, 125}, {150, -0.35f, 153}, {150, 1.29f, 138},
+    const Case cases[] = {{150, 0, 150},     {150, 2.55f, 125}, {150, -0.35f, 153}, {150, 1.29f, 138},
                           {150, -3.2f, 182}, {100, 0.09f, 100}, {150, -0.09f, 150}, {200, 10, 100}};
     for (auto& c : cases) EXPECT_EQ(depth::Order(c.limit, c.y), c.order) << c.y;
 }
@@ -78,7 +78,8 @@ objects:
     position: [0, 2.55, 0]
     components:
       - SpriteRenderer: { sortingOrder: 1 }
-      - )") + c.component + R"(
+      - )") + c.component +
+             R"(
     children:
       - name: top
         components: [ { SpriteRenderer: { sortingOrder: 1 } } ]
@@ -93,8 +94,9 @@ objects:
     }
 
     // Only once for OnEn_AutoLayer; each half second for the periodic ones.
-    Open("objects:\n  - name: a\n    components: [ { SpriteRenderer: {} }, { OnEn_AutoLayer: {} } ]\n"
-         "  - name: b\n    components: [ { SpriteRenderer: {} }, { up_ChangeChildLayer: {} } ]\n");
+    Open(
+        "objects:\n  - name: a\n    components: [ { SpriteRenderer: {} }, { OnEn_AutoLayer: {} } ]\n"
+        "  - name: b\n    components: [ { SpriteRenderer: {} }, { up_ChangeChildLayer: {} } ]\n");
     Frames(1);
     Obj("a")->transform().SetPosition({0, 1, 0});
     Obj("b")->transform().SetPosition({0, 1, 0});

@@ -43,9 +43,10 @@ protected:
 
 TEST_F(PlayerStateTest, ScriptedWalkGoesInAStraightLineAndSnapsOntoItsTarget) {
     gm()->_playerSpeed = 0.03f;
-    Room("  - name: goal\n    active: false\n    position: [3, 1, 0]\n    components:\n"
-         "      - OnEn_PMoveToPosition: { _autoDirection: true, _autoWalkAnima: true, _OnDisShowObject: true,"
-         " _gameObject: flag }\n  - { name: flag, active: false }\n");
+    Room(
+        "  - name: goal\n    active: false\n    position: [3, 1, 0]\n    components:\n"
+        "      - OnEn_PMoveToPosition: { _autoDirection: true, _autoWalkAnima: true, _OnDisShowObject: true,"
+        " _gameObject: flag }\n  - { name: flag, active: false }\n");
     SetShown("goal", true);
     auto* move = Comp<OnEn_PMoveToPosition>("goal");
     EXPECT_FLOAT_EQ(move->_x, 0.03f);
@@ -74,7 +75,7 @@ TEST_F(PlayerStateTest, ScriptedWalkStepsByCase) {
         float x, y;  // the steps taken at enabling
     };
     const Case cases[] = {
-        {{0, 0}, {0, 2}, 0, 0.03f},        // straight up: no sideways step
+        {{0, 0}, {0, 2}, 0, 0.03f},  // straight up: no sideways step
         {{0, 0}, {-3, 0}, -0.03f, 0},
         {{1, 1}, {-1, -3}, -0.015f, -0.03f},
         {{0, 0}, {2, 2}, 0.03f, 0.03f},
@@ -97,8 +98,9 @@ TEST_F(PlayerStateTest, ScriptedWalkStepsByCase) {
 
 TEST_F(PlayerStateTest, WatchdogGivesControlBackAndTheClickCancels) {
     gm()->_playerSpeed = 0.03f;
-    Room("  - name: goal\n    active: false\n    position: [5, 0, 0]\n    components:\n"
-         "      - OnEn_playerCantMove: {}\n      - OnEn_PMoveToPosition: { _ifCantMove: true }\n");
+    Room(
+        "  - name: goal\n    active: false\n    position: [5, 0, 0]\n    components:\n"
+        "      - OnEn_playerCantMove: {}\n      - OnEn_PMoveToPosition: { _ifCantMove: true }\n");
     SetShown("goal", true);
     EXPECT_FALSE(gm()->_playerCanMove);
     Wait(0.15f);
@@ -108,8 +110,9 @@ TEST_F(PlayerStateTest, WatchdogGivesControlBackAndTheClickCancels) {
     EXPECT_TRUE(gm()->_playerCanMove);
     EXPECT_NEAR(Root().x, 0.3f, 0.04f);
 
-    Room("  - name: goal\n    active: false\n    position: [5, 0, 0]\n    components:\n"
-         "      - OnEn_PMoveToPosition: { _clickChangeMove: true }\n");
+    Room(
+        "  - name: goal\n    active: false\n    position: [5, 0, 0]\n    components:\n"
+        "      - OnEn_PMoveToPosition: { _clickChangeMove: true }\n");
     SetShown("goal", true);
     Wait(0.2f);
     EXPECT_TRUE(Shown("goal"));
@@ -121,9 +124,11 @@ TEST_F(PlayerStateTest, WatchdogGivesControlBackAndTheClickCancels) {
 }
 
 TEST_F(PlayerStateTest, TapOnAnObjectAsksTheFloorToWalkThere) {
-    Room("  - name: clickScene\n    position: [0, 0, 2]\n    components: [ { BoxCollider2D: { size: [40, 40], isTrigger: true } }, "
-         "{ clickScene: {} } ]\n  - name: bowl\n    position: [2, 0, 0]\n    components: [ { BoxCollider2D: {} }, "
-         "{ click_pMoveToObPostiion: {} } ]\n");
+    Room(
+        "  - name: clickScene\n    position: [0, 0, 2]\n    components: [ { BoxCollider2D: { size: [40, 40], "
+        "isTrigger: true } }, "
+        "{ clickScene: {} } ]\n  - name: bowl\n    position: [2, 0, 0]\n    components: [ { BoxCollider2D: {} }, "
+        "{ click_pMoveToObPostiion: {} } ]\n");
     Frames(1);
     gm()->_ControlType = 0;
     Click({2, 0});
@@ -204,10 +209,10 @@ TEST_F(PlayerStateTest, StandPoseByActionStyle) {
         bool front;
         const char* state;  // nullptr: nothing played
     };
-    const Case cases[] = {{0, true, "stand"}, {0, false, "standBack"}, {1, true, "stand_umb"},
-                          {1, false, "standBack_umb"}, {2, false, "creet"}, {3, true, nullptr}};
-    for (const char* component : {"OnEn_playerCantMove: { _autoStandAnima: true }",
-                                  "OnEn_playerAutoStandAnima: { _autoStandAnima: true }"}) {
+    const Case cases[] = {{0, true, "stand"},          {0, false, "standBack"}, {1, true, "stand_umb"},
+                          {1, false, "standBack_umb"}, {2, false, "creet"},     {3, true, nullptr}};
+    for (const char* component :
+         {"OnEn_playerCantMove: { _autoStandAnima: true }", "OnEn_playerAutoStandAnima: { _autoStandAnima: true }"}) {
         for (auto& c : cases) {
             SCOPED_TRACE(::testing::Message() << component << " " << c.action << c.front);
             gm()->_playerAction = c.action;
@@ -227,8 +232,8 @@ TEST_F(PlayerStateTest, FacingStyleAndSpeed) {
         float scaleBefore, scaleAfter;
     };
     const Case cases[] = {
-        {"OnEn_playerScale: { _x: 1 }", -1, 1},  {"OnEn_playerScale: { _x: -1 }", 1, -1},
-        {"OnEn_playerScale: { _x: 1 }", 1, 1},   {"OnDis_playerScale: { _x: -1 }", 1, -1},
+        {"OnEn_playerScale: { _x: 1 }", -1, 1}, {"OnEn_playerScale: { _x: -1 }", 1, -1},
+        {"OnEn_playerScale: { _x: 1 }", 1, 1},  {"OnDis_playerScale: { _x: -1 }", 1, -1},
         {"OnDis_playerScale: { _x: 0 }", 1, 1},
     };
     for (auto& c : cases) {
@@ -245,8 +250,9 @@ TEST_F(PlayerStateTest, FacingStyleAndSpeed) {
     gm()->_playerAction = 0;
 
     gm()->_playerSpeed = 0.03f;
-    Room("  - name: clickScene\n    components: [ { clickScene: { _speed: 0.03 } } ]\n"
-         "  - name: carrier\n    active: false\n    components: [ { OnEn_playerSpeed: { _speed: 0.05 } } ]\n");
+    Room(
+        "  - name: clickScene\n    components: [ { clickScene: { _speed: 0.03 } } ]\n"
+        "  - name: carrier\n    active: false\n    components: [ { OnEn_playerSpeed: { _speed: 0.05 } } ]\n");
     SetShown("carrier", true);
     EXPECT_EQ(Comp<clickScene>("clickScene")->_speed, 0.05f);
     EXPECT_EQ(gm()->_playerSpeed, 0.03f);  // the scripted walks keep theirs
@@ -260,8 +266,9 @@ TEST_F(PlayerStateTest, FacingStyleAndSpeed) {
 // ---- colliders, layers, orders ------------------------------------------------------
 
 TEST_F(PlayerStateTest, CollidersLayersAndOrders) {
-    Room("  - name: carrier\n    active: false\n    components: [ { OnEn_playerCantMove: { _OnEnHideCollider: true, "
-         "_OnDisShowCollider: true } } ]\n");
+    Room(
+        "  - name: carrier\n    active: false\n    components: [ { OnEn_playerCantMove: { _OnEnHideCollider: true, "
+        "_OnDisShowCollider: true } } ]\n");
     auto* circle = Comp<CircleCollider2D>("player/cat2");
     SetShown("carrier", true);
     EXPECT_EQ(circle->offset, Vec2(0, 100));
@@ -274,9 +281,10 @@ TEST_F(PlayerStateTest, CollidersLayersAndOrders) {
     SetShown("carrier", false);
     EXPECT_EQ(Comp<CircleCollider2D>("player/cat2")->offset, Vec2(0, 0));
 
-    Room("  - name: off\n    active: false\n    components: [ { OnEn_playerHideCollider: {} } ]\n"
-         "  - name: on\n    active: false\n    components: [ { OnEn_playerShowCollider: {} } ]\n"
-         "  - name: back\n    active: false\n    components: [ { OnDis_PlayerShowCollider: {} } ]\n");
+    Room(
+        "  - name: off\n    active: false\n    components: [ { OnEn_playerHideCollider: {} } ]\n"
+        "  - name: on\n    active: false\n    components: [ { OnEn_playerShowCollider: {} } ]\n"
+        "  - name: back\n    active: false\n    components: [ { OnDis_PlayerShowCollider: {} } ]\n");
     SetShown("off", true);
     EXPECT_FALSE(Comp<CircleCollider2D>("player/cat2")->enabled());
     EXPECT_FALSE(Comp<BoxCollider2D>("player/cat2")->enabled());
@@ -288,15 +296,17 @@ TEST_F(PlayerStateTest, CollidersLayersAndOrders) {
     SetShown("back", false);
     EXPECT_TRUE(Comp<BoxCollider2D>("player/cat2")->enabled());
 
-    Room("  - name: carrier\n    active: false\n    components: [ { OnEn_ChangePColliderLayer: { _Colliderlayer: 8, "
-         "_ondisChangeBack: true } } ]\n");
+    Room(
+        "  - name: carrier\n    active: false\n    components: [ { OnEn_ChangePColliderLayer: { _Colliderlayer: 8, "
+        "_ondisChangeBack: true } } ]\n");
     SetShown("carrier", true);
     EXPECT_EQ(Obj("player/cat2")->layer, 8);
     SetShown("carrier", false);
     EXPECT_EQ(Obj("player/cat2")->layer, 1);
 
-    Room("  - name: carrier\n    active: false\n    components: [ { OnEn_ChangePLayer: { _OnEnLayer: 40, _OnDis: true, "
-         "_OnDisLayer: 7 } } ]\n");
+    Room(
+        "  - name: carrier\n    active: false\n    components: [ { OnEn_ChangePLayer: { _OnEnLayer: 40, _OnDis: true, "
+        "_OnDisLayer: 7 } } ]\n");
     SetShown("carrier", true);
     EXPECT_EQ(Sprite("player/cat2")->sortingOrder, 40);
     EXPECT_EQ(Sprite("player/cat2/hat")->sortingOrder, 40);  // hidden parts too
@@ -307,9 +317,10 @@ TEST_F(PlayerStateTest, CollidersLayersAndOrders) {
 // ---- parent and position ------------------------------------------------------------
 
 TEST_F(PlayerStateTest, ParentAndPosition) {
-    Room("  - name: Main Camera\n  - name: car\n    position: [4, 0, 0]\n"
-         "  - name: carrier\n    active: false\n    components: [ { OnEn_changePParent: { _parent: car } } ]\n",
-         {1, 2});
+    Room(
+        "  - name: Main Camera\n  - name: car\n    position: [4, 0, 0]\n"
+        "  - name: carrier\n    active: false\n    components: [ { OnEn_changePParent: { _parent: car } } ]\n",
+        {1, 2});
     SetShown("carrier", true);
     EXPECT_EQ(Obj("car/player") != nullptr, true);
     EXPECT_EQ(Root(), Vec3(1, 2, 0.5f));
@@ -319,11 +330,15 @@ TEST_F(PlayerStateTest, ParentAndPosition) {
     ASSERT_NE(Obj("player"), nullptr);  // back at the top, where it was taken
     EXPECT_EQ(Root().x, 3);
 
-    Room("  - name: spot\n    position: [-2, 3, 9]\n    active: false\n    components: [ { OnEn_changePPosition: {} } ]\n");
+    Room(
+        "  - name: spot\n    position: [-2, 3, 9]\n    active: false\n    components: [ { OnEn_changePPosition: {} } "
+        "]\n");
     SetShown("spot", true);
     EXPECT_EQ(Root(), Vec3(-2, 3, 0.5f));
 
-    Room("  - name: lift\n    position: [1, 1, 0]\n    active: false\n    components: [ { Update_changePPosition: { _frame: 0.2 } } ]\n");
+    Room(
+        "  - name: lift\n    position: [1, 1, 0]\n    active: false\n    components: [ { Update_changePPosition: { "
+        "_frame: 0.2 } } ]\n");
     SetShown("lift", true);
     EXPECT_EQ(Root(), Vec3(1, 1, 0.5f));
     Obj("lift")->transform().SetPosition({1, 4, 0});
@@ -332,7 +347,9 @@ TEST_F(PlayerStateTest, ParentAndPosition) {
     Wait(0.15f);
     EXPECT_EQ(Root().y, 4);
 
-    Room("  - { name: target, position: [2, 2, 2] }\n  - name: follower\n    components: [ { FollowPos: { followTarget: target } } ]\n");
+    Room(
+        "  - { name: target, position: [2, 2, 2] }\n  - name: follower\n    components: [ { FollowPos: { followTarget: "
+        "target } } ]\n");
     Frames(1);
     EXPECT_EQ(Obj("follower")->transform().position(), Vec3(2, 2, 2));
     SetShown("target", false);
@@ -350,10 +367,11 @@ TEST_F(PlayerStateTest, ObjectsShownByWhereThePlayerStands) {
     };
     for (auto c : {Case{-1, true, false}, Case{1, false, true}, Case{0, false, false}}) {
         SCOPED_TRACE(c.x);
-        Room("  - name: mark\n  - { name: L, active: false }\n  - { name: R, active: false }\n"
-             "  - name: carrier\n    active: false\n    components: [ { OnEn_ifPPositionLRShowObject: { _Object: mark, "
-             "_ObjectL: L, _ObjectR: R } } ]\n",
-             {c.x, 0});
+        Room(
+            "  - name: mark\n  - { name: L, active: false }\n  - { name: R, active: false }\n"
+            "  - name: carrier\n    active: false\n    components: [ { OnEn_ifPPositionLRShowObject: { _Object: mark, "
+            "_ObjectL: L, _ObjectR: R } } ]\n",
+            {c.x, 0});
         SetShown("carrier", true);
         EXPECT_EQ(Shown("L"), c.left);
         EXPECT_EQ(Shown("R"), c.right);
@@ -375,9 +393,10 @@ TEST_F(PlayerStateTest, ObjectsShownByWhereThePlayerStands) {
         EXPECT_EQ(Shown("lamp"), !hide);
     }
 
-    Room("  - name: hint\n    components: [ { up_ifPCantMoveHideObject: { _showAgain: true } } ]\n"
-         "  - { name: other }\n  - name: carrier\n    components: [ { up_ifPCantMoveHideObject: { _gameObject: other, "
-         "_showAgain: true } } ]\n");
+    Room(
+        "  - name: hint\n    components: [ { up_ifPCantMoveHideObject: { _showAgain: true } } ]\n"
+        "  - { name: other }\n  - name: carrier\n    components: [ { up_ifPCantMoveHideObject: { _gameObject: other, "
+        "_showAgain: true } } ]\n");
     Frames(1);
     gm()->_playerCanMove = false;
     Wait(0.12f);
@@ -390,14 +409,17 @@ TEST_F(PlayerStateTest, ObjectsShownByWhereThePlayerStands) {
 
     for (bool canMove : {true, false}) {
         gm()->_playerCanMove = canMove;
-        Room("  - { name: lamp, active: false }\n  - name: c\n    components: [ { OnEn_ifPStateShowObject: { _gameObject: lamp } } ]\n");
+        Room(
+            "  - { name: lamp, active: false }\n  - name: c\n    components: [ { OnEn_ifPStateShowObject: { "
+            "_gameObject: lamp } } ]\n");
         EXPECT_EQ(Shown("lamp"), canMove);
     }
     gm()->_playerCanMove = true;
 
     gm()->_playerAction = 1;
-    Room("  - { name: drops, active: false }\n  - name: c\n    active: false\n    components: [ { OnEn_PActionShow: "
-         "{ _object: drops, _action: 1, _hide: true } } ]\n");
+    Room(
+        "  - { name: drops, active: false }\n  - name: c\n    active: false\n    components: [ { OnEn_PActionShow: "
+        "{ _object: drops, _action: 1, _hide: true } } ]\n");
     SetShown("c", true);
     EXPECT_TRUE(Shown("drops"));
     SetShown("c", false);
@@ -423,8 +445,10 @@ TEST_F(PlayerStateTest, ZoneShowsItsObjectWhileThePlayerTouchesIt) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.component);
-        Room(std::string("  - { name: lamp }\n  - name: zone\n    position: [5, 0, 0]\n    components: [ { BoxCollider2D: "
-                         "{ isTrigger: true } }, { ") + c.component + " } ]\n");
+        Room(std::string(
+                 "  - { name: lamp }\n  - name: zone\n    position: [5, 0, 0]\n    components: [ { BoxCollider2D: "
+                 "{ isTrigger: true } }, { ") +
+             c.component + " } ]\n");
         EXPECT_FALSE(Shown("lamp"));  // hidden when enabled
         MoveTo("player", {5, 0});
         EXPECT_EQ(Shown("lamp"), c.inside);
@@ -434,7 +458,9 @@ TEST_F(PlayerStateTest, ZoneShowsItsObjectWhileThePlayerTouchesIt) {
 }
 
 TEST_F(PlayerStateTest, AutoScaleBySizeOfItsOwnHeight) {
-    Room("  - name: catScale\n    position: [0, 7, 0]\n    scale: [1, 1, 1]\n    components: [ { playerAutoScale: {} } ]\n");
+    Room(
+        "  - name: catScale\n    position: [0, 7, 0]\n    scale: [1, 1, 1]\n    components: [ { playerAutoScale: {} } "
+        "]\n");
     Frames(1);
     EXPECT_NEAR(Obj("catScale")->transform().localScale().x, 0.5f, 1e-5);
     gm()->_playerScale = false;

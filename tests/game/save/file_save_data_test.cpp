@@ -25,8 +25,7 @@ TEST_F(FileSave, SaveFileIsCompactJsonOfStringsInInsertionOrder) {
     d->SetFloat("Achievement_3", 100.0f);
     d->SetString("say", "猫 \"hi\"\n");
     d->SaveDataNow();
-    EXPECT_EQ(Read(MainPath()),
-              R"({"sceneNum":"35_2","doorNum":"2","Achievement_3":"100","say":"猫 \"hi\"\n"})");
+    EXPECT_EQ(Read(MainPath()), R"({"sceneNum":"35_2","doorNum":"2","Achievement_3":"100","say":"猫 \"hi\"\n"})");
     auto again = NewFile();
     again->LoadData(nullptr, nullptr);
     EXPECT_EQ(again->Table(), d->Table());
@@ -43,7 +42,10 @@ TEST_F(FileSave, PathsFollowTheLayout) {
 TEST(BackupStamp, RunsTheNumbersTogetherWithoutLeadingZeros) {
     eng::LocalTime t;
     t.year = 2024, t.month = 5, t.day = 9, t.hour = 14, t.minute = 5, t.second = 7;
-    EXPECT_EQ(SaveDataForFile::BackupStamp(t), "20245914" "5" "7");
+    EXPECT_EQ(SaveDataForFile::BackupStamp(t),
+              "20245914"
+              "5"
+              "7");
     t.month = 12, t.day = 31, t.hour = 0, t.minute = 0, t.second = 0;
     EXPECT_EQ(SaveDataForFile::BackupStamp(t), "20241231000");
 }
@@ -175,7 +177,8 @@ TEST_F(FileSave, LoadingASlotMakesItTheMainSave) {
     d->LoadData(nullptr, nullptr);
     data.Write("savedatas/savedata_2.sav", R"({"sceneNum":"41"})");
     std::string loaded;
-    d->LoadSlot("2", [&](const std::string& s) { loaded = s; }, nullptr);
+    d->LoadSlot(
+        "2", [&](const std::string& s) { loaded = s; }, nullptr);
     EXPECT_EQ(loaded, "2");
     EXPECT_EQ(Read(MainPath()), R"({"sceneNum":"41"})");
 }
@@ -278,7 +281,8 @@ TEST_F(FileSave, LoadsLogTheSizeAndKeyCountNotTheContent) {
     testing_support::LogCapture log;
     auto d = NewFile("savedata", true);
     d->LoadData(nullptr, nullptr);
-    d->LoadSlot("2", [](const std::string&) {}, [](const std::string&, const std::string&) {});
+    d->LoadSlot(
+        "2", [](const std::string&) {}, [](const std::string&, const std::string&) {});
     d->SetSaveData(json);
     EXPECT_EQ(BaseSaveData::ByteToDictionary("name#_#Mimi-secret#;#").size(), 1u);
     EXPECT_TRUE(log.Contains("save data read " + std::to_string(json.size()) + " bytes, 2 keys"));

@@ -113,7 +113,8 @@ TEST_F(SaveRecovery, ASlotLoadKeepsABrokenMainSaveAsideInsteadOfBackingItUp) {
     data.Write("savedatas/savedata_2.sav", R"({"sceneNum":"41"})");
     testing_support::LogCapture quiet;
     bool ok = false;
-    d->LoadSlot("2", [&](const std::string&) { ok = true; }, nullptr);
+    d->LoadSlot(
+        "2", [&](const std::string&) { ok = true; }, nullptr);
     EXPECT_TRUE(ok);
     EXPECT_EQ(Read(d->BackupPath("2024591450")), R"({"sceneNum":"20"})");
     EXPECT_EQ(Read(MainPath()), R"({"sceneNum":"41"})");
@@ -196,7 +197,7 @@ TEST_F(SaveRecovery, ABackupNeverReplacesAnotherAndTheNewest20Stay) {
     loadMain(R"({"n":"2"})");
     loadMain(R"({"n":"2"})");
     EXPECT_EQ(backups(), (std::map<std::string, std::string>{{"savedata_2024591450.sav", R"({"n":"1"})"},
-                                                              {"savedata_2024591450-2.sav", R"({"n":"2"})"}}));
+                                                             {"savedata_2024591450-2.sav", R"({"n":"2"})"}}));
     for (int n = 3; n <= 25; ++n) loadMain(R"({"n":")" + std::to_string(n) + "\"}");
     auto kept = backups();
     ASSERT_EQ(kept.size(), 20u);
@@ -212,8 +213,8 @@ TEST_F(SaveRecovery, BackupsStayWithinTwentyMainSavesOr100MB) {
         size_t mainBytes;
         size_t oldKept;
     } cases[] = {
-        {1000, 3},             // 100 MB: the new one and three of the four 30 MB ones
-        {8u << 20, 4},         // 160 MB: all of them
+        {1000, 3},      // 100 MB: the new one and three of the four 30 MB ones
+        {8u << 20, 4},  // 160 MB: all of them
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mainBytes);

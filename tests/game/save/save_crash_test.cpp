@@ -76,7 +76,8 @@ TEST_F(SaveCrash, KilledMidSaveLeavesThePreviousOrTheNewSave) {
         StringTable got;
         std::string error;
         ASSERT_TRUE(BaseFileSaveData::ParseSaveBytes(bytes, &got, &error))
-            << "after kill " << kill << ": " << error << "\n" << bytes.substr(0, 200);
+            << "after kill " << kill << ": " << error << "\n"
+            << bytes.substr(0, 200);
         ASSERT_TRUE(got == a || got == b) << "after kill " << kill << ": mixed content";
         (got == a ? sawA : sawB)++;
     }

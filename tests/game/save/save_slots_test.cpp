@@ -27,7 +27,8 @@ TEST_F(Slots, SaveWritesFileThumbnailAndDescriptionAndRaisesChangedFirst) {
     ASSERT_NE(desc, nullptr);
     EXPECT_EQ(desc->ExistSlotCount(), 0);
 
-    SaveSlotManager::SaveSlot("s1", &param, [&](const std::string& s) { order.push_back("mine:" + s); }, nullptr);
+    SaveSlotManager::SaveSlot(
+        "s1", &param, [&](const std::string& s) { order.push_back("mine:" + s); }, nullptr);
     EXPECT_EQ(order, (std::vector<std::string>{"changed:s1", "saved:s1", "mine:s1"}));
     EXPECT_TRUE(SaveSlotManager::HasSlot("s1"));
     EXPECT_EQ(Read(data.path() + "/savedatas/savedata_s1.sav"), R"({"sceneNum":"20"})");
@@ -59,10 +60,10 @@ TEST_F(Slots, LoadRaisesItsEventBeforeTheCallerAndFailuresReachBoth) {
     SaveSlotManager::SaveSlot("b", nullptr, nullptr, nullptr);
     std::vector<std::string> order;
     SaveSlotManager::OnSlotLoadSuccessHandle += [&](const std::string& s) { order.push_back("event:" + s); };
-    SaveSlotManager::OnSlotSaveFailHandle += [&](const std::string& s, const std::string&) {
-        order.push_back("saveFail:" + s);
-    };
-    SaveSlotManager::LoadSlot("b", [&](const std::string& s) { order.push_back("mine:" + s); }, nullptr);
+    SaveSlotManager::OnSlotSaveFailHandle +=
+        [&](const std::string& s, const std::string&) { order.push_back("saveFail:" + s); };
+    SaveSlotManager::LoadSlot(
+        "b", [&](const std::string& s) { order.push_back("mine:" + s); }, nullptr);
     testing_support::LogCapture quiet;
     SaveSlotManager::SaveSlot("../x", nullptr, nullptr,
                               [&](const std::string& s, const std::string&) { order.push_back("mineFail:" + s); });

@@ -69,9 +69,7 @@ TEST_F(LanguageTest, LabelsFollowTheLanguageWhileShown) {
         components: [ { ifLanguageChangeText: {} } ]
 )");
     Boot("labels");
-    auto text = [&](const char* path) {
-        return Find(path)->GetComponent<eng::Text>()->text;
-    };
+    auto text = [&](const char* path) { return Find(path)->GetComponent<eng::Text>()->text; };
     EXPECT_EQ(text("button/back/Text"), "退出");
     EXPECT_EQ(text("blank/back/Text"), "") << "no id: an empty label";
     Language(5);

@@ -44,12 +44,13 @@ protected:
 
 TEST_F(TextTables, HeaderZeroAndNoteLinesAreSkipped) {
     LogCapture log;
-    Tables("\xEF\xBB\xBFid*1*header*header\n"
-           "0*1*unused*unused\n"
-           "a note without a star\n"
-           "\n"
-           "5*1*猫*cat\n",
-           "id*x*header*header\n0*x*zero*zero\n7*x*是*Yes\n");
+    Tables(
+        "\xEF\xBB\xBFid*1*header*header\n"
+        "0*1*unused*unused\n"
+        "a note without a star\n"
+        "\n"
+        "5*1*猫*cat\n",
+        "id*x*header*header\n0*x*zero*zero\n7*x*是*Yes\n");
     EXPECT_EQ(NgTextMeshMgr::DialogCache().size(), 1u);
     EXPECT_EQ(NgTextMeshMgr::PropertyCache().size(), 1u);
     EXPECT_EQ(Dialog(5), Strings{"猫"});
@@ -58,10 +59,11 @@ TEST_F(TextTables, HeaderZeroAndNoteLinesAreSkipped) {
 }
 
 TEST_F(TextTables, MissingSentenceIsLeftOutAndEmptyOneIsKeptApart) {
-    Tables("id*n*cn*en\n"
-           "4*3*three*c\n"
-           "4*1*one*a\n"
-           "6*1**x\n");
+    Tables(
+        "id*n*cn*en\n"
+        "4*3*three*c\n"
+        "4*1*one*a\n"
+        "6*1**x\n");
     NgTextMeshMgr::Init(0);
     EXPECT_EQ(Dialog(4), (Strings{"one", "three"}));
     const auto& four = NgTextMeshMgr::DialogCache().at("4");
@@ -74,11 +76,12 @@ TEST_F(TextTables, MissingSentenceIsLeftOutAndEmptyOneIsKeptApart) {
 }
 
 TEST_F(TextTables, CarriageReturnsStayInTheLastField) {
-    Tables("id*n*cn*en\r\n"
-           "1*1*一*one\r\n"
-           "1*2*二*\r\n"
-           "1*3*三*three\r\n",
-           "id*x*cn*en\r\n3*x*退出*Quit\r\n");
+    Tables(
+        "id*n*cn*en\r\n"
+        "1*1*一*one\r\n"
+        "1*2*二*\r\n"
+        "1*3*三*three\r\n",
+        "id*x*cn*en\r\n3*x*退出*Quit\r\n");
     NgTextMeshMgr::Init(1);
     // The empty English field of sentence 2 holds only the carriage return.
     EXPECT_EQ(Dialog(1), (Strings{"one\r", "three\r"}));
@@ -90,20 +93,21 @@ TEST_F(TextTables, CarriageReturnsStayInTheLastField) {
 }
 
 TEST_F(TextTables, LongestTextIsTheLongestSentenceLaterWinningTies) {
-    Tables("id*n*cn*en\n"
-           "1*1*aaa*x\n"
-           "1*2*bbb*x\n"
-           "1*3*cc*x\n"
-           "2*1*一二三四*x\n"
-           "2*2*abcde*x\n");
+    Tables(
+        "id*n*cn*en\n"
+        "1*1*aaa*x\n"
+        "1*2*bbb*x\n"
+        "1*3*cc*x\n"
+        "2*1*一二三四*x\n"
+        "2*2*abcde*x\n");
     struct Case {
         int id;
         std::string seed, expected;
     } cases[] = {
-        {1, "", "bbb"},           // two of length 3: the later one
-        {1, "seed", "seed"},      // the caller's longer text stays
-        {1, "xyz", "xyz"},        // equal length does not replace
-        {2, "", "abcde"},         // counted in characters, not bytes
+        {1, "", "bbb"},       // two of length 3: the later one
+        {1, "seed", "seed"},  // the caller's longer text stays
+        {1, "xyz", "xyz"},    // equal length does not replace
+        {2, "", "abcde"},     // counted in characters, not bytes
         {2, "1234", "abcde"},
     };
     for (const auto& c : cases) {
@@ -115,14 +119,15 @@ TEST_F(TextTables, LongestTextIsTheLongestSentenceLaterWinningTies) {
 
 TEST_F(TextTables, MalformedLinesAreLoggedAndTheRestLoads) {
     LogCapture log;
-    Tables("id*n*cn*en\n"
-           "1*x*bad number*x\n"
-           "1*5*too far*x\n"
-           "1*0*too low*x\n"
-           "2\n"  // no star: not a table line at all
-           "3*1\n"
-           "1*1*good*x\n",
-           "id*x*cn*en\n8*x\n9*x*好*fine\n");
+    Tables(
+        "id*n*cn*en\n"
+        "1*x*bad number*x\n"
+        "1*5*too far*x\n"
+        "1*0*too low*x\n"
+        "2\n"  // no star: not a table line at all
+        "3*1\n"
+        "1*1*good*x\n",
+        "id*x*cn*en\n8*x\n9*x*好*fine\n");
     NgTextMeshMgr::Init(0);
     EXPECT_EQ(Dialog(1), Strings{"good"});
     EXPECT_EQ(Label(9), "好");

@@ -45,8 +45,8 @@ TEST_F(NgTextMeshTest, CharacterModeNeverStartsALineWithAClosingMark) {
         const char* expected;
     } cases[] = {
         {"一二三四五", "一二三四", "一二三四\n五"},
-        {"一二三四。", "一二三四", "一二三\n四。"},      // the mark takes the character before it along
-        {"一二三！？", "一二三！", "一二\n三！？"},      // two marks overflowing together
+        {"一二三四。", "一二三四", "一二三\n四。"},  // the mark takes the character before it along
+        {"一二三！？", "一二三！", "一二\n三！？"},  // two marks overflowing together
         {"一二三四，五", "一二三四", "一二三\n四，五"},
     };
     for (const auto& c : cases) {
@@ -107,8 +107,8 @@ TEST_F(NgTextMeshTest, ALineBreakWrittenInTheTableStartsALineAndCounts) {
         int lines;
     } cases[] = {
         {1, "aaa bbb", "aaa\nbbb ccc", "aaa\nbbb ccc", 2},
-        {1, "aaa bbb", "aaa bbb ccc\nddd", "aaa bbb\nccc\nddd ", 3},   // fitted, then written
-        {1, "aaa bbb", "aaa bbbbbb\nccc", "aaa \nbbbbbb\nccc ", 3},  // the line before it is measured too
+        {1, "aaa bbb", "aaa bbb ccc\nddd", "aaa bbb\nccc\nddd ", 3},  // fitted, then written
+        {1, "aaa bbb", "aaa bbbbbb\nccc", "aaa \nbbbbbb\nccc ", 3},   // the line before it is measured too
         {1, "aaa bbb", "aaa\n\nbbb", "aaa\n\nbbb ", 3},
         {0, "一二三四", "一二\n三四五", "一二\n三四五", 2},
         {0, "一二三四", "一二三四五\n六", "一二三四\n五\n六", 3},
@@ -196,7 +196,8 @@ TEST_F(NgTextMeshTest, ASlicedBubbleKeepsItsShapeAndItsBottom) {
     for (int language : {0, 1, 2}) {
         Language(language);
         FitTo(language == 1 ? "ab ab" : language == 0 ? "一一" : "あい");  // one line a row
-        const eng::Rect pawsAtOne = (ng->dialogIndex = static_cast<DialogIndex>(1), ng->sentenceCount(), paws->bounds());
+        const eng::Rect pawsAtOne =
+            (ng->dialogIndex = static_cast<DialogIndex>(1), ng->sentenceCount(), paws->bounds());
         const float bottom = body->bounds().y;
         for (int lines = 1; lines <= 8; ++lines) {
             SCOPED_TRACE(testing::Message() << "language " << language << ", " << lines << " lines");
@@ -241,9 +242,13 @@ TEST_F(NgTextMeshTest, TypingShowsOneCharacterAtATimeUnlessToldNotTo) {
 // The player's text speed scales the time of a character; Chinese keeps
 // twice the time of the other languages at every speed.
 TEST_F(NgTextMeshTest, EachTextSpeedGivesItsTimePerCharacter) {
-    struct { TextSpeed speed; float chinese, others; } cases[] = {
-        {TextSpeed::Slow, 0.04f, 0.02f}, {TextSpeed::Normal, 0.02f, 0.01f},
-        {TextSpeed::Fast, 0.01f, 0.005f}, {TextSpeed::Instant, 0, 0}};
+    struct {
+        TextSpeed speed;
+        float chinese, others;
+    } cases[] = {{TextSpeed::Slow, 0.04f, 0.02f},
+                 {TextSpeed::Normal, 0.02f, 0.01f},
+                 {TextSpeed::Fast, 0.01f, 0.005f},
+                 {TextSpeed::Instant, 0, 0}};
     Tables("id*n*cn*en\n1*1*一二三四五六七八九十*one\n");
     Open("dialogIndex: 1, width: 20");
     Language(0);
@@ -310,7 +315,8 @@ TEST_F(NgTextMeshTest, AutoDirFacesTheBubbleAwayFromTheScreenEdge) {
         // Either way the text reads left to right from the bubble's left edge.
         eng::Transform& text = ng->textMesh->transform();
         EXPECT_GT(text.lossyScale().x, 0) << "x " << c.x;
-        EXPECT_NEAR(text.position().x, Find("bubble/ng/bg")->transform().position().x - ng->Width(), 1e-3) << "x " << c.x;
+        EXPECT_NEAR(text.position().x, Find("bubble/ng/bg")->transform().position().x - ng->Width(), 1e-3)
+            << "x " << c.x;
     }
 }
 
@@ -321,8 +327,8 @@ TEST_F(NgTextMeshTest, SetHideFadesTheBackgroundPartsAndClearsTheText) {
     ng->SetHide(0.25f);
     EXPECT_EQ(Shown(), "");
     for (const char* part : {"left", "middle", "right"})
-        EXPECT_FLOAT_EQ(Find((std::string("bubble/ng/bg/") + part).c_str())->GetComponent<eng::SpriteRenderer>()->color->a,
-                        0.25f);
+        EXPECT_FLOAT_EQ(
+            Find((std::string("bubble/ng/bg/") + part).c_str())->GetComponent<eng::SpriteRenderer>()->color->a, 0.25f);
 }
 
 }  // namespace
@@ -348,13 +354,15 @@ TEST(ShippedBubbles, AreSlicedAndDrawInFrontOfTheTips) {
             if (!std::regex_search(line, m, order)) continue;
             const int n = std::stoi(m[1]);
             const bool bubble = line.find("art/bubble/") != std::string::npos;  // its text is above its body
-            const bool tip = line.find("art/ui/tip.svg") != std::string::npos || line.find("art/ui/pad_") != std::string::npos;
+            const bool tip =
+                line.find("art/ui/tip.svg") != std::string::npos || line.find("art/ui/pad_") != std::string::npos;
             if (bubble) lowestBubble = std::min(lowestBubble, n);
             if (tip) highestTip = std::max(highestTip, n);
             for (const char* part : {"art/bubble/body.svg", "art/bubble/shadow.svg"})
                 if (line.find(part) != std::string::npos) {
                     ++bubbles;
-                    EXPECT_NE(line.find("drawMode: Sliced"), std::string::npos) << entry.path().filename() << ": " << line;
+                    EXPECT_NE(line.find("drawMode: Sliced"), std::string::npos)
+                        << entry.path().filename() << ": " << line;
                 }
         }
         if (highestTip >= 0 && lowestBubble < (1 << 30)) {

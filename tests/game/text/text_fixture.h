@@ -17,7 +17,8 @@ namespace text_test {
 inline std::string BubbleScene(const std::string& fields, const std::string& rootPosition = "[0, 0, 0]") {
     return game_test::PlainScene("bubble") + R"(
   - name: bubble
-    position: )" + rootPosition + R"(
+    position: )" +
+           rootPosition + R"(
     children:
       - name: ng
         components:

@@ -11,7 +11,8 @@ protected:
     void SetUp() override {
         ComponentTest::SetUp();
         Manager();
-        std::string room = "objects:\n  - name: count\n    components:\n      - Text: {}\n      - menu_achievementCount: {}\n";
+        std::string room =
+            "objects:\n  - name: count\n    components:\n      - Text: {}\n      - menu_achievementCount: {}\n";
         for (int i : {0, 11, 12}) {
             const std::string n = std::to_string(i);
             room += "  - name: card" + n + "\n    components:\n      - menu_achievement: { _index: " + n +
@@ -49,7 +50,9 @@ TEST_F(AchievementsPage, ATrophyUnlockedBeforeThePageOpensShowsAtOnce) {
 
 // Chapter five's counters and flags, each at the value its deed leaves.
 TEST_F(AchievementsPage, ChapterFiveDeedsUnlockTheirTrophies) {
-    struct Row { int entry, value, trophy; };
+    struct Row {
+        int entry, value, trophy;
+    };
     const Row rows[] = {{235, 10, 9}, {239, 10, 12}, {240, 1, 11}};
     for (const Row& r : rows) {
         Entry(r.entry) = r.value - 1 == 0 ? 0 : r.value - 1;

@@ -38,8 +38,7 @@ class ComicTest : public ComponentTest {
 public:
     void WriteScenes() override {
         ComponentTest::WriteScenes();
-        assets.Write("Language.txt",
-                     "id*n*cn*en\n3100*1*第一格*The first panel\n3101*1*第二格*The second panel\n");
+        assets.Write("Language.txt", "id*n*cn*en\n3100*1*第一格*The first panel\n3101*1*第二格*The second panel\n");
     }
     void Page() {
         Manager();

@@ -64,7 +64,9 @@ protected:
         gm->_GM();  // a new game's table
         Seconds(0.3f);
     }
-    static GameObject* Icon(const char* id) { return GameObject::Find("items")->FindChild(std::string("itemsList/") + id); }
+    static GameObject* Icon(const char* id) {
+        return GameObject::Find("items")->FindChild(std::string("itemsList/") + id);
+    }
     static std::vector<std::string> Shown() {
         std::vector<std::string> out;
         for (auto& c : GameObject::Find("items")->FindChild("itemsList")->children())

@@ -149,8 +149,8 @@ TEST_F(Menus, TheLanguagePickersButtonsStayInsideTheirPanel) {
         picker->SetActive(true);
         Frames(1);
         eng::Rect panel = eng::ui::ScreenRectOf(picker->FindChild("panel"));
-        const float border = panel.height * 14 / 560;            // the stroke and the rounding's reach
-        const float heading = panel.height * 104 / 560;          // the pink band at the top
+        const float border = panel.height * 14 / 560;    // the stroke and the rounding's reach
+        const float heading = panel.height * 104 / 560;  // the pink band at the top
         int buttons = 0;
         for (auto& child : picker->children()) {
             if (child->name == "panel") continue;
@@ -206,8 +206,13 @@ TEST_F(Menus, PopUpInEnglishForAFailedSaveFreezesTimeAndConfirmRunsAfterClosing)
     Boot("1");
     std::vector<std::string> calls;
     float scaleInCallback = -1;
-    popUpWindow::Show(1, PopType::NoFreedomSpace, [&] { calls.push_back("confirm"); scaleInCallback = eng::Time::timeScale; },
-                      [&] { calls.push_back("cancel"); });
+    popUpWindow::Show(
+        1, PopType::NoFreedomSpace,
+        [&] {
+            calls.push_back("confirm");
+            scaleInCallback = eng::Time::timeScale;
+        },
+        [&] { calls.push_back("cancel"); });
     Frames(1);
     popUpWindow* w = popUpWindow::ins.get();
     ASSERT_NE(w, nullptr);
@@ -233,7 +238,8 @@ TEST_F(Menus, PopUpStickRightChoosesCancelAndWithoutACancelAnswerNothingHappens)
     ASSERT_TRUE(eng::Input::LoadSettings(std::string(PAWPRINTS_ASSETS) + "/settings/input.yaml"));
     InputFeed::PadConnect(1, "Xbox Wireless Controller");
     int cancels = 0;
-    popUpWindow::Show(0, PopType::SaveDataBroken, [] {}, [&] { ++cancels; });
+    popUpWindow::Show(
+        0, PopType::SaveDataBroken, [] {}, [&] { ++cancels; });
     Frames(1);
     EXPECT_EQ(popUpWindow::ins->textShow->text, "存档已损坏，\n是否删除该存档？");
     InputFeed::PadAxisEvent(1, eng::PadAxis::LeftX, 0.9f);
@@ -247,7 +253,8 @@ TEST_F(Menus, PopUpStickRightChoosesCancelAndWithoutACancelAnswerNothingHappens)
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(eng::Time::timeScale, 1);
 
-    popUpWindow::Show(1, PopType::SaveDataBroken, [] {}, nullptr);
+    popUpWindow::Show(
+        1, PopType::SaveDataBroken, [] {}, nullptr);
     Frames(1);
     popUpWindow::ins->Select(popUpWindow::ins->cancel.get());
     popUpWindow::ins->PointClick();
@@ -266,11 +273,13 @@ std::string MainSave(const std::string& data) { return data + "/savedatas/saveda
 TEST_F(Menus, PopUpAnswersEveryArrowKeyAndWasdTappedOnce) {
     Boot("Logo");
     ASSERT_TRUE(eng::Input::LoadSettings(std::string(PAWPRINTS_ASSETS) + "/settings/input.yaml"));
-    popUpWindow::Show(1, PopType::SaveDataBroken, [] {}, [] {});
+    popUpWindow::Show(
+        1, PopType::SaveDataBroken, [] {}, [] {});
     Frames(1);
     popUpWindow* w = popUpWindow::ins.get();
     ASSERT_NE(w, nullptr);
-    const std::pair<eng::KeyCode, bool> cases[] = {  // key, cancel chosen afterwards
+    const std::pair<eng::KeyCode, bool> cases[] = {
+        // key, cancel chosen afterwards
         {eng::KeyCode::RightArrow, true}, {eng::KeyCode::LeftArrow, false}, {eng::KeyCode::DownArrow, true},
         {eng::KeyCode::UpArrow, false},   {eng::KeyCode::D, true},          {eng::KeyCode::A, false},
         {eng::KeyCode::S, true},          {eng::KeyCode::W, false},
@@ -360,7 +369,8 @@ TEST_F(Menus, ARoomThatCannotBeOpenedIsReportedInThePopUp) {
     EXPECT_EQ(eng::Time::timeScale, 1);
 
     // The next question offers cancel again.
-    popUpWindow::Show(1, PopType::NoFreedomSpace, [] {}, [] {});
+    popUpWindow::Show(
+        1, PopType::NoFreedomSpace, [] {}, [] {});
     Frames(1);
     EXPECT_TRUE(popUpWindow::ins->cancel->activeSelf());
     Tap(kEnter);
@@ -394,8 +404,7 @@ TEST_F(Menus, ABrokenMainSaveReplacedByABackupIsReportedAndConfirmDeletesTheBrok
 
 namespace {
 
-template <class T>
-T* SlotButtonOf(int slot, const char* button) {
+template <class T> T* SlotButtonOf(int slot, const char* button) {
     std::string path = "Canvas_UI/pauseWindow/saveLoad/slots/" + std::to_string(slot) + "/buttons/" + button;
     eng::GameObject* go = gameManager::Ins()->gameObject()->FindChild(path);
     return go ? go->GetComponent<T>() : nullptr;
@@ -454,8 +463,10 @@ TEST_F(Menus, LoadAndDeleteAreOfferedOnFilledSlotsAndDeleteAsksFirst) {
     Pause()->FindChild("saveLoad")->SetActive(true);
     Frames(1);
     auto offered = [](int slot, const char* button) {
-        return gameManager::Ins()->gameObject()->FindChild("Canvas_UI/pauseWindow/saveLoad/slots/" +
-                                                            std::to_string(slot) + "/buttons/" + button)->activeSelf();
+        return gameManager::Ins()
+            ->gameObject()
+            ->FindChild("Canvas_UI/pauseWindow/saveLoad/slots/" + std::to_string(slot) + "/buttons/" + button)
+            ->activeSelf();
     };
     for (int slot = 1; slot <= 8; ++slot) {
         EXPECT_TRUE(offered(slot, "save")) << slot;
@@ -498,10 +509,18 @@ TEST_F(Menus, ASlotOfARoomThisGameLacksSaysSoAndTheGameStaysWhereItWas) {
 
 TEST(SlotPictures, ChosenBySavedSceneName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"35_2", "UI/saveBG/saveBG_35"}, {"32_2", "UI/saveBG/saveBG_32"}, {"30_broken", "UI/saveBG/saveBG_30"},
-        {"", "UI/saveBG/saveBG_0"},      {"-1", "UI/saveBG/saveBG_failed"}, {"5", "UI/saveBG/saveBG_5"},
-        {"67", "UI/saveBG/saveBG_67"},   {"1", "UI/saveBG/saveBG_1"},      {"17", ""},
-        {"49", ""},                      {"66", ""},                       {"35_3", ""},
+        {"35_2", "UI/saveBG/saveBG_35"},
+        {"32_2", "UI/saveBG/saveBG_32"},
+        {"30_broken", "UI/saveBG/saveBG_30"},
+        {"", "UI/saveBG/saveBG_0"},
+        {"-1", "UI/saveBG/saveBG_failed"},
+        {"5", "UI/saveBG/saveBG_5"},
+        {"67", "UI/saveBG/saveBG_67"},
+        {"1", "UI/saveBG/saveBG_1"},
+        {"17", ""},
+        {"49", ""},
+        {"66", ""},
+        {"35_3", ""},
     };
     for (auto [scene, picture] : cases) EXPECT_EQ(save_slot_keys::PictureFor(scene), picture) << scene;
 }
@@ -511,7 +530,8 @@ TEST(SlotPictures, EveryDemoRoomsPictureIsShipped) {
     for (const std::string& scene : Config::DemoVersionSceneExtend()) {
         std::string picture = save_slot_keys::PictureFor(scene);
         if (picture.empty()) continue;
-        EXPECT_TRUE(eng::Files::Exists(std::string(PAWPRINTS_ASSETS) + "/" + picture + ".svg")) << scene << ": " << picture;
+        EXPECT_TRUE(eng::Files::Exists(std::string(PAWPRINTS_ASSETS) + "/" + picture + ".svg"))
+            << scene << ": " << picture;
     }
     EXPECT_EQ(save_slot_keys::PictureFor("3"), "UI/saveBG/saveBG_3");
 }

@@ -291,10 +291,10 @@ TEST_F(TipsTest, TheKeyOfATipsButtonUsesThatTipOnly) {
         const char* used;  // the target shown, or nullptr: none
     };
     const Case cases[] = {
-        {eng::KeyCode::Alpha1, "doorOpen"},  {eng::KeyCode::Keypad1, "doorOpen"},
-        {eng::KeyCode::Return, "doorOpen"},  {eng::KeyCode::KeypadEnter, "doorOpen"},
-        {eng::KeyCode::Space, "doorOpen"},   {eng::KeyCode::Alpha3, "cupTaken"},
-        {eng::KeyCode::Keypad3, "cupTaken"}, {eng::KeyCode::Alpha2, "ladderDown"},
+        {eng::KeyCode::Alpha1, "doorOpen"},    {eng::KeyCode::Keypad1, "doorOpen"},
+        {eng::KeyCode::Return, "doorOpen"},    {eng::KeyCode::KeypadEnter, "doorOpen"},
+        {eng::KeyCode::Space, "doorOpen"},     {eng::KeyCode::Alpha3, "cupTaken"},
+        {eng::KeyCode::Keypad3, "cupTaken"},   {eng::KeyCode::Alpha2, "ladderDown"},
         {eng::KeyCode::Keypad2, "ladderDown"}, {eng::KeyCode::Alpha4, nullptr},  // no tip holds Y
         {eng::KeyCode::Alpha5, nullptr},
     };

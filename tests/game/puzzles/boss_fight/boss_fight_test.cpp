@@ -40,8 +40,8 @@ struct BossRow {
 TEST_F(FightTest, EachHitPointCountSetsDisplayPatternFireAndRise) {
     // Counted down one hit at a time, as in play: fire once lit stays lit.
     const BossRow rows[] = {
-        {5, 5, "one", {}, 0.01f},          {4, 4, "two", {0}, 0.01f},       {3, 3, "three", {0}, 0.011f},
-        {2, 2, "three", {0, 1}, 0.012f},   {1, 1, "three", {0, 1, 2}, 0.013f},
+        {5, 5, "one", {}, 0.01f},        {4, 4, "two", {0}, 0.01f},          {3, 3, "three", {0}, 0.011f},
+        {2, 2, "three", {0, 1}, 0.012f}, {1, 1, "three", {0, 1, 2}, 0.013f},
     };
     for (const BossRow& r : rows) {
         Boss()->_life = r.life;
@@ -99,9 +99,15 @@ TEST_F(FightTest, MagpieRisesItsSpeedEveryFrame) {
 // Only a thrown can hurts the Magpie: a can lying about, a shot or the
 // machine itself do not.
 TEST_F(FightTest, OnlyThrownCansHitTheMagpie) {
-    struct Row { const char* name; const char* tag; int livesAfter; };
-    const Row rows[] = {{"065_OilcanBullet(Clone)", "Untagged", 4}, {"065_oilcan3", "Untagged", 5},
-                        {"shot", "monster", 5}, {"065_Oilcan", "Untagged", 5}};
+    struct Row {
+        const char* name;
+        const char* tag;
+        int livesAfter;
+    };
+    const Row rows[] = {{"065_OilcanBullet(Clone)", "Untagged", 4},
+                        {"065_oilcan3", "Untagged", 5},
+                        {"shot", "monster", 5},
+                        {"065_Oilcan", "Untagged", 5}};
     for (const Row& r : rows) {
         Boss()->_life = 5;
         eng::GameObject* thing = eng::GameObject::Create(r.name);
@@ -212,7 +218,8 @@ TEST_F(FightTest, WalksOnTheGroundAndSteersInTheAir) {
     EXPECT_FLOAT_EQ(Body()->velocity().x, -sc65_MachineControl::kAirSpeed);
     Key(kA, false);
     Frames(3);
-    EXPECT_FLOAT_EQ(Body()->velocity().x, -sc65_MachineControl::kAirSpeed) << "in the air without a key, it keeps going";
+    EXPECT_FLOAT_EQ(Body()->velocity().x, -sc65_MachineControl::kAirSpeed)
+        << "in the air without a key, it keeps going";
 }
 
 TEST_F(FightTest, AJumpStartsAgainOnlyAfterLandingHasCompleted) {
@@ -269,7 +276,8 @@ TEST_F(FightTest, OneCanAtATimeAndTheThrowIsAtTheMachine) {
     Key(kF, true);
     EXPECT_EQ(Copies("065_OilcanBullet"), 1);
     ASSERT_TRUE(FirstCopy("065_OilcanBullet"));
-    EXPECT_NEAR(FirstCopy("065_OilcanBullet")->transform().position().x, MachineAt().x, 0.05f) << "thrown from the machine";
+    EXPECT_NEAR(FirstCopy("065_OilcanBullet")->transform().position().x, MachineAt().x, 0.05f)
+        << "thrown from the machine";
     Key(kF, false);
     Frames(2);
     EXPECT_TRUE(Machine()->_holdOilcan) << "still on the other can, it takes that one";
@@ -330,7 +338,10 @@ TEST_F(FightTest, APointerShowsWhereTheMagpieIsOnceOutOfSight) {
     auto* above = marker->AddComponent<sc65_aboveMarker>();
     above->_target = Obj("magpie")->handle();
     above->_camera = Obj("Main Camera")->handle();
-    struct Row { float magpieY; bool shown; };
+    struct Row {
+        float magpieY;
+        bool shown;
+    };
     for (Row r : {Row{3, false}, Row{30, true}, Row{4, false}}) {
         Obj("Main Camera")->transform().SetPosition({0, 0, -10});
         Obj("magpie")->transform().SetPosition({1.5f, r.magpieY, 0});

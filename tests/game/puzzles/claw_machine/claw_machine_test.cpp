@@ -98,7 +98,9 @@ protected:
 };
 
 TEST_F(ClawMachineTest, KnobsStopAtTheEndsAndRestOnTheNearestStop) {
-    struct Case { float release, rests; };
+    struct Case {
+        float release, rests;
+    };
     const Case cases[] = {
         {13.05f, 13.2f}, {12.85f, 12.8f}, {13.0f, 13.0f},  // a boundary keeps the knob where it is
         {11.61f, 11.6f}, {14.3f, 14.4f},
@@ -118,7 +120,10 @@ TEST_F(ClawMachineTest, KnobsStopAtTheEndsAndRestOnTheNearestStop) {
 }
 
 TEST_F(ClawMachineTest, TheTrophiesGoByTheAttemptThatLiftsTheLid) {
-    struct Case { int before; bool first, withinFive; };
+    struct Case {
+        int before;
+        bool first, withinFive;
+    };
     const Case cases[] = {{0, true, true}, {1, false, true}, {4, false, true}, {5, false, false}, {12, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
@@ -159,7 +164,8 @@ TEST_F(ClawMachineTest, AFailedAttemptLeavesTheClawExactlyAtRestForTheNextTry) {
         for (int a = 0; a < 3; ++a) {
             EXPECT_EQ(Obj("view/arm" + std::to_string(a + 1))->transform().rotation().z, 0.0f);
             for (int h = 0; h < 3; ++h) {
-                eng::Quat q = Obj("view/arm" + std::to_string(a + 1) + "/h" + std::to_string(h + 1))->transform().rotation();
+                eng::Quat q =
+                    Obj("view/arm" + std::to_string(a + 1) + "/h" + std::to_string(h + 1))->transform().rotation();
                 EXPECT_NEAR(q.z, rest[a][h].z, 1e-6);
                 EXPECT_NEAR(q.w, rest[a][h].w, 1e-6);
             }

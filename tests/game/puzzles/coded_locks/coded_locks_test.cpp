@@ -23,10 +23,12 @@ std::string WheelsRoom() {
         // Arrow buttons: left turns down, right turns up.
         wheels += "      - name: down" + std::to_string(w) + "\n        position: [-3, " + y +
                   ", 0]\n        components:\n          - BoxCollider2D: { size: [0.8, 0.8], isTrigger: true }\n"
-                  "          - sc43_button: { _num: " + std::to_string(w) + ", _LOrR: true, _manager: lock }\n";
+                  "          - sc43_button: { _num: " +
+                  std::to_string(w) + ", _LOrR: true, _manager: lock }\n";
         wheels += "      - name: up" + std::to_string(w) + "\n        position: [3, " + y +
                   ", 0]\n        components:\n          - BoxCollider2D: { size: [0.8, 0.8], isTrigger: true }\n"
-                  "          - sc43_button: { _num: " + std::to_string(w) + ", _LOrR: false, _manager: lock }\n";
+                  "          - sc43_button: { _num: " +
+                  std::to_string(w) + ", _LOrR: false, _manager: lock }\n";
         wheels += "      - { name: place" + std::to_string(w) + ", position: [-2, " + y + ", 0] }\n";
     }
     return R"(
@@ -35,14 +37,16 @@ objects:
     components:
       - sc43_codedLock:
           _3num: [lock/wheel0, lock/wheel1, lock/wheel2]
-          _numPic: )" + puzzles_test::PuzzleTest::PictureList(9) + R"(
+          _numPic: )" +
+           puzzles_test::PuzzleTest::PictureList(9) + R"(
           _handleChoose: lock/marker
           _handleChoosePosition: [lock/place0, lock/place1, lock/place2]
           _button_A: lock/confirm
           _wrong: lock/wrong
           _correct: lock/correct
     children:
-)" + wheels + R"(      - name: marker
+)" + wheels +
+           R"(      - name: marker
       - name: confirm
         position: [0, -2, 0]
         components:
@@ -91,7 +95,10 @@ protected:
 };
 
 TEST_F(WheelLockTest, WheelsStartOnZeroAndWrapBothWays) {
-    struct Case { int turns; int above, shown, below; } cases[] = {
+    struct Case {
+        int turns;
+        int above, shown, below;
+    } cases[] = {
         {0, 8, 0, 1}, {-1, 7, 8, 0}, {1, 0, 1, 2}, {8, 7, 8, 0}, {9, 8, 0, 1}, {-9, 8, 0, 1},
     };
     for (const Case& c : cases) {
@@ -209,12 +216,15 @@ objects:
           _button: keypad/buttons
           _redLight: keypad/red
           _correct: keypad/correct
-)" + fields + R"(    children:
+)" + fields +
+           R"(    children:
       - name: buttons
         children:
-)" + buttons + R"(      - name: frames
+)" + buttons +
+           R"(      - name: frames
         children:
-)" + frames + R"(      - name: lamps
+)" + frames +
+           R"(      - name: lamps
         children:
           - { name: g1, active: false }
           - { name: g2, active: false }
@@ -287,17 +297,21 @@ TEST_F(KeypadTest, AFifthPressBeforeTheRefreshIsIgnored) {
 
 TEST_F(KeypadTest, ThePadSelectionStaysOnTheKeypad) {
     PlugPad();
-    struct Case { int from; PadButton move; int to; } cases[] = {
-        {12, PadButton::DpadRight, 12}, {1, PadButton::DpadLeft, 1}, {9, PadButton::DpadDown, 9},
+    struct Case {
+        int from;
+        PadButton move;
+        int to;
+    } cases[] = {
+        {12, PadButton::DpadRight, 12}, {1, PadButton::DpadLeft, 1},  {9, PadButton::DpadDown, 9},
         {4, PadButton::DpadUp, 4},      {8, PadButton::DpadDown, 12}, {5, PadButton::DpadUp, 1},
         {4, PadButton::DpadRight, 5},   {5, PadButton::DpadLeft, 4},
     };
     // The keypad reads the first stick; the direction pad drives the second.
     auto stick = [](PadButton b) {
-        return b == PadButton::DpadRight ? std::pair{eng::PadAxis::LeftX, 1.f}
-             : b == PadButton::DpadLeft  ? std::pair{eng::PadAxis::LeftX, -1.f}
-             : b == PadButton::DpadUp    ? std::pair{eng::PadAxis::LeftY, 1.f}
-                                         : std::pair{eng::PadAxis::LeftY, -1.f};
+        return b == PadButton::DpadRight  ? std::pair{eng::PadAxis::LeftX, 1.f}
+               : b == PadButton::DpadLeft ? std::pair{eng::PadAxis::LeftX, -1.f}
+               : b == PadButton::DpadUp   ? std::pair{eng::PadAxis::LeftY, 1.f}
+                                          : std::pair{eng::PadAxis::LeftY, -1.f};
     };
     for (const Case& c : cases) {
         keypad()->_chooseButton = c.from;

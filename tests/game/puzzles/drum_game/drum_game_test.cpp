@@ -24,7 +24,9 @@ std::string DrumRoom() {
         lanes += "      - { name: lane" + s + ", position: [" + x + ", " + std::to_string(kSpawnY) + ", 0] }\n";
         drums += "      - name: d" + s + "\n        position: [" + x + ", " + std::to_string(kDrumY) +
                  ", 0]\n        components:\n          - BoxCollider2D: { size: [1.2, 1.2], isTrigger: true }\n"
-                 "          - drumButton_011: { _drum: drums/d" + s + "/strike }\n        children:\n"
+                 "          - drumButton_011: { _drum: drums/d" +
+                 s +
+                 "/strike }\n        children:\n"
                  "          - name: strike\n            active: false\n            children:\n"
                  "              - name: drumCollider\n                components:\n"
                  "                  - CircleCollider2D: { radius: 0.4, isTrigger: true }\n";
@@ -40,7 +42,8 @@ objects:
     components:
       - music_011: { _light: circle, _musicGameManager: musicgameManager, _win: win }
     children:
-)" + lanes + R"(  - name: musicgameManager
+)" + lanes +
+           R"(  - name: musicgameManager
     components:
       - musicgameManager_011: { _count: 10, _scoreText: score, _drum1: drums/d1/strike, _drum2: drums/d2/strike, _drum3: drums/d3/strike, _drum4: drums/d4/strike }
   - name: score
@@ -48,7 +51,8 @@ objects:
       - TextMesh: {}
   - name: drums
     children:
-)" + drums + R"(  - name: outsideScreen
+)" + drums +
+           R"(  - name: outsideScreen
     position: [0, -4.6, 0]
     components:
       - BoxCollider2D: { size: [20, 1], isTrigger: true }
@@ -110,8 +114,12 @@ TEST(DrumChart, HasItsNotesInOrderAndEndsAfterItsLastWait) {
     const auto& notes = drum::Chart();
     ASSERT_EQ(notes.size(), 104u);
     EXPECT_NEAR(drum::ResultTime(), 79.6, 1e-9);
-    struct Case { size_t index; int lane; double spawn; } cases[] = {
-        {0, 1, 1.4}, {7, 1, 12.6}, {8, 1, 14.2}, {16, 1, 21.4}, {17, 3, 22.2}, {25, 3, 27.0},
+    struct Case {
+        size_t index;
+        int lane;
+        double spawn;
+    } cases[] = {
+        {0, 1, 1.4},   {7, 1, 12.6},  {8, 1, 14.2},  {16, 1, 21.4}, {17, 3, 22.2},  {25, 3, 27.0},
         {26, 4, 28.6}, {36, 1, 35.8}, {44, 1, 39.8}, {80, 1, 65.4}, {103, 3, 74.6},
     };
     for (const Case& c : cases) {
@@ -161,7 +169,10 @@ TEST_F(DrumGameTest, AFullScoreWinsBothTrophies) {
 }
 
 TEST_F(DrumGameTest, TheResultByScore) {
-    struct Case { int score; bool win, trophy1, trophy2; } cases[] = {
+    struct Case {
+        int score;
+        bool win, trophy1, trophy2;
+    } cases[] = {
         {69, false, false, false}, {70, true, false, false}, {89, true, false, false},
         {90, true, true, false},   {99, true, true, false},  {100, true, true, true},
     };
@@ -208,9 +219,14 @@ TEST_F(DrumGameTest, AStrikeLastsAFifthOfASecondAndIsNotLengthened) {
 
 TEST_F(DrumGameTest, ThePadStrikesEachDrumAndAHeldDownStrikesOnce) {
     PlugPad();
-    struct Case { PadButton button; const char* strike; } cases[] = {
-        {PadButton::LeftShoulder, "drums/d1/strike"}, {PadButton::DpadDown, "drums/d2/strike"},
-        {PadButton::South, "drums/d3/strike"},        {PadButton::RightShoulder, "drums/d4/strike"},
+    struct Case {
+        PadButton button;
+        const char* strike;
+    } cases[] = {
+        {PadButton::LeftShoulder, "drums/d1/strike"},
+        {PadButton::DpadDown, "drums/d2/strike"},
+        {PadButton::South, "drums/d3/strike"},
+        {PadButton::RightShoulder, "drums/d4/strike"},
     };
     for (const Case& c : cases) {
         eng::InputFeed::PadButtonEvent(1, c.button, true);

@@ -65,8 +65,13 @@ protected:
 };
 
 TEST_F(ElevatorPanelTest, TheDoorOpensWhereTheCabinStandsElseItRides) {
-    struct Case { int at; int button; bool rides; int after; } cases[] = {
-        {0, 1, false, 0}, {0, 0, true, 2}, {0, 2, true, 1}, {2, 0, false, 2},
+    struct Case {
+        int at;
+        int button;
+        bool rides;
+        int after;
+    } cases[] = {
+        {0, 1, false, 0}, {0, 0, true, 2},  {0, 2, true, 1}, {2, 0, false, 2},
         {2, 1, true, 0},  {1, 2, false, 1}, {1, 0, true, 2},
     };
     for (const Case& c : cases) {

@@ -283,7 +283,8 @@ TEST_F(ShooterTest, AHitCostsALifeAndMovesThePlaneTheLastOneReloadsTheScene) {
     Obj("field/plane")->transform().SetPosition({6, -2, 0});
     Frames(2);
     auto shoot = [&] {
-        eng::GameObject* b = eng::Instantiate(Obj("field/enemyBullet"), PlaneAt() + Vec3{0, 1, 0}, eng::Quat{}, Obj("field"));
+        eng::GameObject* b =
+            eng::Instantiate(Obj("field/enemyBullet"), PlaneAt() + Vec3{0, 1, 0}, eng::Quat{}, Obj("field"));
         b->SetActive(true);
         b->GetComponent<eng::Rigidbody2D>()->SetVelocity({0, -2});
         Seconds(1);

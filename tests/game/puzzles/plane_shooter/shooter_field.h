@@ -26,8 +26,10 @@ inline std::string FieldText(const FieldOptions& o = {}) {
       - planeGameManager_011:
           _plane: field/plane
           _gameBeging: field
-          _enemyNum: )" + n + R"(
-          _enemyNum2: )" + n + R"(
+          _enemyNum: )" +
+                    n + R"(
+          _enemyNum2: )" +
+                    n + R"(
           _text: counter
           _createBoss: field/boss
           _bossHP: bossHP
@@ -69,7 +71,8 @@ inline std::string FieldText(const FieldOptions& o = {}) {
         components:
           - Rigidbody2D: { bodyType: Kinematic }
           - BoxCollider2D: { size: [0.8, 0.8], isTrigger: true }
-          - _011_plane: { _HP: )" + std::to_string(o.lives) + R"(, _lives: lives }
+          - _011_plane: { _HP: )" +
+                    std::to_string(o.lives) + R"(, _lives: lives }
         children:
           - { name: fire, active: false }
       - name: bullet
@@ -101,7 +104,8 @@ inline std::string FieldText(const FieldOptions& o = {}) {
           - SpriteRenderer: {}
           - Rigidbody2D: { gravityScale: 0.2, freezeRotation: true }
           - BoxCollider2D: { size: [3, 1.2], enabled: false }
-          - EnemyPlane_011: { _enemyType: 2, _HP: )" + std::to_string(o.bossHP) + R"(, _boom: field/boom, _bullet: field/enemyBullet }
+          - EnemyPlane_011: { _enemyType: 2, _HP: )" +
+                    std::to_string(o.bossHP) + R"(, _boom: field/boom, _bullet: field/enemyBullet }
       - name: walls
         children:
           - { name: top, tag: wall, position: [8.7, 12.5, 0], components: [ { BoxCollider2D: { size: [14, 1] } } ] }

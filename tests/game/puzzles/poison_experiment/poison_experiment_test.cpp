@@ -29,11 +29,12 @@ constexpr const char* kRatAnim = R"(states:
 
 // Bottles "1" to "6" in two rows of three, at x = 2 * (i % 3), y = -2 * (i / 3).
 std::string WindowText() {
-    std::string s = "objects:\n  - name: window\n    active: false\n    components:\n      - sc30_experiment: {}\n"
-                    "    children:\n      - name: bottle\n        children:\n";
+    std::string s =
+        "objects:\n  - name: window\n    active: false\n    components:\n      - sc30_experiment: {}\n"
+        "    children:\n      - name: bottle\n        children:\n";
     for (int i = 0; i < 6; ++i)
-        s += "          - name: \"" + std::to_string(i + 1) + "\"\n            position: [" + std::to_string(2 * (i % 3)) +
-             ", " + std::to_string(-2 * (i / 3)) +
+        s += "          - name: \"" + std::to_string(i + 1) + "\"\n            position: [" +
+             std::to_string(2 * (i % 3)) + ", " + std::to_string(-2 * (i / 3)) +
              ", 0]\n            children:\n              - name: button\n                components:\n"
              "                  - BoxCollider2D: { size: [1, 1], isTrigger: true }\n"
              "                  - sc30_experimentBottleButton: { _manager: window }\n"
@@ -49,7 +50,8 @@ std::string WindowText() {
              "                  - Animator: { controller: anim/rat }\n";
     s += "      - name: getSyringe\n        children: [ { name: reward, active: false } ]\n";
     s += "      - name: close\n        position: [9, 0, 0]\n        components:\n"
-         "          - BoxCollider2D: { size: [1, 1], isTrigger: true }\n          - sc30_experimentButtonX: { _manager: window }\n";
+         "          - BoxCollider2D: { size: [1, 1], isTrigger: true }\n          - sc30_experimentButtonX: { "
+         "_manager: window }\n";
     return s;
 }
 
@@ -180,7 +182,7 @@ TEST_F(PoisonTest, PadSelectionMovesOverTwoRowsPicksAndCloses) {
         float v;
         int expect;
     };
-    const Step steps[] = {{PadAxis::LeftX, -1, 0}, {PadAxis::LeftX, 1, 1}, {PadAxis::LeftX, 1, 2},
+    const Step steps[] = {{PadAxis::LeftX, -1, 0}, {PadAxis::LeftX, 1, 1},  {PadAxis::LeftX, 1, 2},
                           {PadAxis::LeftY, 1, 2},  {PadAxis::LeftY, -1, 5}, {PadAxis::LeftX, 1, 5},
                           {PadAxis::LeftY, -1, 5}, {PadAxis::LeftY, 1, 2},  {PadAxis::LeftX, 1, 3}};
     for (const Step& s : steps) {
@@ -199,11 +201,12 @@ TEST_F(PoisonTest, PadSelectionMovesOverTwoRowsPicksAndCloses) {
 // ---- the shelf ----------------------------------------------------------------
 
 std::string ShelfText(float awayFrom = 99) {
-    std::string s = "objects:\n  - name: examine\n    components:\n      - OnEn_MoveToPosition: {}\n"
-                    "      - OnEn_zoomObject: {}\n  - name: load\n    active: false\n"
-                    "  - name: back\n  - name: steered\n    components:\n      - sc30_syringe: {}\n"
-                    "  - name: shelf\n    active: false\n    components:\n      - sc30_handle:\n"
-                    "          _load: load\n          _Syringe: steered\n          _backButton: back\n          _bottle: [";
+    std::string s =
+        "objects:\n  - name: examine\n    components:\n      - OnEn_MoveToPosition: {}\n"
+        "      - OnEn_zoomObject: {}\n  - name: load\n    active: false\n"
+        "  - name: back\n  - name: steered\n    components:\n      - sc30_syringe: {}\n"
+        "  - name: shelf\n    active: false\n    components:\n      - sc30_handle:\n"
+        "          _load: load\n          _Syringe: steered\n          _backButton: back\n          _bottle: [";
     for (int i = 0; i < 6; ++i) s += std::string(i ? ", " : "") + "b" + std::to_string(i + 1);
     s += "]\n";
     for (int i = 0; i < 6; ++i) {

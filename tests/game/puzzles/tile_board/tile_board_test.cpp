@@ -95,14 +95,15 @@ protected:
 };
 
 TEST_F(TileBoardTest, SnapTakesTheCellWhoseRangeHoldsTheCoordinate) {
-    struct Case { float in, out; };
+    struct Case {
+        float in, out;
+    };
     const Case cases[] = {
-        {1.0f, 1.296f},    // cell 2
-        {0.97f, 0.648f},   // inside cell 1's range 0.324 to 0.972
-        {0.0f, 0.0f},      {0.2f, 0.0f},
-        {-0.5f, -0.5f},    // left of the grid: unchanged
-        {19.5f, 19.5f},    // right of cell 29
-        {18.9f, 18.792f},  // cell 29
+        {1.0f, 1.296f},                                  // cell 2
+        {0.97f, 0.648f},                                 // inside cell 1's range 0.324 to 0.972
+        {0.0f, 0.0f},     {0.2f, 0.0f}, {-0.5f, -0.5f},  // left of the grid: unchanged
+        {19.5f, 19.5f},                                  // right of cell 29
+        {18.9f, 18.792f},                                // cell 29
     };
     for (const Case& c : cases) EXPECT_NEAR(tile_board::Snap(c.in), c.out, 1e-4) << c.in;
 }
@@ -230,15 +231,18 @@ TEST_F(TileBoardTest, TheJudgeReadsTheTable) {
     Open(kBoard);
     SetShown("view", false);  // the tiles would record their own places
     SetShown("judge", true);
-    struct Case { int x1, y1, r1, x2, y2, r2; bool solved; };
+    struct Case {
+        int x1, y1, r1, x2, y2, r2;
+        bool solved;
+    };
     const Case cases[] = {
         {259, 194, 0, 324, 194, 90, true},
-        {259, 194, 180, 324, 194, 90, true},    // a straight line half a turn off looks the same
+        {259, 194, 180, 324, 194, 90, true},  // a straight line half a turn off looks the same
         {259, 194, 90, 324, 194, 90, false},
-        {259, 194, 0, 324, 194, 270, false},    // a corner must face its way
-        {259, 194, 0, 324, 194, 89, true},      // a degree short still counts as the turn
-        {324, 194, 90, 259, 194, 0, false},     // kinds swapped
-        {259, 194, 0, 1300, 500, 90, false},    // one tile still in the tray
+        {259, 194, 0, 324, 194, 270, false},  // a corner must face its way
+        {259, 194, 0, 324, 194, 89, true},    // a degree short still counts as the turn
+        {324, 194, 90, 259, 194, 0, false},   // kinds swapped
+        {259, 194, 0, 1300, 500, 90, false},  // one tile still in the tray
     };
     for (const Case& c : cases) {
         Entry(23) = c.x1, Entry(24) = c.y1, Entry(25) = c.r1, Entry(26) = c.x2, Entry(27) = c.y2, Entry(28) = c.r2;
