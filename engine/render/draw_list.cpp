@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/copy_cache.h"
 #include "engine/render/device.h"
 
 namespace eng::render {
@@ -248,13 +249,17 @@ DrawCommand CopyCommand(SDL_Texture* texture, uint64_t revision, bool opaque, SD
     return c;
 }
 
-void Submit(const DrawCommand& c) {
+void Submit(const DrawCommand& command) {
     auto& r = R();
+    DrawCommand c = command;
+    // Compared as asked for: the kept copy draws the same pixels.
+    const uint64_t key = r.recording ? KeyOf(c) : 0;
+    CopyCache::Prepare(c);
     if (!r.recording) {
         Execute(c, nullptr);
         return;
     }
-    Recorded rec{c, BoundsOf(c), KeyOf(c), ClipSensitive(c)};
+    Recorded rec{c, BoundsOf(c), key, ClipSensitive(c)};
     r.current.push_back(rec);
 }
 

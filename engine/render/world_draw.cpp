@@ -6,6 +6,7 @@
 #include "engine/objects/step_motion.h"
 #include "engine/objects/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/copy_cache.h"
 #include "engine/render/debug_gui_bridge.h"
 #include "engine/render/device.h"
 #include "engine/render/draw_context.h"
@@ -81,6 +82,7 @@ void DrawFrame() {
     if (inPart) FrameRecorder::End(bg, w, h);
     else FrameRecorder::ForgetPicture();
     d.drewInPart = inPart && !FrameRecorder::wasWhole();
+    CopyCache::EndFrame();
     StepMotion::Restore();
     d.drawing = false;
 }
