@@ -164,9 +164,9 @@ void CopyCache::EndFrame() {
     for (Kept& k : s.kept)
         if (k.lastFrame + kKeepFrames < s.frame || (k.bytes > kLargeBytes && k.lastFrame < s.frame)) Release(k);
     // Those seen once and not again, and those let go, are forgotten.
-    s.kept.erase(std::remove_if(s.kept.begin(), s.kept.end(),
-                                [&](const Kept& k) { return !k.made && k.lastFrame < s.frame; }),
-                 s.kept.end());
+    s.kept.erase(
+        std::remove_if(s.kept.begin(), s.kept.end(), [&](const Kept& k) { return !k.made && k.lastFrame < s.frame; }),
+        s.kept.end());
     ++s.frame;
 }
 
@@ -175,8 +175,7 @@ bool CopyCache::enabled() { return C().enabled; }
 void CopyCache::SetEnabled(bool on) {
     auto& s = C();
     FollowGeneration();
-    if (!on)
-        for (Kept& k : s.kept) Release(k);
+    for (Kept& k : s.kept) Release(k);
     s.kept.clear();
     s.enabled = on;
 }
