@@ -63,13 +63,13 @@ protected:
     }
 };
 
-// Over a backdrop that shows through, each way a copy is stretched or
+// Over a background that shows through, each way a copy is stretched or
 // mirrored; the veil reaches past the screen's edges, as a dimming one does.
 TEST_F(CopyCache, KeptCopiesDrawTheSamePixelsAsTheDevice) {
     const Rect whole(0, 0, 40, 30), piece(5, 3, 22, 17);
     const Color plain{1, 1, 1, 1}, faded{1, 1, 1, 0.55f}, tinted{0.8f, 0.5f, 0.9f, 0.7f};
     const CopyCase cases[] = {
-        {"veil past the edges", false, whole, {14.3f, 11.7f, 1}, false, false, plain},
+        {"veil past the edges", false, whole, {36.3f, 31.7f, 1}, false, false, plain},
         {"shrunk", false, whole, {0.61f, 0.43f, 1}, false, false, faded},
         {"opaque stretched and tinted", true, piece, {2.37f, 1.9f, 1}, false, false, {0.6f, 0.9f, 0.4f, 1}},
         {"mirrored whole", false, whole, {1, 1, 1}, true, false, plain},
@@ -78,15 +78,15 @@ TEST_F(CopyCache, KeptCopiesDrawTheSamePixelsAsTheDevice) {
         {"mirrored and stretched", false, piece, {1.73f, 2.21f, 1}, true, false, tinted},
         {"mirrored fading", false, whole, {1, 1, 1}, true, false, faded},
     };
-    AddSprite("backdrop", {0.2f, 0.6f, 0.3f, 1}, {0, 0, 1}, 30);
+    camera->backgroundColor = {0.2f, 0.6f, 0.3f, 1};
     float x = -7.5f;
     for (const CopyCase& c : cases) {
         Add(c, {x, x * 0.3f, 0});
         x += 2.1f;
     }
-    ScreenCapture::CaptureScreenshotAsImage();                    // seen once: drawn by the device
-    Image kept = ScreenCapture::CaptureScreenshotAsImage();       // seen again: kept and copied 1:1
-    EXPECT_EQ(render::CopyCache::count(), std::size(cases) + 1);  // the backdrop is stretched too
+    ScreenCapture::CaptureScreenshotAsImage();               // seen once: drawn by the device
+    Image kept = ScreenCapture::CaptureScreenshotAsImage();  // seen again: kept and copied 1:1
+    EXPECT_EQ(render::CopyCache::count(), std::size(cases));
     render::CopyCache::SetEnabled(false);
     Image device = ScreenCapture::CaptureScreenshotAsImage();
     EXPECT_EQ(Differing(kept, device), 0u);
@@ -99,7 +99,7 @@ TEST_F(CopyCache, KeptCopiesDrawTheSamePixelsAsTheDevice) {
         GameObject* one = Add(c, {0.37f, -0.21f, 0})->gameObject();
         ScreenCapture::CaptureScreenshotAsImage();
         Image kept1 = ScreenCapture::CaptureScreenshotAsImage();
-        ASSERT_EQ(render::CopyCache::count(), 2u);
+        ASSERT_EQ(render::CopyCache::count(), 1u);
         render::CopyCache::SetEnabled(false);
         EXPECT_EQ(Differing(kept1, ScreenCapture::CaptureScreenshotAsImage()), 0u);
         one->SetActive(false);
