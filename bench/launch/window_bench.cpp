@@ -11,6 +11,9 @@
 //     over 1.5 frames, and the CPU share of one core (every thread); at
 //     1280 x 720 with each renderer asked for, and at 2340 x 1080 with the
 //     software one.
+// Each walk is followed by the same walk's yardstick, a bare SDL loop
+// moving one picture in a window of the same size (bare_loop.h): gaps it
+// shows too are the machine's.
 // Usage: window_bench [runs, default 3] [renderers, default auto software];
 // PAWPRINTS_BIN=<game binary>
 // measures another build (an older one, for a before/after in one sitting).
@@ -30,6 +33,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/launch/bare_loop.h"
 #include "bench/launch/launch_support.h"
 #include "tests/support/temp_dir.h"
 
@@ -112,7 +116,9 @@ struct Launched {
     long long start = 0;
 };
 
-Launched Start(const VirtualDisplay& x, const std::vector<std::string>& args, const std::string& log) {
+// Starts `binary` (the game unless named) with `args` on the display.
+Launched Start(const VirtualDisplay& x, const std::vector<std::string>& args, const std::string& log,
+               const std::string& binary = GameBinary()) {
     Launched l;
     std::fflush(nullptr);
     l.start = NowNs();
@@ -125,7 +131,7 @@ Launched Start(const VirtualDisplay& x, const std::vector<std::string>& args, co
         std::freopen(log.c_str(), "w", stdout);
         std::freopen("/dev/null", "w", stderr);
         std::vector<std::string> a = args;
-        a.insert(a.begin(), GameBinary());
+        a.insert(a.begin(), binary);
         std::vector<char*> argv;
         for (auto& s : a) argv.push_back(s.data());
         argv.push_back(nullptr);
@@ -190,14 +196,16 @@ int ThreadsOf(pid_t pid) {
     return 0;
 }
 
-// Runs the game to its end, sampling CPU, threads and loaded libraries.
-Run Play(const VirtualDisplay& x, std::vector<std::string> args, const std::string& script = "") {
+// Runs the game (or the bare loop) to its end, sampling CPU, threads and
+// loaded libraries.
+Run Play(const VirtualDisplay& x, std::vector<std::string> args, const std::string& script = "", bool bare = false) {
     testing_support::TempDir folder("pawprints-window-");
     std::string timings = folder.path() + "/timings.txt", log = folder.path() + "/log.txt";
-    args.insert(args.end(), {"--data-dir", folder.path() + "/data", "--timings", timings});
+    if (bare) args.push_back(timings);
+    else args.insert(args.end(), {"--data-dir", folder.path() + "/data", "--timings", timings});
     if (!script.empty()) args.insert(args.end(), {"--input-script", folder.Write("walk.script", script)});
     Run r;
-    Launched l = Start(x, args, log);
+    Launched l = bare ? Start(x, args, log, "/proc/self/exe") : Start(x, args, log);
     int status = 0;
     rusage usage{};
     for (int k = 0;; ++k) {
@@ -219,7 +227,7 @@ Run Play(const VirtualDisplay& x, std::vector<std::string> args, const std::stri
             double hz = std::atof(line.c_str() + at + 21);
             if (hz > 0) r.displayHz = hz;
         }
-    r.ok = r.timings.Read(timings) && r.cpu.size() > 2;
+    r.ok = (r.timings.Read(timings) || bare) && r.cpu.size() > 2;
     return r;
 }
 
@@ -241,13 +249,10 @@ struct Walk {
     int longGaps = 0;
 };
 
-Walk MeasureWalk(const VirtualDisplay& x, const std::vector<std::string>& args, int newGameX, int newGameY) {
+// The presents, gaps and CPU of a run over ten seconds from `from`.
+Walk Measured(const Run& r, long long from) {
     Walk w;
-    Run r = Play(x, args, WalkScript(newGameX, newGameY));
-    long long room = r.ok ? r.timings.At("first 1") : -1;
-    if (room < 0) return w;
-    // Ten seconds from half a second after the stick is pushed.
-    long long from = room + 5 * kSecond / 2, to = from + 10 * kSecond;
+    long long to = from + 10 * kSecond;
     std::vector<long long> p;
     for (long long t : r.timings.presents)
         if (t >= from && t < to) p.push_back(t);
@@ -264,9 +269,24 @@ Walk MeasureWalk(const VirtualDisplay& x, const std::vector<std::string>& args, 
     return w;
 }
 
+Walk MeasureWalk(const VirtualDisplay& x, const std::vector<std::string>& args, int newGameX, int newGameY) {
+    Run r = Play(x, args, WalkScript(newGameX, newGameY));
+    long long room = r.ok ? r.timings.At("first 1") : -1;
+    // Ten seconds from half a second after the stick is pushed.
+    return room < 0 ? Walk() : Measured(r, room + 5 * kSecond / 2);
+}
+
+// The bare loop for 12 s; its ten seconds from the first.
+Walk MeasureBareLoop(const VirtualDisplay& x, int width, int height) {
+    Run r = Play(x, {"--bare-loop", std::to_string(width), std::to_string(height), "12"}, "", true);
+    return !r.ok || r.timings.presents.empty() ? Walk() : Measured(r, r.timings.presents.front() + kSecond);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 6 && std::string(argv[1]) == "--bare-loop")
+        return bare_loop::Run(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]), argv[5]);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     // The title and the walk with each renderer named (auto, gpu,
     // software).
@@ -315,33 +335,53 @@ int main(int argc, char** argv) {
         std::string name;
         std::vector<std::string> args;
         int newGameX, newGameY;  // "New Game" on the title, in window pixels
+        int width, height;
     };
     std::vector<Case> cases;
     for (const char* renderer : renderers) {
-        cases.push_back({std::string("1280x720, ") + renderer, {"--renderer", renderer}, 640, 320});
+        cases.push_back({std::string("1280x720, ") + renderer, {"--renderer", renderer}, 640, 320, 1280, 720});
         if (std::string(renderer) == "software")
-            cases.push_back(
-                {std::string("2340x1080, ") + renderer, {"--renderer", renderer, "--window", "2340x1080"}, 1170, 480});
+            cases.push_back({std::string("2340x1080, ") + renderer,
+                             {"--renderer", renderer, "--window", "2340x1080"},
+                             1170,
+                             480,
+                             2340,
+                             1080});
     }
-    for (const Case& c : cases) {
+    // A walk's figures, medians over the runs.
+    struct Figures {
         std::vector<double> rate, gap, cpu, longGaps;
         double hz = 60;
-        for (int i = 0; i < runs; ++i) {
-            Walk w = MeasureWalk(x, c.args, c.newGameX, c.newGameY);
-            if (w.presentsPerSecond < 0) {
-                std::fprintf(stderr, "the walk at %s failed\n", c.name.c_str());
-                return 1;
-            }
+        void Add(const Walk& w) {
             rate.push_back(w.presentsPerSecond);
             gap.push_back(w.longestGapMs);
             cpu.push_back(w.cpuShare);
             longGaps.push_back(w.longGaps);
             hz = w.displayHz;
         }
-        std::printf(
-            "walk with the stick, %-20s presents/s %.1f of %.0f Hz (%.1f %%), longest gap %.1f ms, "
-            "gaps over 1.5 frames %.0f, CPU %.3f of a core\n",
-            c.name.c_str(), Median(rate), hz, 100 * Median(rate) / hz, Median(gap), Median(longGaps), Median(cpu));
+        void Print(const std::string& what) const {
+            std::printf(
+                "%-41s presents/s %.1f of %.0f Hz (%.1f %%), longest gap %.1f ms, gaps over 1.5 frames %.0f "
+                "(%.0f to %.0f), CPU %.3f of a core\n",
+                what.c_str(), Median(rate), hz, 100 * Median(rate) / hz, Median(gap), Median(longGaps),
+                *std::min_element(longGaps.begin(), longGaps.end()),
+                *std::max_element(longGaps.begin(), longGaps.end()), Median(cpu));
+        }
+    };
+    for (const Case& c : cases) {
+        Figures game, bare;
+        for (int i = 0; i < runs; ++i) {
+            Walk w = MeasureWalk(x, c.args, c.newGameX, c.newGameY);
+            Walk b = MeasureBareLoop(x, c.width, c.height);
+            if (w.presentsPerSecond < 0 || b.presentsPerSecond < 0) {
+                std::fprintf(stderr, "the walk at %s failed\n", c.name.c_str());
+                return 1;
+            }
+            game.Add(w);
+            bare.Add(b);
+        }
+        game.Print("walk with the stick, " + c.name);
+        bare.Print("  the bare SDL loop beside it");
     }
     return 0;
 }
