@@ -1,11 +1,12 @@
 // Chapter four, the city of towers, played headless from its first room
 // (41, door 1, as the barge from 35_2 leaves the cat) to the hatch that
 // asks for 54: once by taps, once by the keyboard alone and once by a
-// PlayStation pad alone, through the wheel lock, the drum-off, the elevator
-// panel and the keypad. Each run starts from a save holding the earlier
-// chapters' entries at their final values, checks the entries every step
-// writes and takes a picture of every room (into $PAWPRINTS_E2E_SHOTS when
-// set). The taps run quits on the plaza and continues from the title.
+// PlayStation pad alone, each through every room, the wheel lock, the
+// drum-off, the elevator panel and the keypad. Each run starts from the
+// title with the earlier chapters' entries at their final values (the taps
+// and keyboard runs from a save, by "Continue"), checks the entries every
+// step writes and takes a picture of every room (into $PAWPRINTS_E2E_SHOTS
+// when set). The taps run quits on the plaza and continues from the title.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -184,6 +185,7 @@ protected:
         if (!Until([] { return Talking(); }, 1.5)) return;
         for (int i = 0; i < 12 && Talking(); ++i) {
             For(1.2);
+            if (!Talking()) break;  // Enter or A on no bubble would use the tip beside the cat
             if (by == By::Taps) TapOn(Feet().x, Feet().y + 0.05f);
             else if (by == By::Keys) Key("return");
             else Button("south");
@@ -192,7 +194,10 @@ protected:
         For(1.3);
     }
     void Do(const Spot& s, int entry, int value) {
-        Use(s);
+        // The key or button that moved the last sentence on may have used the
+        // next tip at the same spot already (the tips let a press that closes
+        // a bubble through).
+        if (by == By::Taps || Entry(entry) != value) Use(s);
         EXPECT_TRUE(Until([&] { return Entry(entry) == value; }, 3))
             << Scene() << " " << s.variant << ": entry " << entry << " is " << Entry(entry) << ", not " << value;
         Listen();
@@ -460,14 +465,14 @@ protected:
         else Confirm();
         Arrive("52");
         EXPECT_EQ(Entry(166), 1);
-        Do({"sweeper_key", 6.2f, -2.6f, 5.0f}, 188, 3);
+        Do({"sweeper_key", 6.2f, -2.6f, 4.8f}, 188, 3);
         Through({"door", 7.0f, -0.2f, 7.0f}, "53");
         Arrive("53");
         Do({"drawer_torch", -0.4f, -0.6f, -0.4f}, 200, 1);
         Do({"rack_helmet", -4.4f, -0.3f, -4.4f}, 202, 1);
         Keypad();
         Do({"hatch_torch", 4.6f, -3.9f, 4.6f}, 200, 2);
-        Use({"hatch_helmet", 4.6f, -3.9f, 4.6f});
+        if (by == By::Taps || Entry(202) != 2) Use({"hatch_helmet", 4.6f, -3.9f, 4.6f});
         // Chapter five's first room: the change asks for 54 at door 1.
         EXPECT_TRUE(Until([] { return gameManager::Ins()->_nexteName == "54"; }, 4));
         EXPECT_EQ(gameManager::Ins()->_doorNum, 1);
@@ -492,7 +497,8 @@ protected:
         TowerToTheHatch();
     }
 
-    void PuzzlesWithoutThePointer(const std::string& padName, int miss);
+    // A fresh launch that goes from the title straight into `room`, the table
+    // holding the earlier chapters' entries and `chapter`'s.
     void EnterRoom(const std::string& padName, const std::string& room, std::map<int, int> chapter) {
         LaunchWith(padName);
         chapter.insert(kEarlierChapters.begin(), kEarlierChapters.end());
@@ -523,56 +529,19 @@ TEST_F(Chapter4, ByTapsWithAQuitOnThePlaza) {
     TowerToTheHatch();
 }
 
-// The keyboard and the pad walk the first rooms by their tips and play every
-// puzzle of the chapter; each puzzle room is entered from the title with the
-// table as the rooms before it leave it.
-void Chapter4::PuzzlesWithoutThePointer(const std::string& padName, int miss) {
-    if (by == By::Keys) {
-        Start(padName);
-        Key("right", 0.05);  // the keyboard in hand
-    } else {
-        EnterRoom(padName, "41", {});
-        Stick("leftx 1");  // the pad in hand
-        For(0.5);
-    }
-    Do({"hook_key", -6.45f, 1.2f, -6.45f}, 152, 1);
-    Do({"gate_key", 4.4f, 1.6f, 4.4f}, 152, 2);
-    Through({"gate_open", 4.4f, 1.6f, 4.4f}, "42");
-    Arrive("42");
-    Through({"toyshop", -3.9f, -0.6f, -3.9f}, "43");
-    Arrive("43");
-    WheelLock();
-
-    EnterRoom(padName, "47", {{187, 2}});
-    Do({"busker_challenge", 1.0f, -0.6f, 1.0f}, 161, 1);
-    DrumOff(miss);
-    if (miss > 34) {
-        Arrive("47");
-        EXPECT_EQ(Entry(161), 1) << "a lost drum-off starts over";
-        DrumOff(0);
-    }
-    EXPECT_TRUE(Until([] { return Entry(160) == 1; }, 2)) << "the drum-off is won";
-
-    EnterRoom(padName, "48", {{158, 1}, {181, 0}});
-    RideTo(1, "50");
-    Through({"lift_open", -5.6f, -0.3f, -5.6f}, "48");
-    Arrive("48");
-    RideTo(2, "51");
-
-    EnterRoom(padName, "53", {{188, 3}, {159, 2}, {166, 1}});
-    Keypad();
-    Do({"drawer_torch", -0.4f, -0.6f, -0.4f}, 200, 1);
-    Do({"hatch_torch", 4.6f, -3.9f, 4.6f}, 200, 2);
-}
-
 TEST_F(Chapter4, ByTheKeyboardAlone) {
     by = By::Keys;
-    PuzzlesWithoutThePointer("", 40);  // 64 points the first time: the drum-off again
+    Start();
+    Key("right", 0.05);  // the keyboard in hand
+    WholeChapter(40);    // 64 points the first time: the drum-off again
 }
 
 TEST_F(Chapter4, ByAPlayStationPadAlone) {
     by = By::Pad;
-    PuzzlesWithoutThePointer("PS4 Controller", 20);  // 84 points: a win without the trophies
+    EnterRoom("PS4 Controller", "41", {});
+    Stick("leftx 1");  // the pad in hand
+    For(0.5);
+    WholeChapter(20);  // 84 points: a win without the trophies
     EXPECT_FALSE(gameManager::Ins()->_achievement[1]);
 }
 
