@@ -87,6 +87,19 @@ protected:
         TapScreen(x, y);
         For(0.25);
     }
+    // Waits on which nothing is pressed go by in frames of up to 0.16 s (as
+    // many physics steps as a frame catches up with): the drum-off's room
+    // draws every frame, and sixty of them a second are dear.
+    static constexpr double kLongest = 0.16;
+    bool WaitUntil(const std::function<bool()>& done, double seconds) {
+        const double end = eng::Time::time + seconds;
+        for (int i = 0; i < static_cast<int>(seconds * 60) + 60 && !done() && eng::Time::time < end - 1e-6; ++i)
+            eng::World::Get().Frame(static_cast<float>(std::min(kLongest, end - eng::Time::time)));
+        return done();
+    }
+    void Wait(double seconds) {
+        WaitUntil([] { return false; }, seconds);
+    }
     void Key(const std::string& key, double hold = 0.1) {
         Play("0.02s key down " + key + "\n" + std::to_string(0.02 + hold) + "s key up " + key + "\n");
         For(hold + 0.1);
@@ -184,14 +197,14 @@ protected:
     void Listen() {
         if (!Until([] { return Talking(); }, 1.5)) return;
         for (int i = 0; i < 12 && Talking(); ++i) {
-            For(1.2);
+            Wait(1.2);  // the sentence types out
             if (!Talking()) break;  // Enter or A on no bubble would use the tip beside the cat
             if (by == By::Taps) TapOn(Feet().x, Feet().y + 0.05f);
             else if (by == By::Keys) Key("return");
             else Button("south");
         }
         EXPECT_TRUE(Until([] { return !Talking(); }, 2)) << "still talking in " << Scene();
-        For(1.3);
+        Wait(1.3);
     }
     void Do(const Spot& s, int entry, int value) {
         // The key or button that moved the last sentence on may have used the
@@ -270,11 +283,11 @@ protected:
     // is the one sixty even frames a second give (the puzzle's own tests play
     // the chart so).
     void DrumOff(int miss) {
-        ASSERT_TRUE(Until([] { return Active("drumGame/chart"); }, 3));
+        ASSERT_TRUE(WaitUntil([] { return Active("drumGame/chart"); }, 3));
         // A handle: a lost round reloads the room, and this round's chart goes with it.
         eng::Handle<music_011> chart(GameObject::Find("drumGame/chart")->GetComponent<music_011>());
         const auto& notes = drum::Chart();
-        constexpr double kFall = 2.6, kShortest = 1.0 / 60, kLongest = 0.16;
+        constexpr double kFall = 2.6, kShortest = 1.0 / 60;
         size_t next = static_cast<size_t>(miss);
         int held = 0;
         bool shot = false;
@@ -392,7 +405,7 @@ protected:
         Do({"switch", 7.0f, -0.7f, 7.0f}, 155, 1);
         Do({"track_drive", 3.4f, -3.9f, 3.4f}, 236, 1);
         EXPECT_EQ(Entry(164), 2);
-        For(3);  // the car's lap
+        Wait(3);  // the car's lap
         Do({"screwdriver", -5.2f, -2.2f, -5.2f}, 173, 1);
         WalkOut(-1, "42");
     }
@@ -440,7 +453,7 @@ protected:
         EXPECT_EQ(Entry(160), 1);
         const bool trophies = miss <= 4;
         EXPECT_EQ(gameManager::Ins()->_achievement[1], trophies || miss > 34);
-        EXPECT_TRUE(Until([] { return Entry(161) == 0; }, 5)) << "the drum-off closes";
+        EXPECT_TRUE(WaitUntil([] { return Entry(161) == 0; }, 5)) << "the drum-off closes";
         Listen();
         Use({"chalk", -3.6f, -1.6f, -3.6f});
         Listen();
@@ -517,7 +530,7 @@ TEST_F(Chapter4, ByTapsWithAQuitOnThePlaza) {
     OfficeAndBarrier();
     Arrive("46");
     // Quit from the plaza to the title and out, then come back.
-    For(5.5);
+    Wait(5.5);
     QuitToTheTitle();
     LaunchWith();
     Continue("46");
