@@ -197,7 +197,7 @@ protected:
     void Listen() {
         if (!Until([] { return Talking(); }, 1.5)) return;
         for (int i = 0; i < 12 && Talking(); ++i) {
-            Wait(1.2);  // the sentence types out
+            Wait(1.2);              // the sentence types out
             if (!Talking()) break;  // Enter or A on no bubble would use the tip beside the cat
             if (by == By::Taps) TapOn(Feet().x, Feet().y + 0.05f);
             else if (by == By::Keys) Key("return");
