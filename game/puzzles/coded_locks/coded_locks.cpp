@@ -129,20 +129,20 @@ void sc43_codedLock::Update() {
 }
 
 template <class B> void sc43_button::Describe(B& b) {
-    b.field("_num", &sc43_button::_num).field("_LOrR", &sc43_button::_LOrR).field("_manager", &sc43_button::_manager);
+    PuzzleButton::Describe(b);
+    b.field("_num", &sc43_button::_num).field("_LOrR", &sc43_button::_LOrR);
 }
 ENG_COMPONENT(sc43_button)
 void sc43_button::OnMouseDown() {
-    auto* lock = _manager ? _manager->GetComponent<sc43_codedLock>() : nullptr;
+    auto* lock = puzzle();
     if (!lock) return;
     lock->Turn(_num, _LOrR ? -1 : 1);
     lock->_changePassword();
 }
 
-template <class B> void sc43_buttonA::Describe(B& b) { b.field("_manager", &sc43_buttonA::_manager); }
 ENG_COMPONENT(sc43_buttonA)
 void sc43_buttonA::OnMouseDown() {
-    if (auto* lock = _manager ? _manager->GetComponent<sc43_codedLock>() : nullptr) lock->_ADown();
+    if (auto* lock = puzzle()) lock->_ADown();
 }
 
 template <class B> void sc43_HandleChoose::Describe(B& b) {

@@ -11,6 +11,7 @@
 #include "engine/objects/component.h"
 #include "engine/objects/handle.h"
 #include "engine/routines/routine.h"
+#include "game/puzzles/puzzle_button.h"
 
 namespace eng {
 class Sprite;
@@ -76,22 +77,18 @@ private:
 };
 
 // An arrow button beside a wheel.
-class sc43_button : public eng::Component {
+class sc43_button : public puzzles::PuzzleButton<sc43_codedLock> {
 public:
     int _num = 0;
     bool _LOrR = false;  // true turns the digit down
-    eng::Handle<eng::GameObject> _manager;
     template <class B> static void Describe(B& b);
 
 protected:
     void OnMouseDown() override;
 };
 
-class sc43_buttonA : public eng::Component {
-public:
-    eng::Handle<eng::GameObject> _manager;
-    template <class B> static void Describe(B& b);
-
+// The confirm button.
+class sc43_buttonA : public puzzles::PuzzleButton<sc43_codedLock> {
 protected:
     void OnMouseDown() override;
 };
