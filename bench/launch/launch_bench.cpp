@@ -211,27 +211,19 @@ bool Launch(const std::string& folder, Kind kind, int rounds, Run& out, const st
     if (pid < 0 || wait4(pid, &status, 0, &usage) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
     out.peakKb = usage.ru_maxrss;
 
-    // "<ns> <frame> <request|loaded|first> <scene>", first occurrences.
-    std::map<std::string, long long> at;
-    std::ifstream in(timings);
-    std::string line;
+    launch_support::Timings record;
+    record.Read(timings);
+    const std::map<std::string, long long>& at = record.first;
+    // The end of the very first frame is its present.
     long long firstFrameEnd = -1;
-    while (std::getline(in, line)) {
-        std::istringstream s(line);
-        long long ns;
-        long frame;
-        std::string what, scene;
-        if (!(s >> ns >> frame >> what >> scene)) continue;
-        at.emplace(what + " " + scene, ns);
-        // The end of the very first frame is its present.
-        if (what == "first" && (firstFrameEnd < 0 || ns < firstFrameEnd)) firstFrameEnd = ns;
-        if (what == "loaded" && (scene == "1" || scene == "2")) ++out.roomLoads;
-    }
+    for (const auto& [key, ns] : at)
+        if (key.rfind("first ", 0) == 0 && (firstFrameEnd < 0 || ns < firstFrameEnd)) firstFrameEnd = ns;
+    out.roomLoads = record.count["loaded 1"] + record.count["loaded 2"];
     if (firstFrameEnd >= 0) out.firstPresentMs = (firstFrameEnd - start) / 1e6;
     auto ms = [&](const std::string& to, long long from) {
-        return at.count(to) && from >= 0 ? (at[to] - from) / 1e6 : -1.0;
+        return at.count(to) && from >= 0 ? (at.at(to) - from) / 1e6 : -1.0;
     };
-    auto when = [&](const std::string& key) { return at.count(key) ? at[key] : -1LL; };
+    auto when = [&](const std::string& key) { return record.At(key); };
     // The work of a change: the frame that loads the scene, and the new
     // scene's first frame; not the paced waits between frames.
     auto change = [&](const std::string& scene) {
