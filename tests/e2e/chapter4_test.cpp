@@ -278,10 +278,11 @@ protected:
     // A chart lasts 80 s, and the room draws every one of its frames, so the
     // run plays it as a phone that stutters would: each frame ends on the
     // next beat to strike, or after 0.16 s (all the physics steps a frame
-    // catches up with) when that is further off. The circles are placed from
-    // the chart's clock and every strike is judged on its frame, so the score
-    // is the one sixty even frames a second give (the puzzle's own tests play
-    // the chart so).
+    // catches up with) when that is further off; a stretch with nothing to
+    // strike goes by in the longest frames the game takes. The circles are
+    // placed from the chart's clock and every strike is judged on its frame,
+    // so the score is the one sixty even frames a second give (the puzzle's
+    // own tests play the chart so).
     void DrumOff(int miss) {
         ASSERT_TRUE(WaitUntil([] { return Active("drumGame/chart"); }, 3));
         // A handle: a lost round reloads the room, and this round's chart goes with it.
@@ -303,6 +304,8 @@ protected:
                 held = notes[next++].lane;
                 Drum(held, true);
                 step = std::max(beat - now, kShortest);  // judged as its circle reaches the drum
+            } else if (beat - now > eng::Time::maximumDeltaTime + kLongest) {
+                step = eng::Time::maximumDeltaTime;
             } else {
                 step = std::clamp(beat - now - kLongest, kShortest, kLongest);
             }
