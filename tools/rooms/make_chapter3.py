@@ -26,14 +26,16 @@ def art(room, name, text):
     return path
 
 
-def room(name, doors, drawing, back=None):
+def room(name, doors, drawing, back=None, wider=(1, 1)):
     """A room function's maker: the room with the function's docstring as
-    its scene's header, its background from `drawing` and its way back
-    (scene, door) on the left; the function adds the rest."""
+    its scene's header, its background from `drawing` (`wider` for a room
+    whose camera sees more) and its way back (scene, door) on the left; the
+    function adds the rest."""
     def make(fill):
         def build():
             r = Room(name, inspect.cleandoc(fill.__doc__), doors)
-            art(name, "background", A.svg(2400, 1400, drawing()))
+            body = drawing()
+            art(name, "background", A.svg(2400, 1400, body) if wider == (1, 1) else A.stretched(2400, 1400, body, *wider))
             if back:
                 r.exit("toBack", "left", *back)
             fill(r)
@@ -375,7 +377,9 @@ def deck_at_sea(r):
 
 # ---- 35_2 the island ---------------------------------------------------------------------
 
-@room("35_2", [(-6.4, -3.2, False)], A.island)
+# The manager's camera sees more of this room (up to 27.2 units wide on the
+# widest phones): the picture is wider, to reach every edge.
+@room("35_2", [(-6.4, -3.2, False)], A.island, wider=(1.15, 1.0))
 def island(r):
     """Room 35_2, the island where the seaplane comes down after the battle.
     The plank from the wreck (035_board, entry 128) bridges the jetty's gap;
@@ -384,9 +388,6 @@ def island(r):
     (035_hook, 148): the hook pulls the ferry in, the drink pleases the
     ferryman, and the ferry sails to the city of towers (41). The camera
     follows this room's own size rule. Music: player 8."""
-    # The manager's camera sees more of this room (up to 27.2 units wide on
-    # the widest phones): the picture is stretched to reach every edge.
-    r.background_scale = (1.15, 1.0)
     r.decor("wreck", art("35_2", "wreck", A.wreck()), (-6.2, -0.9), order=2)
     r.spot("plank", art("35_2", "plank", A.small_item("plank")), (-5.4, -1.8), (2.8, 0.6), "takePlank", kind="Take",
            cond=(128, 0, 0), order=4, say=("plank", 3101), sets=[(128, 1, 0), (132, 1, 0)], sound="pickup")
