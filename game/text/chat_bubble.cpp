@@ -55,6 +55,7 @@ void chatBubble::Awake() {
 }
 
 void chatBubble::OnEnable() {
+    Count(true);
     if (ngTextMesh) ngTextMesh->Clear();
     StopAllRoutines();
     if (onlyText) {
@@ -66,6 +67,7 @@ void chatBubble::OnEnable() {
 }
 
 void chatBubble::OnDisable() {
+    Count(false);
     if (ngTextMesh) ngTextMesh->Clear();
     StopAllRoutines();
     // Put away while waiting for the player: nobody waits any more.
