@@ -55,7 +55,6 @@ void chatBubble::Awake() {
 }
 
 void chatBubble::OnEnable() {
-    Count(true);
     if (ngTextMesh) ngTextMesh->Clear();
     StopAllRoutines();
     if (onlyText) {
@@ -67,7 +66,6 @@ void chatBubble::OnEnable() {
 }
 
 void chatBubble::OnDisable() {
-    Count(false);
     if (ngTextMesh) ngTextMesh->Clear();
     StopAllRoutines();
     // Put away while waiting for the player: nobody waits any more.

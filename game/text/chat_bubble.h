@@ -25,24 +25,13 @@ public:
 
     template <class B> static void Describe(B& b);
 
-    // Some bubble is up: Enter, Space and the pad's A move it on, and are
-    // no tip's meanwhile.
-    static bool AnyShown() { return shown_ > 0; }
-
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override { Count(false); }
     void Update() override;
 
 private:
-    static inline int shown_ = 0;
-    bool counted_ = false;
-    void Count(bool shown) {
-        if (shown != counted_) shown_ += shown ? 1 : -1;
-        counted_ = shown;
-    }
     eng::Routine _IEwordcn();
     eng::Routine _IEWordSound();
     eng::Routine _IEwordcn2();

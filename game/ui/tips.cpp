@@ -172,8 +172,5 @@ void tipsShowObject::Update() {
     // that a window had this frame (the quit question's "No", the big view
     // of an item, a menu closing on it) is not the tip's.
     if (gm.WindowHasKeys()) return;
-    // The press that moves a bubble on (or is dropped while it types) would
-    // otherwise also use the tip holding A: a door, say, walked through.
-    if (btnName == ButtonName::A && chatBubble::AnyShown()) return;
     if ((pad && AssignedButtonPressed()) || (keys && AssignedKeyPressed())) OnMouseDown();
 }
