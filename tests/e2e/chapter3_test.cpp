@@ -292,13 +292,17 @@ protected:
         std::function<void(int)> goOn;  // the reward, then the comic's panels
         Controls pilot;
     };
-    // Walks to the tip, uses it and checks the entry it writes.
+    // Walks to the tip, uses it and checks the entry it writes. Enter or A
+    // on the last sentence before also uses the tip holding A: one that
+    // came up beside the cat may have done its step already.
     void Step(Buttons& b, float x, const std::string& tip, int entry, int value) {
-        b.walkTo(x);
-        b.useTip(tip);
+        if (Entry(entry) != value) {
+            b.walkTo(x);
+            b.useTip(tip);
+        }
         EXPECT_TRUE(Until([&] { return Entry(entry) == value; }, 3))
             << Scene() << ": entry " << entry << " is " << Entry(entry) << ", not " << value;
-        b.listen();
+        if (Until([] { return Talking(); }, 2)) b.listen();
     }
     void LookAt(Buttons& b, float x, const std::string& tip) {
         b.walkTo(x);
@@ -306,6 +310,7 @@ protected:
         b.listen();
     }
     void Through(Buttons& b, float x, const std::string& tip, const std::string& next) {
+        if (Scene() == next) return;  // a door's tip holding A, as above
         b.walkTo(x);
         b.useTip(tip);
         ASSERT_TRUE(Until([&] { return Scene() == next; }, 5)) << "stuck in " << Scene();
@@ -314,7 +319,7 @@ protected:
         const std::string& n = b.name;
         Arrive("27", n + "_room_27");
         LookAt(b, -7.2f, "jetty");
-        LookAt(b, -6.3f, "board");  // short of the first gull
+        LookAt(b, -6.3f, "board");  // short of the first gull, whose tip would take the A
         for (int gull = 1; gull <= 3; ++gull)
             Step(b, std::array{-4.4f, 0.9f, 3.4f}[gull - 1], "gull" + std::to_string(gull), 232, gull);
         Through(b, 5.9f, "door", "28");
@@ -342,9 +347,11 @@ protected:
         LookAt(b, 0.6f, "note");
         Step(b, 3.4f, "pills", 117, 1);
         Step(b, 3.9f, "lemonade", 114, 1);
-        b.walkTo(2.6f);
         Screenshot(n + "_room_30_bench");
-        b.useTip("bench");
+        if (!Active("window30")) {  // the bench's tip holding A, as above
+            b.walkTo(2.6f);
+            b.useTip("bench");
+        }
         ASSERT_TRUE(Until([] { return Active("window30"); }, 3));
         EXPECT_FALSE(gameManager::Ins()->_playerCanMove);
         PickBottles({2, 4, 6}, b.moveFrame, b.pick);
@@ -412,10 +419,7 @@ TEST_F(Harbour, TheWholeChapterByTapsWithAQuitOnTheQuay) {
     DocksToWarehouse();
     Laboratory();
     ComicAndRuins();
-    Arrive("31");
-    For(6);  // an autosave pass and the container's write
-    EXPECT_EQ(SaveFile().value("sceneNum", ""), "31");
-    QuitToTheTitle();
+    QuitOnceSavedIn("31");
     Quit();
     Launch();
     FullEdition();
