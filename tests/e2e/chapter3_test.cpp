@@ -354,6 +354,7 @@ protected:
         }
         ASSERT_TRUE(Until([] { return Active("window30"); }, 3));
         EXPECT_FALSE(gameManager::Ins()->_playerCanMove);
+        EXPECT_EQ(Active("window30/prompt_A/icon"), n == "pad") << "the pad's buttons are shown for the pad";
         PickBottles({2, 4, 6}, b.moveFrame, b.pick);
         TakeTheTonicAndReadTheComic(n, b.goOn);
 
@@ -379,6 +380,7 @@ protected:
 
         ASSERT_TRUE(Until([] { return Scene() == "34" && Field("plane"); }, 10));
         For(0.5);
+        EXPECT_TRUE(Active("hints/keys"));  // how to play, in the keyboard's or the pad's words
         Screenshot(n + "_room_34");
         Pilot(true, 400, b.pilot);
 
