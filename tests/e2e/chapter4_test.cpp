@@ -532,9 +532,7 @@ TEST_F(Chapter4, ByTapsWithAQuitOnThePlaza) {
     ToyShop();
     OfficeAndBarrier();
     Arrive("46");
-    // Quit from the plaza to the title and out, then come back.
-    Wait(5.5);
-    QuitToTheTitle();
+    QuitOnceSavedIn("46");  // from the plaza to the title and out, then back
     LaunchWith();
     Continue("46");
     for (auto [entry, value] : {std::pair{153, 1}, {156, 1}, {236, 1}, {173, 1}, {175, 1}, {176, 3}})

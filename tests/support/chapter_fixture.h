@@ -341,6 +341,13 @@ protected:
         gm->_doorNum = door;
         gm->ChangScene(scene);
     }
+    // In `scene` until the autosave has written it, then back to the title.
+    void QuitOnceSavedIn(const std::string& scene) {
+        Arrive(scene);
+        For(6);  // an autosave pass and the container's write
+        EXPECT_EQ(SaveFile().value("sceneNum", ""), scene);
+        QuitToTheTitle();
+    }
     nlohmann::json SaveFile() const {
         auto text = eng::Files::ReadAll(data.path() + "/savedatas/savedata.sav");
         return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
