@@ -3,43 +3,21 @@
 // The manager's life, game-state table, lookups and per-frame work. Its
 // registration and what it hands to the floors above the core (keys,
 // saves, language, windows) are in game/app/game_manager_*.cpp.
-#include <array>
-
 #include "engine/objects/game_object.h"
 #include "engine/objects/scene.h"
 #include "engine/platform/system.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 
-namespace {
-
-constexpr std::array<std::pair<int, int>, 17> kInitialTable{{
-    {23, 1300},
-    {24, 500},
-    {26, 1300},
-    {27, 500},
-    {28, 90},
-    {29, 1300},
-    {30, 500},
-    {32, 1300},
-    {33, 500},
-    {35, 1300},
-    {36, 500},
-    {38, 1300},
-    {39, 500},
-    {41, 1300},
-    {42, 500},
-    {71, 410},
-    {72, 436},
-}};
-
-}  // namespace
-
 // ---- life -------------------------------------------------------------------
 
 void gameManager::Awake() {
     ins = this;
     _banshu = false;
+    // Pictures of the next room are made for the camera FitCamera will give it.
+    eng::Scenes::SetCameraSizeRule([](const std::string& scene, const std::string& camera, float size) {
+        return camera == "Main Camera" ? FittedCameraSize(scene, size) : size;
+    });
 }
 
 void gameManager::OnApplicationPause(bool paused) {
@@ -105,11 +83,14 @@ void gameManager::FitCamera() {
         eng::GameObject* go = eng::GameObject::Find("Main Camera");
         _Camera = go ? go->GetComponent<eng::Camera>() : nullptr;
     }
-    if (!_Camera) return;
+    if (_Camera) _Camera->orthographicSize = FittedCameraSize(ActiveSceneName(), _Camera->orthographicSize.value());
+}
+
+float gameManager::FittedCameraSize(const std::string& scene, float size) {
     int h = eng::Screen::height(), w = eng::Screen::width();
-    if (w <= h || w <= 0) return;  // a portrait or empty screen has no fitting
+    if (w <= h || w <= 0) return size;  // a portrait or empty screen has no fitting
     double ratio = static_cast<double>(h) / w;
     double fit = static_cast<double>(h) / (w - h);
-    if (ratio >= 0.57) _Camera->orthographicSize = static_cast<float>(fit + 3.7135);
-    else _Camera->orthographicSize = ActiveSceneName() == "35_2" ? static_cast<float>(fit + 5) : 5.0f;
+    if (ratio >= 0.57) return static_cast<float>(fit + 3.7135);
+    return scene == "35_2" ? static_cast<float>(fit + 5) : 5.0f;
 }
