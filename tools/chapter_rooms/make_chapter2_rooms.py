@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the scene files, the room art and the text lines of chapter two
+"""Writes the scene files and the room art of chapter two
 (the inventor's hill, scenes 13 to 25) from rooms2.py. Run from the project
 folder; the output is committed, so the build needs no Python:
 
@@ -8,27 +8,28 @@ folder; the output is committed, so the build needs no Python:
 import os
 import random
 
-from rooms2 import ROOMS, TEXTS
+from rooms2 import ROOMS
 
 ASSETS = "assets"
 INK = "#4A2F27"
 S = 'stroke="#4A2F27" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
 
-THEMES = {  # wall/sky top, wall bottom, floor, accent, trim
-    "meadow": ("#9FD3E6", "#E4F3EC", "#8DBF6A", "#F3C969", "#5E8F45"),
-    "workshop": ("#6F7D8C", "#9AA6B2", "#9C7353", "#E7B75F", "#4E5A66"),
-    "shed": ("#A7825C", "#C9A57A", "#7E5F43", "#D9B77E", "#6B4B32"),
-    "games": ("#5B4A7A", "#7D6AA0", "#3E3550", "#F08CB0", "#2F2740"),
-    "loft": ("#B38B5E", "#D2AE7F", "#8A6646", "#F2D9A6", "#6B4B32"),
-    "orchard": ("#A9D8E8", "#E9F4E4", "#93C26E", "#E86A58", "#4F7D3B"),
-    "pond": ("#A4D2EC", "#E6F1F4", "#8DBF6A", "#6FB6D6", "#4F7D3B"),
-    "boathouse": ("#7E6A58", "#A18B76", "#6E8FA6", "#D9B77E", "#4E3C30"),
-    "pump": ("#6C7A74", "#93A29A", "#5E6A65", "#C9D3CC", "#3E4A45"),
-    "cliff": ("#8FC4E8", "#DDEEF6", "#A79A86", "#4C8DB8", "#6E6252"),
-    "vault": ("#5E5A66", "#827D8C", "#4A4652", "#C9A85E", "#34313A"),
-    "vault_inner": ("#4E4A58", "#6E6A7A", "#3A3742", "#D8B868", "#2A2830"),
-    "lighthouse": ("#C9C1B2", "#E6DFD2", "#8E8272", "#F3D36A", "#6E6252"),
-}
+# Each room kind's colours: wall or sky top, wall bottom, floor, accent, trim.
+THEMES = {name: tuple(colours) for name, *colours in (row.split() for row in """
+meadow      #9FD3E6 #E4F3EC #8DBF6A #F3C969 #5E8F45
+workshop    #6F7D8C #9AA6B2 #9C7353 #E7B75F #4E5A66
+shed        #A7825C #C9A57A #7E5F43 #D9B77E #6B4B32
+games       #5B4A7A #7D6AA0 #3E3550 #F08CB0 #2F2740
+loft        #B38B5E #D2AE7F #8A6646 #F2D9A6 #6B4B32
+orchard     #A9D8E8 #E9F4E4 #93C26E #E86A58 #4F7D3B
+pond        #A4D2EC #E6F1F4 #8DBF6A #6FB6D6 #4F7D3B
+boathouse   #7E6A58 #A18B76 #6E8FA6 #D9B77E #4E3C30
+pump        #6C7A74 #93A29A #5E6A65 #C9D3CC #3E4A45
+cliff       #8FC4E8 #DDEEF6 #A79A86 #4C8DB8 #6E6252
+vault       #5E5A66 #827D8C #4A4652 #C9A85E #34313A
+vault_inner #4E4A58 #6E6A7A #3A3742 #D8B868 #2A2830
+lighthouse  #C9C1B2 #E6DFD2 #8E8272 #F3D36A #6E6252
+""".strip().splitlines())}
 
 
 def svg(w, h, body, vb=None):
@@ -540,15 +541,6 @@ def main():
         for name, body in arts.items():
             with open(f"{ASSETS}/art/room{rid}/{name}.svg", "w") as f:
                 f.write(body)
-    # Text lines: this chapter's block of Language.txt, replaced whole.
-    path = f"{ASSETS}/Language.txt"
-    lines = open(path, encoding="utf-8").read().split("\n")
-    keep = [l for l in lines if not (l.split("*")[0].isdigit() and 2000 <= int(l.split("*")[0]) <= 2999)]
-    block = [f"{i}*1*" + "*".join(TEXTS[i]) for i in sorted(TEXTS)]
-    # After the last line whose id is below 2000.
-    at = max(k for k, l in enumerate(keep) if l.split("*")[0].isdigit() and int(l.split("*")[0]) < 2000) + 1
-    keep[at:at] = block
-    open(path, "w", encoding="utf-8").write("\n".join(keep))
 
 
 if __name__ == "__main__":
