@@ -306,21 +306,7 @@ TEST_F(Chapter, QuitInTheParkThenContinueAndFinish) {
     NewGame();
     KitchenAndGarden();
     LaneToPark();
-    Arrive("6");
-    For(6);  // an autosave pass and the container's write
-    EXPECT_EQ(SaveFile().value("sceneNum", ""), "6");
-    QuitToTheTitle();
-    For(0.5);
-    Play("0.02s key down escape\n0.07s key up escape\n");
-    For(0.5);
-    TapScreen(510, 260);  // "Yes": the game ends
-    ASSERT_TRUE(Until([] { return App::quitRequested(); }, 3));
-
-    Launch();
-    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
-    For(0.8);
-    TapScreen(640, 210);  // "Continue"
-    Arrive("6");
+    QuitAndContinue("6");
     EXPECT_EQ(gameManager::Ins()->_doorNum, 1);
     for (auto [entry, value] : {std::pair{1, 1}, {3, 1}, {105, 1}, {2, 1}}) EXPECT_EQ(Entry(entry), value) << entry;
     EXPECT_TRUE(Active("gateKey"));  // the park gate waits for the key

@@ -312,6 +312,24 @@ protected:
         TapScreen(510, 260);  // "Yes"
         ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
     }
+    // Waits in `room` for the autosave, quits to the title and out of the
+    // game, launches again and continues: back in `room`.
+    void QuitAndContinue(const std::string& room) {
+        Arrive(room);
+        For(6);  // an autosave pass and the container's write
+        EXPECT_EQ(SaveFile().value("sceneNum", ""), room);
+        QuitToTheTitle();
+        For(0.5);
+        Play("0.02s key down escape\n0.07s key up escape\n");
+        For(0.5);
+        TapScreen(510, 260);  // "Yes": the game ends
+        ASSERT_TRUE(Until([] { return App::quitRequested(); }, 3));
+        Launch();
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+        For(0.8);
+        TapScreen(640, 210);  // "Continue"
+        Arrive(room);
+    }
     nlohmann::json SaveFile() const {
         auto text = eng::Files::ReadAll(data.path() + "/savedatas/savedata.sav");
         return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
