@@ -261,6 +261,7 @@ protected:
         if (!Until([] { return Talking(); }, 1.5)) return;
         for (int i = 0; i < 12 && Talking(); ++i) {
             For(1.2);
+            if (!Talking()) break;  // the last sentence faded meanwhile: a press now would use a tip
             if (by == By::Taps) TapWorld(Feet().x, Feet().y + 0.05f);
             else if (by == By::Keys) Key("return");
             else Button("south");
