@@ -62,7 +62,8 @@ protected:
         if (!key) gameManager::Ins()->_ControlType = 1;  // the pad in hand
         key ? InputFeed::Key(static_cast<int>(*key), true) : InputFeed::PadButtonEvent(1, eng::PadButton::South, true);
         Frames(1);
-        key ? InputFeed::Key(static_cast<int>(*key), false) : InputFeed::PadButtonEvent(1, eng::PadButton::South, false);
+        key ? InputFeed::Key(static_cast<int>(*key), false)
+            : InputFeed::PadButtonEvent(1, eng::PadButton::South, false);
         Frames(1);
     }
     bool DoorOpen() { return Find("doorOpen") != nullptr; }
