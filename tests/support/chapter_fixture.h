@@ -312,13 +312,17 @@ protected:
         TapScreen(510, 260);  // "Yes"
         ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
     }
-    // Waits in `room` for the autosave, quits to the title and out of the
-    // game, launches again and continues: back in `room`.
-    void QuitAndContinue(const std::string& room) {
-        Arrive(room);
+    // In `scene` until the autosave has written it, then back to the title.
+    void QuitOnceSavedIn(const std::string& scene) {
+        Arrive(scene);
         For(6);  // an autosave pass and the container's write
-        EXPECT_EQ(SaveFile().value("sceneNum", ""), room);
+        EXPECT_EQ(SaveFile().value("sceneNum", ""), scene);
         QuitToTheTitle();
+    }
+    // Quits in `room` once it is saved and out of the game, launches again
+    // and continues: back in `room`.
+    void QuitAndContinue(const std::string& room) {
+        QuitOnceSavedIn(room);
         For(0.5);
         Play("0.02s key down escape\n0.07s key up escape\n");
         For(0.5);
