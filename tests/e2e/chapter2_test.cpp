@@ -524,7 +524,7 @@ protected:
 };
 
 TEST_F(Hill, TheChapterByTapsFromTheMeadowToTheLighthouse) {
-    StartIn("13");
+    if (!ContinueChapter("13")) StartIn("13");
     Meadow();
     WorkshopCores();
     ShedAndLoft();
@@ -534,6 +534,7 @@ TEST_F(Hill, TheChapterByTapsFromTheMeadowToTheLighthouse) {
     PumpHouseToVault();
     StripsByTaps();
     Lighthouse();
+    EndChapter(2, "27");
 }
 
 TEST_F(Hill, TheFlightGoesOnByEdition) {

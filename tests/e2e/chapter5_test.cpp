@@ -18,10 +18,6 @@ using eng::App;
 using eng::GameObject;
 using eng::InputFeed;
 
-// What the earlier chapters leave: the demo chapter's entries at their final values.
-constexpr std::pair<int, int> kEarlier[] = {{1, 1},  {2, 2},  {3, 1},  {4, 3},  {6, 3},  {7, 2},  {10, 2},  {11, 3},
-                                            {12, 3}, {14, 2}, {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2}};
-
 enum class Hands { Touch, Keys, Pad };
 
 class Chapter5 : public e2e_test::ChapterRun {
@@ -37,16 +33,9 @@ protected:
         ChapterRun::TearDown();
         eng::Scenes::SetCatalogueParts({});
     }
-    // From the title to `scene` at `door`, as the chapter before leaves the table.
-    void StartAt(const std::string& scene, int door = 1) {
-        LaunchFull();
-        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
-        gameManager* gm = gameManager::Ins();
-        gm->_GM();
-        for (auto [entry, value] : kEarlier) gm->table()[entry] = value;
-        gm->_doorNum = door;
-        gm->ChangScene(scene);
-    }
+    // From the title to `scene`, as the chapters before leave the table
+    // (the demo chapter's entries: the others are their own).
+    void StartAt(const std::string& scene) { StartChapter(scene, ChapterEnd(1)); }
 
     // ---- the fight ----
     static GameObject* Machine() { return GameObject::Find("065_machine"); }
@@ -243,6 +232,7 @@ TEST_F(Chapter5, TheChapterByTapsFromTheCellarToTheEndingAndContinue) {
     TapScreen(640, 210);  // "Continue"
     Arrive("67");
     EXPECT_EQ(Entry(208), 1);
+    EndChapter(5);
 }
 
 // ---- the rooms by the keyboard alone, and by the pad alone ---------------------------

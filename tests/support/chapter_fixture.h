@@ -11,6 +11,9 @@
 #include <initializer_list>
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -56,7 +59,7 @@ protected:
     void Launch() {
         Quit();
         eng::Input::Reset();
-        App::InitHeadless(PAWPRINTS_ASSETS, data.path());
+        App::InitHeadless(PAWPRINTS_ASSETS, DataDir());
         // The edition's catalogue, as the game's start reads it.
         eng::Scenes::SetCatalogueParts(Config::CatalogueParts());
         eng::Scenes::LoadCatalogue();
@@ -313,8 +316,80 @@ protected:
         ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
     }
     nlohmann::json SaveFile() const {
-        auto text = eng::Files::ReadAll(data.path() + "/savedatas/savedata.sav");
+        auto text = eng::Files::ReadAll(DataDir() + "/savedatas/savedata.sav");
         return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    }
+
+    // ---- the whole game ----
+    // The whole game is played leg by leg, a chapter's taps run each, in the
+    // data folder $PAWPRINTS_WHOLE_GAME names: each leg goes on from the save
+    // the leg before left there. Without it every chapter runs alone.
+    static const char* WholeGame() {
+        const char* dir = std::getenv("PAWPRINTS_WHOLE_GAME");
+        return dir && *dir ? dir : nullptr;
+    }
+    std::string DataDir() const { return WholeGame() ? WholeGame() : data.path(); }
+
+    // In the whole game, the title's "Continue" into `room`, where the leg
+    // before left the cat; false (and nothing done) when the chapter runs alone.
+    bool ContinueChapter(const std::string& room) {
+        if (!WholeGame()) return false;
+        Launch();
+        EXPECT_TRUE(Until([] { return Scene() == "0"; }, 15));
+        For(0.8);
+        TapScreen(640, 210);  // "Continue"
+        Arrive(room);
+        return true;
+    }
+    // From the title into `room` at door 1 with the table the earlier
+    // chapters leave (`earlier`), or in the whole game where the leg before left it.
+    void StartChapter(const std::string& room, const std::vector<std::pair<int, int>>& earlier) {
+        if (ContinueChapter(room)) return;
+        Launch();
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+        gameManager* gm = gameManager::Ins();
+        gm->_GM();
+        for (auto [entry, value] : earlier) gm->table()[entry] = value;
+        gm->_doorNum = 1;
+        gm->ChangScene(room);
+    }
+    // The chapter's end: the table holds what chapter `n` leaves (and, in the
+    // whole game, what every chapter before it left). In the whole game the
+    // leg then waits for the change into `next` and leaves the save there
+    // with the table as it was when the change was asked: the next leg enters
+    // afresh, as it does alone.
+    void EndChapter(int n, const std::string& next = "") {
+        for (int chapter = WholeGame() ? 1 : n; chapter <= n; ++chapter)
+            for (auto [entry, value] : ChapterEnd(chapter))
+                EXPECT_EQ(Entry(entry), value) << "entry " << entry << " at the end of chapter " << n;
+        if (!WholeGame() || next.empty()) return;
+        gameManager* gm = gameManager::Ins();
+        ASSERT_TRUE(Until([&] { return gm->_nexteName == next || Scene() == next; }, 20)) << "in " << Scene();
+        const std::vector<int> table = gm->table();
+        const int door = gm->_doorNum;
+        Arrive(next);
+        For(6);  // an autosave pass and the container's write: the trophies and the rest
+        Quit();
+        nlohmann::json save = SaveFile();
+        ASSERT_TRUE(save.is_object());
+        save["sceneNum"] = next;
+        save["doorNum"] = std::to_string(door);
+        for (size_t i = 0; i < table.size(); ++i)
+            save["_sceneManager[0][" + std::to_string(i) + "]"] = std::to_string(table[i]);
+        ASSERT_TRUE(eng::Files::WriteAllAtomic(DataDir() + "/savedatas/savedata.sav", save.dump()));
+    }
+    // The entries each chapter's story leaves at its end.
+    static std::vector<std::pair<int, int>> ChapterEnd(int n) {
+        switch (n) {
+            case 1:
+                return {{1, 1},  {2, 2},  {3, 1},  {4, 3},  {6, 3},  {7, 2},  {10, 2},  {11, 3},
+                        {12, 3}, {14, 2}, {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2}};
+            case 2:  // the tile board's resting places are the player's own
+                return {{22, 1}, {44, 2}, {45, 2}, {46, 2}, {47, 2}, {48, 2}, {49, 2},  {50, 2},  {52, 2},   {53, 1},
+                        {54, 1}, {55, 1}, {56, 1}, {57, 1}, {58, 2}, {59, 2}, {60, 2},  {61, 2},  {62, 1},   {63, 2},
+                        {64, 2}, {65, 1}, {73, 2}, {88, 2}, {90, 2}, {98, 2}, {100, 2}, {107, 2}, {230, 10}, {231, 1}};
+            default: return {};
+        }
     }
 
     testing_support::TempDir data, shots;
