@@ -235,16 +235,18 @@ TEST_F(Chapter5, TheChapterByTapsFromTheCellarToTheEndingAndContinue) {
     EndChapter(5);
 }
 
-// ---- the rooms by the keyboard alone, and by the pad alone ---------------------------
+// ---- the whole chapter by the keyboard alone, and by the pad alone -------------------
 
-// Every room from the cellar to the roost with one kind of buttons: the
+// Every room from the cellar to the ending with one kind of buttons: the
 // arrow keys or the stick walk, the keycap or face button shown on a tip
-// uses it, Enter or the south button moves the bubbles on.
+// uses it, Enter or the south button moves the bubbles on; the fight is won
+// with the same hands, and the title's "Continue" is chosen by them too.
 class Chapter5Buttons : public Chapter5 {
 protected:
-    void Walk(float x) { pad_ ? StickTo(x) : ArrowsTo(x); }
+    void Walk(float x, std::optional<float> y = {}) { pad_ ? StickTo(x, y) : ArrowsTo(x, y); }
     void WalkOut(float direction, const std::string& next) {
         pad_ ? StickOut(direction, next) : ArrowsOut(direction, next);
+        Enter(next);
     }
     void UseThing(const std::string& tip) { pad_ ? UseTip(tip) : UseTipByKey(tip); }
     void Hear() { pad_ ? ListenPad() : ListenKeys(); }
@@ -257,22 +259,26 @@ protected:
     }
     void Go(const std::string& tip, const std::string& next) {
         UseThing(tip);
-        Arrive(next);
+        Enter(next);
     }
+    // The room's picture the first time the run comes in.
+    void Enter(const std::string& room) {
+        const bool first = seen_.insert(room).second;
+        Arrive(room, first ? (pad_ ? "pad_room_" : "keys_room_") + room : "");
+    }
+    void Button(const char* key, const char* button) { pad_ ? Press(button) : Type(key); }
 
-    void CellarToRoost() {
+    void WholeChapter() {
         StartAt("54");
         if (pad_) Play("0.02s pad 1 connect \"PS4 Controller\"\n");
-        Arrive("54");
+        Enter("54");
         Hear();
         Walk(0.8f);
         Do("bubble0", 239, 1);
         WalkOut(1, "55");
-        Arrive("55");
         Walk(2.4f);
         Do("photo", 237, 1);
         WalkOut(1, "56");
-        Arrive("56");
         Walk(-4.9f);
         Go("pumpOne", "57");
         Walk(0);
@@ -281,7 +287,6 @@ protected:
         Walk(3.8f);
         Do("freeLever", 210, 3);
         WalkOut(-1, "56");
-        Arrive("56");
         Walk(5.1f);
         Go("pumpTwo", "58");
         Walk(-1.6f);
@@ -293,7 +298,6 @@ protected:
         Walk(4.4f);
         Do("unit", 217, 1);
         WalkOut(1, "60");
-        Arrive("60");
         Walk(1.2f);
         Do("fitRed", 211, 2);
         Walk(-5.7f);
@@ -312,41 +316,54 @@ protected:
         Do("placeCrate", 209, 2);
         Walk(4.6f);
         Do("takeKey", 212, 1);
+        Walk(7.3f);
+        Go("cages", "64");
+        Walk(4.2f);
+        Do("photo", 238, 1);
+        EXPECT_TRUE(Until([] { return gameManager::Ins()->_achievement[10]; }, 1)) << "both halves found";
+        WalkOut(-1, "63");
+        Walk(2.4f, -3.2f);  // down in front of the cart
         Walk(-1.6f);
         Go("ride", "65");
+        EXPECT_EQ(Entry(212), 2);
         Hear();
         Walk(1.8f);
         UseThing("roost");
-        Arrive66();
-        EXPECT_EQ(Entry(212), 2);
+        WinTheFight(pad_ ? Hands::Pad : Hands::Keys, pad_ ? "pad_room_66" : "keys_room_66");
+        EXPECT_FALSE(gameManager::Ins()->_achievement[11]) << "the ending is still ahead";
+        Enter("67");
+        Walk(-2.6f);
+        Do("locks", 208, 1);
+        Walk(5.2f);
+        UseThing("flyHome");
+        ASSERT_TRUE(Until([] { return Scene() == "68"; }, 8));
+        For(1);
+        Screenshot(pad_ ? "pad_room_68" : "keys_room_68");
+        EXPECT_TRUE(Until([] { return Entry(240) == 1; }, 1));
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 60)) << "the credits end on the title";
+        EXPECT_TRUE(gameManager::Ins()->_achievement[11]) << "the ending";
+        For(0.8);
+        Button("down", "dpaddown");  // "Continue", the step after "New Game"
+        Button("return", "south");
+        Arrive("67");
+        EXPECT_EQ(Entry(208), 1);
     }
     bool pad_ = false;
+    std::set<std::string> seen_;
 };
 
-TEST_F(Chapter5Buttons, TheCellarToTheRoostWithTheKeyboardOnly) {
-    CellarToRoost();
+TEST_F(Chapter5Buttons, TheWholeChapterWithTheKeyboardOnly) {
+    WholeChapter();
     EXPECT_TRUE(gameManager::Ins()->_keyboardInUse);
 }
 
-TEST_F(Chapter5Buttons, TheCellarToTheRoostWithAPlayStationPadOnly) {
+TEST_F(Chapter5Buttons, TheWholeChapterWithAPlayStationPadOnly) {
     pad_ = true;
-    CellarToRoost();
+    WholeChapter();
+    EXPECT_EQ(gameManager::Ins()->_ControlType, 1);
 }
 
 // ---- the fight -----------------------------------------------------------------------
-
-TEST_F(Chapter5, TheFightWonWithTheKeyboardAlone) {
-    StartAt("66");
-    WinTheFight(Hands::Keys);
-    EXPECT_FALSE(gameManager::Ins()->_achievement[11]) << "the ending is still ahead";
-}
-
-TEST_F(Chapter5, TheFightWonWithAPlayStationPadAlone) {
-    StartAt("66");
-    Play("0.02s pad 1 connect \"PS4 Controller\"\n");
-    For(0.2);
-    WinTheFight(Hands::Pad);
-}
 
 // Standing still under the shots: the lives run out, the wreck shows, and
 // three seconds later the machine goes on with three lives.
