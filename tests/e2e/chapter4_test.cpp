@@ -28,6 +28,7 @@
 #include "game/puzzles/drum_game/drum_game.h"
 #include "game/puzzles/elevator_panel/elevator_panel.h"
 #include "game/ui/tips.h"
+#include "support/chapter_fixture.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -76,7 +77,7 @@ protected:
     void Launch(const std::string& padName = "") {
         Quit();
         eng::Scenes::SetCatalogueParts({"full"});  // the full edition's rooms, as the game's start-up sets
-        App::InitHeadless(PAWPRINTS_ASSETS, data.path());
+        App::InitHeadless(PAWPRINTS_ASSETS, e2e_test::LegFolder(data.path()));
         ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
         if (!padName.empty()) eng::InputFeed::PadConnect(1, padName);
     }
@@ -571,7 +572,7 @@ protected:
 
 TEST_F(Chapter4, ByTapsWithAQuitOnThePlaza) {
     by = By::Taps;
-    PrepareSave();
+    if (!e2e_test::WholeGame()) PrepareSave();  // else the harbour's leg left one
     Launch();
     Continue("41");
     GateToToyShop();
@@ -592,6 +593,16 @@ TEST_F(Chapter4, ByTapsWithAQuitOnThePlaza) {
     Stage(0);
     EXPECT_TRUE(gameManager::Ins()->_achievement[2]) << "a full score";
     TowerToTheHatch();
+    e2e_test::CheckChapterEnd(4);
+    if (e2e_test::WholeGame())
+        e2e_test::HandOver(
+            e2e_test::LegFolder(data.path()), "54",
+            [&](const auto& done, double seconds) { return Until(done, seconds); },
+            [&] {
+                Arrive("54");
+                For(6);
+                Quit();
+            });
 }
 
 // The keyboard and the pad walk the first rooms by their tips and play every

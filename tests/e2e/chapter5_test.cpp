@@ -35,7 +35,7 @@ protected:
     }
     // From the title to `scene`, as the chapters before leave the table
     // (the demo chapter's entries: the others are their own).
-    void StartAt(const std::string& scene) { StartChapter(scene, ChapterEnd(1)); }
+    void StartAt(const std::string& scene) { StartChapter(scene, e2e_test::ChapterEnd(1)); }
 
     // ---- the fight ----
     static GameObject* Machine() { return GameObject::Find("065_machine"); }
@@ -268,58 +268,61 @@ protected:
     }
     void Button(const char* key, const char* button) { pad_ ? Press(button) : Type(key); }
 
+    // A step of the way: walk to `x` and use the tip (`Do` checks the entry,
+    // `Go` arrives in `room`), or walk out of the room in the direction `x`.
+    enum class Act { Do, Go, Out };
+    struct Step {
+        Act act;
+        float x;
+        const char* tip;
+        const char* room;
+        int entry, value;
+    };
+    void Follow(std::initializer_list<Step> steps) {
+        for (const Step& s : steps) {
+            if (s.act == Act::Out) {
+                WalkOut(s.x, s.room);
+                continue;
+            }
+            Walk(s.x);
+            if (s.act == Act::Do) Do(s.tip, s.entry, s.value);
+            else Go(s.tip, s.room);
+        }
+    }
+
     void WholeChapter() {
         StartAt("54");
         if (pad_) Play("0.02s pad 1 connect \"PS4 Controller\"\n");
         Enter("54");
         Hear();
-        Walk(0.8f);
-        Do("bubble0", 239, 1);
-        WalkOut(1, "55");
-        Walk(2.4f);
-        Do("photo", 237, 1);
-        WalkOut(1, "56");
-        Walk(-4.9f);
-        Go("pumpOne", "57");
-        Walk(0);
-        for (int turn = 1; turn <= 3; ++turn) Do("wheel", 235, turn);
-        EXPECT_TRUE(Until([] { return Entry(210) == 2; }, 2));
-        Walk(3.8f);
-        Do("freeLever", 210, 3);
-        WalkOut(-1, "56");
-        Walk(5.1f);
-        Go("pumpTwo", "58");
-        Walk(-1.6f);
-        Do("fitLever", 204, 1);
-        Walk(2.2f);
-        Do("redLever", 211, 1);
-        Walk(5.6f);
-        Go("hatchDry", "59");
-        Walk(4.4f);
-        Do("unit", 217, 1);
-        WalkOut(1, "60");
-        Walk(1.2f);
-        Do("fitRed", 211, 2);
-        Walk(-5.7f);
-        Go("crates", "61");
-        Walk(-2.6f);
-        Do("crate", 209, 1);
-        Walk(-6.7f);
-        Go("line", "60");
-        Walk(5.8f);
-        Go("control", "62");
-        Walk(1.4f);
-        Do("fitUnit", 217, 2);
-        Walk(5.8f);
-        Go("lift", "63");
-        Walk(2.4f);
-        Do("placeCrate", 209, 2);
-        Walk(4.6f);
-        Do("takeKey", 212, 1);
-        Walk(7.3f);
-        Go("cages", "64");
-        Walk(4.2f);
-        Do("photo", 238, 1);
+        Follow({{Act::Do, 0.8f, "bubble0", "", 239, 1},
+                {Act::Out, 1, "", "55", 0, 0},
+                {Act::Do, 2.4f, "photo", "", 237, 1},
+                {Act::Out, 1, "", "56", 0, 0},
+                {Act::Go, -4.9f, "pumpOne", "57", 0, 0},
+                {Act::Do, 0, "wheel", "", 235, 1},
+                {Act::Do, 0, "wheel", "", 235, 2},
+                {Act::Do, 0, "wheel", "", 235, 3}});
+        EXPECT_TRUE(Until([] { return Entry(210) == 2; }, 2)) << "the third turn frees the lever";
+        Follow({{Act::Do, 3.8f, "freeLever", "", 210, 3},
+                {Act::Out, -1, "", "56", 0, 0},
+                {Act::Go, 5.1f, "pumpTwo", "58", 0, 0},
+                {Act::Do, -1.6f, "fitLever", "", 204, 1},
+                {Act::Do, 2.2f, "redLever", "", 211, 1},
+                {Act::Go, 5.6f, "hatchDry", "59", 0, 0},
+                {Act::Do, 4.4f, "unit", "", 217, 1},
+                {Act::Out, 1, "", "60", 0, 0},
+                {Act::Do, 1.2f, "fitRed", "", 211, 2},
+                {Act::Go, -5.7f, "crates", "61", 0, 0},
+                {Act::Do, -2.6f, "crate", "", 209, 1},
+                {Act::Go, -6.7f, "line", "60", 0, 0},
+                {Act::Go, 5.8f, "control", "62", 0, 0},
+                {Act::Do, 1.4f, "fitUnit", "", 217, 2},
+                {Act::Go, 5.8f, "lift", "63", 0, 0},
+                {Act::Do, 2.4f, "placeCrate", "", 209, 2},
+                {Act::Do, 4.6f, "takeKey", "", 212, 1},
+                {Act::Go, 7.3f, "cages", "64", 0, 0},
+                {Act::Do, 4.2f, "photo", "", 238, 1}});
         EXPECT_TRUE(Until([] { return gameManager::Ins()->_achievement[10]; }, 1)) << "both halves found";
         WalkOut(-1, "63");
         Walk(2.4f, -3.2f);  // down in front of the cart

@@ -13,7 +13,7 @@ using eng::GameObject;
 // whole game's first leg plays the full edition, whose flight lands on the hill.
 class Chapter : public e2e_test::ChapterRun {
 protected:
-    Chapter() : ChapterRun(WholeGame() ? "full" : "demo") {}
+    Chapter() : ChapterRun(e2e_test::WholeGame() ? "full" : "demo") {}
 
     // The square's bell rung three times from its tip without a step:
     // the tip comes back after each ring, and the third opens the workshop.
@@ -156,7 +156,7 @@ protected:
             EXPECT_EQ(Scene(), "69");
             EXPECT_EQ(SaveFile().value("sceneNum", ""), "12");  // the flight is never autosaved
         }
-        if (WholeGame()) return;  // on to the hill
+        if (e2e_test::WholeGame()) return;  // on to the hill
         ASSERT_TRUE(Until([] { return Scene() == "DemoVersion"; }, 12));
         For(1);
         Screenshot("room_DemoVersion");
@@ -174,7 +174,7 @@ TEST_F(Chapter, TheWholeChapterByTapsFromNewGameToTheEnd) {
     LaneToPark();
     ParkToEnd();
     EndChapter(1, "13");
-    if (WholeGame()) return;
+    if (e2e_test::WholeGame()) return;
     For(0.8);
     TapScreen(640, 210);  // "Continue": the roof, where the flight began
     Arrive("12");
