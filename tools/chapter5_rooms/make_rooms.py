@@ -40,6 +40,16 @@ def go(r, name, x, y, w, h, scene, door, cond=None, near=None, tip="Door", chang
     r.spot(name, x, y, w, h, act, tip=tip, cond=cond, near=near)
 
 
+def fit(r, name, x, y, w, h, entry, before, used, near):
+    """A thing the carried item (entry at 1) fits: looked at before the item is
+    carried (`before`: name and text id), and used with it (`used`), which
+    sets the entry to 2."""
+    look(r, before[0], x, y, w, h, before[1], cond=(entry, 1, LT), near=near)
+    r.say(used[0], used[1])
+    r.spot(name, x, y, w, h, r.act(used[0], say=used[0], changes=[(entry, 2, EQ)], sfx="switch"), tip="Use",
+           cond=(entry, 1, EQ), near=near)
+
+
 def arrival_line(r, name, entry, text_id, changes=()):
     """Said once, the first time the cat arrives (the entry goes from 0 to 1)."""
     r.say(name, text_id)
@@ -187,11 +197,7 @@ room (62).""", "room60")
     r.state("lampOn", (211, 2, EQ))
     r.prop("lampOff", 1.2, 2.0, "art/room60/lamp_off.svg", order=3, active=False)
     r.state("lampOff", (211, 2, LT))
-    near = (1.2, -2.2, 2.6, 2.2)
-    look(r, "stopped", 1.2, 0.6, 1.8, 2.4, 5019, cond=(211, 1, LT), near=near)
-    r.say("start", 5020)
-    r.spot("fitRed", 1.2, 0.6, 1.8, 2.4, r.act("start", say="start", changes=[(211, 2, EQ)], sfx="switch"), tip="Use",
-           cond=(211, 1, EQ), near=near)
+    fit(r, "fitRed", 1.2, 0.6, 1.8, 2.4, 211, ("stopped", 5019), ("start", 5020), near=(1.2, -2.2, 2.6, 2.2))
     look(r, "shut", 5.8, 1.2, 2.4, 4.4, 5021, cond=(211, 2, LT), near=(5.8, -1.9, 2.4, 2.0))
     go(r, "control", 5.8, 1.2, 2.4, 4.4, "62", 1, cond=(211, 2, EQ), near=(5.8, -1.9, 2.4, 2.0))
     r.edge("left", "59", 2)
@@ -222,11 +228,7 @@ cart garage (63).""", "room62")
     r.state("panelEmpty", (217, 2, LT))
     r.prop("panelFull", 1.4, 1.0, "art/room62/panel_full.svg", active=False)
     r.state("panelFull", (217, 2, EQ))
-    near = (1.4, -2.2, 2.6, 2.2)
-    look(r, "empty", 1.4, 1.0, 2.0, 2.8, 5024, cond=(217, 1, LT), near=near)
-    r.say("wake", 5025)
-    r.spot("fitUnit", 1.4, 1.0, 2.0, 2.8, r.act("wake", say="wake", changes=[(217, 2, EQ)], sfx="switch"), tip="Use",
-           cond=(217, 1, EQ), near=near)
+    fit(r, "fitUnit", 1.4, 1.0, 2.0, 2.8, 217, ("empty", 5024), ("wake", 5025), near=(1.4, -2.2, 2.6, 2.2))
     look(r, "dead", 5.8, 1.6, 4.6, 4.8, 5026, cond=(217, 2, LT), near=(5.8, -2.0, 2.6, 2.2))
     go(r, "lift", 5.8, 1.6, 4.6, 4.8, "63", 1, cond=(217, 2, EQ), near=(5.8, -2.0, 2.6, 2.2))
     r.edge("left", "60", 3)

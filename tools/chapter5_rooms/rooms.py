@@ -3,6 +3,12 @@ camera and cover, the floor that takes taps with its arrival doors, walking
 exits, things with their acts, tips and near zones, state polls over the
 game-state table, walls and footprints, and the player with its bubbles."""
 
+import os
+import sys
+
+sys.path.append(os.path.join(os.path.dirname(__file__), "..", "rooms"))
+from scene_parts import edge_exit  # noqa: E402
+
 TIP_BUTTONS = ("A", "B", "X", "Y")
 
 
@@ -59,16 +65,8 @@ class Room:
         self.objects.append(s)
 
     def edge(self, side, scene, door, cond=None):
-        x = -8.55 if side == "left" else 8.55
         name = "toBack" if side == "left" else "toNext"
-        s = f"  - name: {name}\n    position: {vec(x, -3, 1)}\n    components:\n"
-        s += "      - BoxCollider2D: { size: [0.7, 4], isTrigger: true }\n"
-        s += f"      - collTagToNextScene: {{ _colliderName: Player, _sceneName: {q(scene)}, _doorNum: {door} }}\n"
-        s += "    children:\n      - name: arrow\n"
-        s += f"        position: {vec(0.45 if side == 'left' else -0.45, 0.4, 0)}\n"
-        s += f"        rotation: {-90 if side == 'left' else 90}\n"
-        s += "        components:\n          - SpriteRenderer: { sprite: art/common/arrow.svg, sortingLayerName: scene, sortingOrder: 1 }\n"
-        self.objects.append(s)
+        self.objects.append(edge_exit(name, side, scene, door))
         if cond:
             self.state(name, cond)
 
