@@ -59,10 +59,13 @@ class Room:
         if self.player_at is None:
             self.player_at = (x, y)
 
-    def prop(self, name, x, y, sprite, order=2, layer="scene", active=True, scale=None, z=0):
-        s = head(name, x, y, z, active, scale)
+    def prop(self, name, x, y, sprite, order=2, layer="scene", active=True, scale=None, z=0, when=None):
+        """A picture; with `when`, shown exactly while that condition holds (see state)."""
+        s = head(name, x, y, z, active and when is None, scale)
         s += f"    components:\n      - SpriteRenderer: {{ sprite: {sprite}, sortingLayerName: {layer}, sortingOrder: {order} }}\n"
         self.objects.append(s)
+        if when is not None:
+            self.state(name, when)
 
     def edge(self, side, scene, door, cond=None):
         name = "toBack" if side == "left" else "toNext"
