@@ -90,15 +90,13 @@ class Room:
         for i, (ie, iv, im, entry, value, mode) in enumerate(ifs):
             kids.append((f"if{i}", [f"OnEn_ifGM_changeGM: {{ _if1: {ie}, _if1Num: {iv}, _ifGreatEqualLess: {im}, "
                                     f"_i1: {entry}, _i1Num: {value}, _greatEqualLess: {mode} }}"]))
-        if say:
-            s += f"          - OnEn_showObject: {{ _gameObject: player/say_{say} }}\n"
-        if hide:
-            s += f"          - OnEn_hideObject: {{ _gameObject: {hide} }}\n"
-            s += f"          - OnDis_ShowObject: {{ _gameObject1: {hide} }}\n"
-        if show:
-            s += f"          - OnEn_showObject: {{ _gameObject: {show} }}\n"
-        if go:
-            s += f"          - OnEn_toNextScene: {{ _scene: {q(go[0])}, _doorNum: {go[1]} }}\n"
+        # The act's own components, each when its argument is given.
+        own = [(say, f"OnEn_showObject: {{ _gameObject: player/say_{say} }}"),
+               (hide, f"OnEn_hideObject: {{ _gameObject: {hide} }}"),
+               (hide, f"OnDis_ShowObject: {{ _gameObject1: {hide} }}"),
+               (show, f"OnEn_showObject: {{ _gameObject: {show} }}"),
+               (go, go and f"OnEn_toNextScene: {{ _scene: {q(go[0])}, _doorNum: {go[1]} }}")]
+        s += "".join(f"          - {line}\n" for given, line in own if given)
         if sfx:
             kids.append(("sfx", [f"AudioSource: {{ clip: audio/sfx/{sfx}, playOnAwake: true }}"]))
         if kids:
