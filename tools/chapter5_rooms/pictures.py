@@ -138,6 +138,8 @@ def room55():
     pics = {"background": bg(SLATE, SLATE_LINE, "#7E6E5E", "#62544A", [
         light_shaft(1500, 180, 0.12), steps, path("M1300,780 L2300,60", sw=10, stroke="#5E4226"),
         porthole(500, 330, 110), lamp(900, 260), pipe(200, 0, 200, 780, "#9C7A4A", 26), flange(200, 420, True),
+        gauge(200, 560, 40), notice(1060, 340, 150, 190),
+        shelf(640, 500, 380, [("tin", "#7C8A4A"), ("box", "#C9A070"), ("tin", "#A02A24")]),
         shadow_floor(1700, 820, 500)], seed=55)}
     pics["photo"] = photo_half()
     pics["plant"] = svg(200, 260, rect(50, 170, 100, 80, "#A0644A", rx=8) + "".join(
@@ -149,7 +151,8 @@ def room56():
     pics = {"background": bg(RUST, RUST_LINE, "#6E5A4E", "#584638", [
         pipe(0, 150, 2400, 150), flange(800, 150), flange(1700, 150), lamp(1200, 280), lamp(400, 280),
         doorway(560, 320, 300, 460, "#2A201C"), doorway(1560, 320, 300, 460, "#2A3A44"),
-        shadow_floor(1200, 880, 900, 0.14)], seed=56)}
+        pipe(440, 150, 440, 780, "#B98A4A", 26), gauge(440, 470, 40), notice(960, 360, 130, 170),
+        notice(1360, 420, 130, 160, "#E8D8B0"), drums(1960, 780), shadow_floor(1200, 880, 900, 0.14)], seed=56)}
     pics["water_door"] = svg(300, 300, rect(0, 0, 300, 300, "#4F96A6", stroke=None, extra=' opacity="0.85"')
                              + path("M0,6 " + " ".join(f"Q{x + 25},-6 {x + 50},6" for x in range(0, 300, 50)), stroke="#D6F0F2", sw=6))
     pics["gauge"] = svg(160, 260, rect(40, 10, 80, 240, "#E8E0CC", rx=30) + rect(58, 40, 44, 190, "#4F96A6", rx=12, stroke=None)
@@ -264,7 +267,8 @@ def room64():
 def room65():
     pics = {"background": bg(TEAL, TEAL_LINE, "#4E5E5A", "#3E4C48", [
         path("M600,0 V780 M1800,0 V780", sw=20, stroke="#3A2A22"), "".join(path(f"M600,{y} H1800", sw=8, stroke="#55463A") for y in range(60, 780, 120)),
-        light_shaft(1100, 200, 0.16), rect(1000, 0, 400, 120, "#FFE9A8", stroke=None, extra=' opacity="0.4"'), lamp(300, 280), lamp(2100, 280)],
+        light_shaft(1100, 200, 0.16), rect(1000, 0, 400, 120, "#FFE9A8", stroke=None, extra=' opacity="0.4"'), lamp(300, 280), lamp(2100, 280),
+        stripes(600, 740, 1200), notice(1960, 420, 150, 190), pipe(420, 150, 420, 780, "#B98A4A", 26), gauge(420, 520, 40)],
         seed=65)}
     pics["hatch"] = svg(400, 140, rect(10, 10, 380, 120, "#8A6234", rx=10) + circle(200, 70, 34, "none", stroke=BRASS, sw=10))
     pics["cart"] = room63()["cart"]
