@@ -9,6 +9,7 @@
 
 #include "engine/input/input_feed.h"
 #include "engine/input/pointer.h"
+#include "engine/ui/navigation.h"
 #include "game/puzzles/boss_fight/boss.h"
 #include "game/puzzles/boss_fight/machine.h"
 
@@ -345,8 +346,14 @@ protected:
         EXPECT_TRUE(Until([] { return Entry(240) == 1; }, 1));
         ASSERT_TRUE(Until([] { return Scene() == "0"; }, 60)) << "the credits end on the title";
         EXPECT_TRUE(gameManager::Ins()->_achievement[11]) << "the ending";
-        For(0.8);
-        Button("down", "dpaddown");  // "Continue", the step after "New Game"
+        // "Continue", the step below "New Game", by the arrows or the d-pad.
+        ASSERT_TRUE(Until([] { return Active("Canvas_Start/continue"); }, 3));
+        auto selected = [] {
+            eng::Selectable* s = eng::UiNavigation::Selected();
+            return s ? s->gameObject()->name : std::string();
+        };
+        for (int i = 0; i < 4 && selected() != "continue"; ++i) Button("down", "dpaddown");
+        ASSERT_EQ(selected(), "continue");
         Button("return", "south");
         Arrive("67");
         EXPECT_EQ(Entry(208), 1);

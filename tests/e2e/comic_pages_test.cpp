@@ -36,8 +36,7 @@ TEST_P(ComicPage, APanelAPressThenOnToTheRoom) {
     for (int shown = 1; shown <= count; ++shown) {
         SCOPED_TRACE(shown);
         ASSERT_TRUE(Until([] { return Active("next"); }, 3)) << "the go-on prompt waits for the player";
-        for (int i = 0; i < count; ++i)
-            EXPECT_EQ(panels->GetChild(i)->activeSelf(), i < shown) << "panel " << i + 1;
+        for (int i = 0; i < count; ++i) EXPECT_EQ(panels->GetChild(i)->activeSelf(), i < shown) << "panel " << i + 1;
         if (shown == count) Screenshot(page.shot);
         switch (page.hands) {
             case Hands::Tap:
