@@ -310,10 +310,7 @@ TEST_F(Chapter, QuitInTheParkThenContinueAndFinish) {
     NewGame();
     KitchenAndGarden();
     LaneToPark();
-    Arrive("6");
-    For(6);  // an autosave pass and the container's write
-    EXPECT_EQ(SaveFile().value("sceneNum", ""), "6");
-    QuitToTheTitle();
+    QuitOnceSavedIn("6");
     For(0.5);
     Play("0.02s key down escape\n0.07s key up escape\n");
     For(0.5);

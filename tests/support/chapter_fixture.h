@@ -395,6 +395,13 @@ protected:
         TapScreen(510, 260);  // "Yes"
         ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
     }
+    // In `scene` until the autosave has written it, then back to the title.
+    void QuitOnceSavedIn(const std::string& scene) {
+        Arrive(scene);
+        For(6);  // an autosave pass and the container's write
+        EXPECT_EQ(SaveFile().value("sceneNum", ""), scene);
+        QuitToTheTitle();
+    }
     nlohmann::json SaveFile() const {
         auto text = eng::Files::ReadAll(DataDir() + "/savedatas/savedata.sav");
         return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
