@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -133,6 +134,7 @@ protected:
     }
     void TearDown() override {
         Quit();
+        eng::Scenes::SetCatalogueParts({});
         eng::Options::Global() = savedOptions;
     }
 
@@ -178,10 +180,13 @@ protected:
         Play("0.02s pointer down " + std::to_string(x) + " " + std::to_string(y) + "\n0.12s pointer up " +
              std::to_string(x) + " " + std::to_string(y) + "\n");
     }
-    // Plays on until `done` holds, at most `seconds` of game time.
+    // Plays on until `done` holds, at most `seconds` of game time. Frames are
+    // counted too: the pause menu all but stops game time, and must not hold
+    // the run for minutes.
     bool Until(const std::function<bool()>& done, double seconds) {
         double end = eng::Time::time + seconds;
-        App::RunUntil([&] { return done() || eng::Time::time >= end || App::quitRequested(); }, 60 * 600);
+        App::RunUntil([&] { return done() || eng::Time::time >= end || App::quitRequested(); },
+                      static_cast<int>(seconds * 60) + 60);
         return done();
     }
     void For(double seconds) {
@@ -209,7 +214,11 @@ protected:
         GameObject* icon = list ? list->FindChild(id) : nullptr;
         return icon && icon->activeSelf();
     }
-    eng::Vec3 Feet() const { return Player()->parent()->transform().position(); }
+    // Where the cat stands (nowhere while a room loads).
+    eng::Vec3 Feet() const {
+        GameObject* cat = Player();
+        return cat ? cat->parent()->transform().position() : eng::Vec3(-99, -99, 0);
+    }
 
     // Waits for the room, lets its table-driven objects settle, takes its picture.
     void Arrive(const std::string& scene, const std::string& shot = "") {
@@ -394,6 +403,26 @@ protected:
         For(0.5);
         TapScreen(510, 260);  // "Yes"
         ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
+    }
+    // A save in `scene` at `door` whose table holds `entries`, for the
+    // title's "Continue".
+    void SaveIn(const std::string& scene, int door, const std::map<int, int>& entries) {
+        nlohmann::json save = {{"sceneNum", scene}, {"doorNum", std::to_string(door)}};
+        for (auto [entry, value] : entries)
+            save["_sceneManager[0][" + std::to_string(entry) + "]"] = std::to_string(value);
+        ASSERT_TRUE(eng::Files::CreateFolder(data.path() + "/savedatas"));
+        ASSERT_TRUE(eng::Files::WriteAllAtomic(data.path() + "/savedatas/savedata.sav", save.dump()));
+    }
+    // From the title straight into `scene` at `door`, the table holding
+    // `entries` as the rooms before leave it (after a fresh launch).
+    void EnterFromTheTitle(const std::string& scene, int door, const std::map<int, int>& entries) {
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+        For(0.5);
+        gameManager* gm = gameManager::Ins();
+        gm->_GM();
+        for (auto [entry, value] : entries) gm->table()[entry] = value;
+        gm->_doorNum = door;
+        gm->ChangScene(scene);
     }
     // In `scene` until the autosave has written it, then back to the title.
     void QuitOnceSavedIn(const std::string& scene) {
