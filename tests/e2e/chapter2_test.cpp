@@ -501,7 +501,7 @@ protected:
 };
 
 TEST_F(Hill, TheChapterByTapsFromTheMeadowToTheLighthouse) {
-    StartIn("13");
+    if (!ContinueChapter("13")) StartIn("13");
     Meadow();
     WorkshopCores();
     ShedAndLoft();
@@ -511,6 +511,7 @@ TEST_F(Hill, TheChapterByTapsFromTheMeadowToTheLighthouse) {
     PumpHouseToVault();
     StripsByTaps();
     Lighthouse();
+    EndChapter(2, "27");
 }
 
 TEST_F(Hill, TheFlightGoesOnByEdition) {
