@@ -417,7 +417,7 @@ protected:
 };
 
 TEST_F(Harbour, TheWholeChapterByTapsWithAQuitOnTheQuay) {
-    StartIn("27");
+    if (!ContinueChapter("27")) StartIn("27");
     DocksToWarehouse();
     Laboratory();
     ComicAndRuins();
@@ -436,6 +436,7 @@ TEST_F(Harbour, TheWholeChapterByTapsWithAQuitOnTheQuay) {
     Screenshot("room_34");
     Pilot(true, 400, Drag());  // by touch: a finger dragged on the field
     Island();
+    EndChapter(3, "41");
 }
 
 // The air patrol flown into every bullet (the chapter's run wins it): the

@@ -475,10 +475,14 @@ protected:
         Use({"door_card", 6.0f, -0.6f, 6.0f});
         EXPECT_TRUE(Until([] { return Entry(159) == 2; }, 2));
         ASSERT_TRUE(Until([] { return Scene() == "51_comic"; }, 6));
-        ASSERT_TRUE(Until([] { return Active("next"); }, 8)) << "the panels play in turn";
-        Screenshot(std::string(by == By::Taps ? "taps" : by == By::Keys ? "keys" : "pad") + "_room_51_comic");
-        if (by == By::Taps) Tap(640, 360);
-        else Confirm();
+        ASSERT_TRUE(Until([] { return Active("next"); }, 8)) << "the first panel waits for the player";
+        for (int panel = 1; panel <= 3; ++panel) {  // a panel a tap, and the last goes on
+            EXPECT_TRUE(Until([&] { return Active("panels/p" + std::to_string(panel)) && Active("next"); }, 2));
+            if (panel == 3)
+                Screenshot(std::string(by == By::Taps ? "taps" : by == By::Keys ? "keys" : "pad") + "_room_51_comic");
+            if (by == By::Taps) Tap(640, 360);
+            else Confirm();
+        }
         Arrive("52");
         EXPECT_EQ(Entry(166), 1);
         Do({"sweeper_key", 6.2f, -2.6f, 4.8f}, 188, 3);
@@ -527,7 +531,7 @@ protected:
 
 TEST_F(Chapter4, ByTapsWithAQuitOnThePlaza) {
     by = By::Taps;
-    Start();
+    if (!ContinueChapter("41")) Start();  // in the whole game, where the harbour's leg left the cat
     GateToToyShop();
     ToyShop();
     OfficeAndBarrier();
@@ -541,6 +545,7 @@ TEST_F(Chapter4, ByTapsWithAQuitOnThePlaza) {
     Stage(0);
     EXPECT_TRUE(gameManager::Ins()->_achievement[2]) << "a full score";
     TowerToTheHatch();
+    EndChapter(4, "54");
 }
 
 TEST_F(Chapter4, ByTheKeyboardAlone) {
