@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "bench/launch/launch_support.h"
+#include "game/core/game_state.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -65,65 +66,49 @@ const std::map<int, int> kTowerSolved = {{203, 1}, {204, 1},  {205, 1}, {208, 1}
 // A saved game in `room`, door 1, with the whole chapter solved.
 void WriteChapterSave(const std::string& data, const std::string& room) {
     std::filesystem::create_directories(data + "/savedatas");
-    const std::map<int, int> table = {{23, 1300},
-                                      {24, 500},
-                                      {26, 1300},
-                                      {27, 500},
-                                      {28, 90},
-                                      {29, 1300},
-                                      {30, 500},
-                                      {32, 1300},
-                                      {33, 500},
-                                      {35, 1300},
-                                      {36, 500},
-                                      {38, 1300},
-                                      {39, 500},
-                                      {41, 1300},
-                                      {42, 500},
-                                      {71, 410},
-                                      {72, 436},
-                                      {245, 1},
-                                      {1, 1},
-                                      {2, 2},
-                                      {3, 1},
-                                      {4, 3},
-                                      {6, 3},
-                                      {7, 2},
-                                      {10, 2},
-                                      {11, 3},
-                                      {12, 3},
-                                      {14, 2},
-                                      {15, 3},
-                                      {18, 3},
-                                      {19, 2},
-                                      {20, 2},
-                                      {105, 1},
-                                      {110, 2},
-                                      // chapter four, the city of towers
-                                      {152, 2},
-                                      {153, 1},
-                                      {154, 2},
-                                      {155, 2},
-                                      {156, 1},
-                                      {157, 2},
-                                      {158, 1},
-                                      {159, 2},
-                                      {160, 1},
-                                      {162, 1},
-                                      {164, 2},
-                                      {165, 1},
-                                      {166, 1},
-                                      {172, 2},
-                                      {173, 2},
-                                      {175, 2},
-                                      {176, 3},
-                                      {177, 3},
-                                      {187, 2},
-                                      {188, 3},
-                                      {200, 2},
-                                      {201, 1},
-                                      {202, 1},
-                                      {236, 1}};
+    std::map<int, int> table = {{245, 1},
+                                {1, 1},
+                                {2, 2},
+                                {3, 1},
+                                {4, 3},
+                                {6, 3},
+                                {7, 2},
+                                {10, 2},
+                                {11, 3},
+                                {12, 3},
+                                {14, 2},
+                                {15, 3},
+                                {18, 3},
+                                {19, 2},
+                                {20, 2},
+                                {105, 1},
+                                {110, 2},
+                                // chapter four, the city of towers
+                                {152, 2},
+                                {153, 1},
+                                {154, 2},
+                                {155, 2},
+                                {156, 1},
+                                {157, 2},
+                                {158, 1},
+                                {159, 2},
+                                {160, 1},
+                                {162, 1},
+                                {164, 2},
+                                {165, 1},
+                                {166, 1},
+                                {172, 2},
+                                {173, 2},
+                                {175, 2},
+                                {176, 3},
+                                {177, 3},
+                                {187, 2},
+                                {188, 3},
+                                {200, 2},
+                                {201, 1},
+                                {202, 1},
+                                {236, 1}};
+    table.insert(GameState::kInitialTable.begin(), GameState::kInitialTable.end());  // what a new game starts with
     std::ofstream save(data + "/savedatas/savedata.sav");
     save << "{\"sceneNum\":\"" << room << "\",\"doorNum\":\"1\"";
     for (auto [i, v] : table) save << ",\"_sceneManager[0][" << i << "]\":\"" << v << "\"";
@@ -211,27 +196,19 @@ bool Launch(const std::string& folder, Kind kind, int rounds, Run& out, const st
     if (pid < 0 || wait4(pid, &status, 0, &usage) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
     out.peakKb = usage.ru_maxrss;
 
-    // "<ns> <frame> <request|loaded|first> <scene>", first occurrences.
-    std::map<std::string, long long> at;
-    std::ifstream in(timings);
-    std::string line;
+    launch_support::Timings record;
+    record.Read(timings);
+    const std::map<std::string, long long>& at = record.first;
+    // The end of the very first frame is its present.
     long long firstFrameEnd = -1;
-    while (std::getline(in, line)) {
-        std::istringstream s(line);
-        long long ns;
-        long frame;
-        std::string what, scene;
-        if (!(s >> ns >> frame >> what >> scene)) continue;
-        at.emplace(what + " " + scene, ns);
-        // The end of the very first frame is its present.
-        if (what == "first" && (firstFrameEnd < 0 || ns < firstFrameEnd)) firstFrameEnd = ns;
-        if (what == "loaded" && (scene == "1" || scene == "2")) ++out.roomLoads;
-    }
+    for (const auto& [key, ns] : at)
+        if (key.rfind("first ", 0) == 0 && (firstFrameEnd < 0 || ns < firstFrameEnd)) firstFrameEnd = ns;
+    out.roomLoads = record.count["loaded 1"] + record.count["loaded 2"];
     if (firstFrameEnd >= 0) out.firstPresentMs = (firstFrameEnd - start) / 1e6;
     auto ms = [&](const std::string& to, long long from) {
-        return at.count(to) && from >= 0 ? (at[to] - from) / 1e6 : -1.0;
+        return at.count(to) && from >= 0 ? (at.at(to) - from) / 1e6 : -1.0;
     };
-    auto when = [&](const std::string& key) { return at.count(key) ? at[key] : -1LL; };
+    auto when = [&](const std::string& key) { return record.At(key); };
     // The work of a change: the frame that loads the scene, and the new
     // scene's first frame; not the paced waits between frames.
     auto change = [&](const std::string& scene) {

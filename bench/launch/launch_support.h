@@ -60,9 +60,10 @@ inline double CpuAt(const std::vector<Sample>& s, long long ns) {
 }
 
 // A --timings record: "<ns> <frame> <what> <scene>" lines; the first time
-// of each "what scene", and every present.
+// of each "what scene", how often each came, and every present.
 struct Timings {
     std::map<std::string, long long> first;
+    std::map<std::string, int> count;
     std::vector<long long> presents;
 
     bool Read(const std::string& file) {
@@ -74,8 +75,12 @@ struct Timings {
             long frame;
             std::string what, scene;
             if (!(s >> ns >> frame >> what >> scene)) continue;
-            if (what == "present") presents.push_back(ns);
-            else first.emplace(what + " " + scene, ns);
+            if (what == "present") {
+                presents.push_back(ns);
+                continue;
+            }
+            first.emplace(what + " " + scene, ns);
+            ++count[what + " " + scene];
         }
         return !first.empty();
     }

@@ -40,31 +40,20 @@ MethodArg ReadArg(const Yaml& a) {
 }
 
 AnimProperty ReadProperty(const Yaml& n, int& arity) {
+    // Each property with the number of values its keys carry.
+    static constexpr struct {
+        const char* name;
+        AnimProperty property;
+        int arity;
+    } kProperties[] = {{"position", AnimProperty::Position, 3}, {"scale", AnimProperty::Scale, 3},
+                       {"rotation", AnimProperty::Rotation, 3}, {"color", AnimProperty::Color, 4},
+                       {"alpha", AnimProperty::Alpha, 1},       {"active", AnimProperty::Active, 1}};
     const std::string& s = n.Scalar();
-    if (s == "position") {
-        arity = 3;
-        return AnimProperty::Position;
-    }
-    if (s == "scale") {
-        arity = 3;
-        return AnimProperty::Scale;
-    }
-    if (s == "rotation") {
-        arity = 3;
-        return AnimProperty::Rotation;
-    }
-    if (s == "color") {
-        arity = 4;
-        return AnimProperty::Color;
-    }
-    if (s == "alpha") {
-        arity = 1;
-        return AnimProperty::Alpha;
-    }
-    if (s == "active") {
-        arity = 1;
-        return AnimProperty::Active;
-    }
+    for (const auto& known : kProperties)
+        if (s == known.name) {
+            arity = known.arity;
+            return known.property;
+        }
     Fail(n, "unknown track property '" + s + "' (position, scale, rotation, color, alpha, active)");
 }
 

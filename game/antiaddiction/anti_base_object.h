@@ -5,6 +5,7 @@
 //   wake:  OnReadyAwake, OnAwake
 //   start: OnReadyStart, isStarted = true, OnStart
 #include "engine/objects/component.h"
+#include "engine/objects/handle.h"
 
 class AntiBaseObject : public eng::Component {
 public:
@@ -24,6 +25,15 @@ protected:
     virtual void OnEnableHandle() {}
     virtual void OnDisableHandle() {}
     virtual void OnDestroyHandle() {}
+
+    // Calls `method` of this window whenever `event` (a button's onClick, a
+    // toggle's onValueChanged) fires, for as long as the window lives.
+    template <class W, class Event> void CallOnEvent(Event& event, void (W::*method)()) {
+        eng::Handle<W> self(static_cast<W*>(this));
+        event.AddListener([self, method](const auto&...) {
+            if (W* w = self.get()) (w->*method)();
+        });
+    }
 
     void Awake() final {
         OnReadyAwake();

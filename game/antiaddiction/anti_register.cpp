@@ -59,15 +59,8 @@ void AddictionRegisterWindow::StartRequestRegister(const std::string& cardName, 
 }
 
 void AddictionRegisterWindow::OnAwake() {
-    eng::Handle<AddictionRegisterWindow> self(this);
-    if (confirmBtn)
-        confirmBtn->onClick.AddListener([self] {
-            if (self) self->ClickConfirm();
-        });
-    if (cancelBtn)
-        cancelBtn->onClick.AddListener([self] {
-            if (self) self->ClickCancel();
-        });
+    if (confirmBtn) CallOnEvent(confirmBtn->onClick, &AddictionRegisterWindow::ClickConfirm);
+    if (cancelBtn) CallOnEvent(cancelBtn->onClick, &AddictionRegisterWindow::ClickCancel);
     if (errorText) errorText->text = std::string();
 }
 

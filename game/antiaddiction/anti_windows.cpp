@@ -121,11 +121,7 @@ void AddictionWarningWindow::OnClosed() {
 void AgeTipWindow::Open() { AntiGUIControl::OpenWindow(WINDOW_NAME); }
 
 void AgeTipWindow::OnAwake() {
-    eng::Handle<AgeTipWindow> self(this);
-    if (closeBtn)
-        closeBtn->onClick.AddListener([self] {
-            if (self) self->SetScreenClose();
-        });
+    if (closeBtn) CallOnEvent(closeBtn->onClick, &AgeTipWindow::SetScreenClose);
 }
 
 void AgeTipWindow::OnStart() {
@@ -168,19 +164,9 @@ void AgeTipButton::OnDestroyHandle() { AntiAddictionSystem::OnLoadDataFinishHand
 void AddictionPrivacyWindow::Open() { AntiGUIControl::OpenWindow(WINDOW_NAME); }
 
 void AddictionPrivacyWindow::OnAwake() {
-    eng::Handle<AddictionPrivacyWindow> self(this);
-    if (agreeBtn)
-        agreeBtn->onClick.AddListener([self] {
-            if (self) self->ClickAgree();
-        });
-    if (disagreeBtn)
-        disagreeBtn->onClick.AddListener([self] {
-            if (self) self->ClickDisagree();
-        });
-    if (agreeToggle)
-        agreeToggle->onValueChanged.AddListener([self](const bool&) {
-            if (self) self->RefreshAgree();
-        });
+    if (agreeBtn) CallOnEvent(agreeBtn->onClick, &AddictionPrivacyWindow::ClickAgree);
+    if (disagreeBtn) CallOnEvent(disagreeBtn->onClick, &AddictionPrivacyWindow::ClickDisagree);
+    if (agreeToggle) CallOnEvent(agreeToggle->onValueChanged, &AddictionPrivacyWindow::RefreshAgree);
 }
 
 void AddictionPrivacyWindow::RefreshAgree() {
@@ -212,11 +198,7 @@ void AddictionPrivacyWindow::ClickPrivacyBtn() { PrivacyDetailWindow::Open(); }
 void PrivacyDetailWindow::Open() { AntiGUIControl::OpenWindow(WINDOW_NAME); }
 
 void PrivacyDetailWindow::OnAwake() {
-    eng::Handle<PrivacyDetailWindow> self(this);
-    if (closeBtn)
-        closeBtn->onClick.AddListener([self] {
-            if (self) self->SetScreenClose();
-        });
+    if (closeBtn) CallOnEvent(closeBtn->onClick, &PrivacyDetailWindow::SetScreenClose);
 }
 
 void PrivacyDetailWindow::OnShowIng(const AntiArgs&) {

@@ -3,37 +3,11 @@
 // The manager's life, game-state table, lookups and per-frame work. Its
 // registration and what it hands to the floors above the core (keys,
 // saves, language, windows) are in game/app/game_manager_*.cpp.
-#include <array>
-
 #include "engine/objects/game_object.h"
 #include "engine/objects/scene.h"
 #include "engine/platform/system.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-
-namespace {
-
-constexpr std::array<std::pair<int, int>, 17> kInitialTable{{
-    {23, 1300},
-    {24, 500},
-    {26, 1300},
-    {27, 500},
-    {28, 90},
-    {29, 1300},
-    {30, 500},
-    {32, 1300},
-    {33, 500},
-    {35, 1300},
-    {36, 500},
-    {38, 1300},
-    {39, 500},
-    {41, 1300},
-    {42, 500},
-    {71, 410},
-    {72, 436},
-}};
-
-}  // namespace
 
 // ---- life -------------------------------------------------------------------
 

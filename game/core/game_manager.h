@@ -1,23 +1,28 @@
 #pragma once
-// The one persistent component that holds a running game: the game-state
-// table, achievements, current and next scene with the entry door, player
-// and menu flags, cursor images, language and input style. It also runs the
-// autosave, the background music, the camera fitting and the global keys.
+// The one persistent component that holds a running game. Its state is
+// kept by concern in the parts it is made of: the game state (game_state.h),
+// the player's flags (player_flags.h), the open windows (window_flags.h),
+// language and input style (play_settings.h) and the cursor's pictures
+// (cursor_images.h). Here: how it is found, the objects it owns, and what
+// it does, as the autosave, the background music, the camera fitting and
+// the global keys.
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/objects/component.h"
 #include "engine/objects/handle.h"
 #include "engine/objects/math.h"
+#include "game/core/cursor_images.h"
 #include "game/core/delegate.h"
+#include "game/core/game_state.h"
+#include "game/core/play_settings.h"
+#include "game/core/player_flags.h"
+#include "game/core/window_flags.h"
 
 namespace eng {
 class Camera;
 class GameObject;
-class Texture;
 class Transform;
 }  // namespace eng
 class Saving;
@@ -25,11 +30,13 @@ class Saving;
 // Handlers that take over the Escape key; the last one's answer counts.
 using BackHanle = ResultDelegate<bool>;
 
-class gameManager : public eng::Component {
+class gameManager : public eng::Component,
+                    public GameState,
+                    public PlayerFlags,
+                    public WindowFlags,
+                    public PlaySettings,
+                    public CursorImages {
 public:
-    static constexpr int kTableSize = 251;
-    static constexpr int kAchievements = 13;
-
     static inline eng::Handle<gameManager> ins;
     static gameManager* Ins() { return ins.get(); }
     // Scene components find the manager by its object's name; `holder`
@@ -44,52 +51,14 @@ public:
     std::vector<eng::Handle<eng::GameObject>> uIWindows;
     eng::Handle<eng::GameObject> gameUI;
     eng::Handle<eng::GameObject> antiParent;
-    bool quitWindowShow = false;
     bool _isGoogle = false;
     bool _isTest = false;
     BackHanle OnClickBack;
-    static inline bool _tipsOn = false;
     eng::Handle<Saving> saving;
     eng::Handle<eng::GameObject> savingBlock;
-    int _language = 0;
-    int _ControlType = 2;
-    // The keyboard is what the player uses now: set by any of its keys (the
-    // arrows too, though they walk the cat as the pad's stick does and so
-    // make _ControlType the pad's), cleared by a pad button or stick, a click
-    // or a touch. The rooms' tips and bubbles then answer its keys. Read it
-    // through KeyboardInUse(), which is up to date whoever asks first.
-    bool _keyboardInUse = false;
-    std::shared_ptr<eng::Texture> _mouseImage;
-    std::shared_ptr<eng::Texture> _mouseImage1;
-    std::shared_ptr<eng::Texture> _mouseImage_point_1, _mouseImage_point_2, _mouseImage_point_3;
-    std::shared_ptr<eng::Texture> _mouseImage_look;
-    eng::Vec3 msPos;
-    std::string _playerName = "cat2";
-    bool _playerCanMove = true;
-    bool _ItemsOn = false;
-    bool _SaveLoadOn = false;
-    bool _ItemBig = false;
-    bool _pauseOn = false;
-    bool _quiteGameOn = false;
-    bool _playerScale = true;
-    std::string _sceneNum;
-    std::string _nexteName;
-    int _doorNum = 1;
-    bool _front = true;
-    float _playerSpeed = 0;
-    int _playerAction = 0;
-    bool _PlayerAutoLayer = false;
-    std::map<int, std::vector<int>> _sceneManager;
-    std::vector<bool> _achievement = std::vector<bool>(kAchievements);
-    std::vector<std::string> _itemList = std::vector<std::string>(12);
-    static inline bool _inMove = false;
     eng::Handle<eng::Camera> _Camera;
     bool _canClick = true;
-    static inline bool _bgmOn = true;
 
-    // The item bar or the save/load, quit or pause window is open (the
-    // enlarged item view is not counted: callers treat it apart).
-    bool WindowOpen() const { return _ItemsOn || _SaveLoadOn || _quiteGameOn || _pauseOn; }
     // A window holds the keys this frame: any menu, the quit question, the
     // enlarged item or the save pop-up is open, or was when this frame's
     // keys were first read (Enter on a menu's button may have closed it
@@ -97,9 +66,6 @@ public:
     bool WindowHasKeys();
     // _keyboardInUse as of this frame's input.
     bool KeyboardInUse();
-
-    // The game-state table (key 0 of _sceneManager).
-    std::vector<int>& table() { return _sceneManager[0]; }
 
     void ChangScene(const std::string& sceneId);
     void Quit();
@@ -116,7 +82,6 @@ public:
     bool PauseOffered() const;
     // Switches every text to `language` and remembers it for later runs.
     void Changelanguage(int language);
-    static constexpr const char* kLanguagePref = "language";
     // The language picked before, else the system's on a first start.
     static int StartLanguage();
     static int GetLanguageType();
