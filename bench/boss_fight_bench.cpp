@@ -22,7 +22,7 @@ namespace {
 
 // The tests' fight room with thirty more platforms and cans up a tower.
 std::string FightText() {
-    std::string s = std::string(boss_fight_test::kFightRoom) + R"(  - name: tower
+    std::string s = boss_fight_test::FightRoom() + R"(  - name: tower
     components:
       - sc65_platform: {}
     children:

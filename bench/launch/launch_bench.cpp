@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -30,6 +31,7 @@
 
 #include "bench/launch/launch_support.h"
 #include "game/core/game_state.h"
+#include "tests/support/finished_chapters.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -66,48 +68,11 @@ const std::map<int, int> kTowerSolved = {{203, 1}, {204, 1},  {205, 1}, {208, 1}
 // A saved game in `room`, door 1, with the whole chapter solved.
 void WriteChapterSave(const std::string& data, const std::string& room) {
     std::filesystem::create_directories(data + "/savedatas");
-    std::map<int, int> table = {{245, 1},
-                                {1, 1},
-                                {2, 2},
-                                {3, 1},
-                                {4, 3},
-                                {6, 3},
-                                {7, 2},
-                                {10, 2},
-                                {11, 3},
-                                {12, 3},
-                                {14, 2},
-                                {15, 3},
-                                {18, 3},
-                                {19, 2},
-                                {20, 2},
-                                {105, 1},
-                                {110, 2},
-                                // chapter four, the city of towers
-                                {152, 2},
-                                {153, 1},
-                                {154, 2},
-                                {155, 2},
-                                {156, 1},
-                                {157, 2},
-                                {158, 1},
-                                {159, 2},
-                                {160, 1},
-                                {162, 1},
-                                {164, 2},
-                                {165, 1},
-                                {166, 1},
-                                {172, 2},
-                                {173, 2},
-                                {175, 2},
-                                {176, 3},
-                                {177, 3},
-                                {187, 2},
-                                {188, 3},
-                                {200, 2},
-                                {201, 1},
-                                {202, 1},
-                                {236, 1}};
+    std::map<int, int> table = {// chapter four, the city of towers
+                                {152, 2}, {153, 1}, {154, 2}, {155, 2}, {156, 1}, {157, 2}, {158, 1}, {159, 2},
+                                {160, 1}, {162, 1}, {164, 2}, {165, 1}, {166, 1}, {172, 2}, {173, 2}, {175, 2},
+                                {176, 3}, {177, 3}, {187, 2}, {188, 3}, {200, 2}, {201, 1}, {202, 1}, {236, 1}};
+    table.insert(std::begin(finished_chapters::kChapterOne), std::end(finished_chapters::kChapterOne));
     table.insert(GameState::kInitialTable.begin(), GameState::kInitialTable.end());  // what a new game starts with
     std::ofstream save(data + "/savedatas/savedata.sav");
     save << "{\"sceneNum\":\"" << room << "\",\"doorNum\":\"1\"";

@@ -3,6 +3,7 @@
 // catalogue. A load replaces the loaded scenes (objects marked persistent
 // survive) or adds one; loads happen at the end of the frame that asks.
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,17 @@ public:
     // loading it later is quick. A name outside the catalogue is ignored.
     // For the scene loaded next, they are also made ready to draw.
     static void Prefetch(const std::string& name, PrefetchFor use = PrefetchFor::Later);
+
+    // The half height a scene's main camera will have once the game has
+    // fitted it (the file's size otherwise): (scene, camera object, size in
+    // the file) -> size.
+    using CameraSizeRule = std::function<float(const std::string&, const std::string&, float)>;
+    static void SetCameraSizeRule(CameraSizeRule rule);
+    // While a scene's pictures are prefetched or its objects built: the
+    // half height of its main camera, as the rule makes it, so the pictures
+    // are rasterised for the view they are drawn in from the first frame on;
+    // none otherwise (or when its file has no main camera).
+    static std::optional<float> PreparedCameraSize();
 
     static Scene* ActiveScene();
     // Whether a replacing load or quit is tearing scenes down right now.

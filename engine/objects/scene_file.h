@@ -15,6 +15,7 @@
 //         - Door: { _doorNum: 2, _arrow: door/arrow, enabled: true }
 //       children: [ { name: arrow } ]
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -61,6 +62,19 @@ std::shared_ptr<SceneDesc> ParseSceneFile(const std::string& path);
 std::shared_ptr<SceneDesc> ParseSceneText(const std::string& text, const std::string& fileName);
 // Detached, not yet awake: the caller attaches the roots.
 std::vector<std::unique_ptr<GameObject>> BuildObjects(const SceneDesc& desc);
+
+// Holds Scenes::PreparedCameraSize() at the camera of scene `name`
+// (described by `desc`) while it lives.
+class PreparingScene {
+public:
+    PreparingScene(const std::string& name, const SceneDesc& desc);
+    ~PreparingScene();
+    PreparingScene(const PreparingScene&) = delete;
+    PreparingScene& operator=(const PreparingScene&) = delete;
+
+private:
+    std::optional<float> before_;
+};
 
 // A deep copy, detached; references inside the copied tree point into it.
 std::unique_ptr<GameObject> CloneTree(const GameObject& original);

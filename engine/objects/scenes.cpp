@@ -1,10 +1,13 @@
 #include "engine/objects/yaml.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
+#include "engine/objects/registry.h"
 #include "engine/objects/resources.h"
 #include "engine/objects/scene.h"
+#include "engine/objects/scene_file.h"
 #include "engine/objects/world.h"
 #include "engine/platform/log.h"
 #include "engine/routines/time.h"
@@ -133,16 +136,54 @@ void CollectAssets(const Yaml& n, std::vector<std::string>& out, int depth) {
 }
 }  // namespace
 
+namespace {
+Scenes::CameraSizeRule& SizeRule() {
+    static Scenes::CameraSizeRule rule;
+    return rule;
+}
+std::optional<float>& Prepared() {
+    static std::optional<float> size;
+    return size;
+}
+// The first object tagged MainCamera with a Camera, depth first, as the
+// load's objects will have it.
+std::optional<float> MainCameraSize(const std::string& scene, const std::vector<ObjectDesc>& objects) {
+    for (const ObjectDesc& o : objects) {
+        if (o.tag == "MainCamera")
+            for (const ComponentDesc& c : o.components) {
+                if (!c.type || c.type->name != "Camera") continue;
+                float size = 5;  // the camera's own default
+                if (Yaml v = c.fields.IsMap() ? c.fields["orthographicSize"] : Yaml(); v.IsScalar())
+                    size = std::strtof(v.Scalar().c_str(), nullptr);
+                return SizeRule() ? SizeRule()(scene, o.name, size) : size;
+            }
+        if (auto size = MainCameraSize(scene, o.children)) return size;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+void Scenes::SetCameraSizeRule(CameraSizeRule rule) { SizeRule() = std::move(rule); }
+std::optional<float> Scenes::PreparedCameraSize() { return Prepared(); }
+
+PreparingScene::PreparingScene(const std::string& name, const SceneDesc& desc) : before_(Prepared()) {
+    Prepared() = MainCameraSize(name, desc.roots);
+}
+PreparingScene::~PreparingScene() { Prepared() = before_; }
+
 void Scenes::Prefetch(const std::string& name, PrefetchFor use) {
     if (BuildIndexOf(name) < 0) return;
     std::vector<std::string> assets;
+    std::shared_ptr<SceneDesc> desc;
     try {
         CollectAssets(Yaml::ParseFile(ScenePath(name)), assets, 1);
+        desc = ParseSceneFile(ScenePath(name));
     } catch (const std::exception&) {
         return;  // the load itself will report it
     }
     std::sort(assets.begin(), assets.end());
     assets.erase(std::unique(assets.begin(), assets.end()), assets.end());
+    PreparingScene preparing(name, *desc);  // decoded for the scene's own camera
     for (auto& a : assets) Resources::Prefetch(a, use);
 }
 

@@ -55,6 +55,7 @@ bool World::LoadSceneNow(const std::string& name, LoadMode mode) {
     std::vector<std::unique_ptr<GameObject>> roots;
     try {
         auto desc = ParseSceneFile(Scenes::ScenePath(name));
+        PreparingScene preparing(name, *desc);  // its pictures load for its own camera
         roots = BuildObjects(*desc);
     } catch (const std::exception& e) {
         Log::Error(std::string("Scene '") + name + "' failed to load: " + e.what());

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/objects/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
@@ -17,7 +18,9 @@ float SvgRasterScale() {
     // Scene cameras are fitted to at least 5 units of half height, so that
     // is the zoom to prepare for when no camera exists yet.
     float ortho = 5;
-    if (Camera* cam = Camera::main()) ortho = std::max(0.5f, cam->orthographicSize.value());
+    // A scene being prepared is drawn by its own camera, not today's.
+    if (auto prepared = Scenes::PreparedCameraSize()) ortho = std::max(0.5f, *prepared);
+    else if (Camera* cam = Camera::main()) ortho = std::max(0.5f, cam->orthographicSize.value());
     // Exactly one texture pixel per screen pixel at that zoom: sharp, and
     // drawn without resampling every frame.
     return std::clamp(Screen::height() / (2 * ortho * 100), 0.25f, 4.0f);

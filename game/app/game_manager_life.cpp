@@ -54,5 +54,8 @@ void gameManager::OnDestroy() {
     cursorPass_ = -1;
     if (sceneLoadedHook_ >= 0) eng::Scenes::RemoveSceneLoaded(sceneLoadedHook_);
     sceneLoadedHook_ = -1;
-    if (ins.get() == this) ins.reset();
+    if (ins.get() == this) {
+        ins.reset();
+        eng::Scenes::SetCameraSizeRule({});
+    }
 }

@@ -14,6 +14,10 @@
 void gameManager::Awake() {
     ins = this;
     _banshu = false;
+    // Pictures of the next room are made for the camera FitCamera will give it.
+    eng::Scenes::SetCameraSizeRule([](const std::string& scene, const std::string& camera, float size) {
+        return camera == "Main Camera" ? FittedCameraSize(scene, size) : size;
+    });
 }
 
 void gameManager::OnApplicationPause(bool paused) {
@@ -79,11 +83,14 @@ void gameManager::FitCamera() {
         eng::GameObject* go = eng::GameObject::Find("Main Camera");
         _Camera = go ? go->GetComponent<eng::Camera>() : nullptr;
     }
-    if (!_Camera) return;
+    if (_Camera) _Camera->orthographicSize = FittedCameraSize(ActiveSceneName(), _Camera->orthographicSize.value());
+}
+
+float gameManager::FittedCameraSize(const std::string& scene, float size) {
     int h = eng::Screen::height(), w = eng::Screen::width();
-    if (w <= h || w <= 0) return;  // a portrait or empty screen has no fitting
+    if (w <= h || w <= 0) return size;  // a portrait or empty screen has no fitting
     double ratio = static_cast<double>(h) / w;
     double fit = static_cast<double>(h) / (w - h);
-    if (ratio >= 0.57) _Camera->orthographicSize = static_cast<float>(fit + 3.7135);
-    else _Camera->orthographicSize = ActiveSceneName() == "35_2" ? static_cast<float>(fit + 5) : 5.0f;
+    if (ratio >= 0.57) return static_cast<float>(fit + 3.7135);
+    return scene == "35_2" ? static_cast<float>(fit + 5) : 5.0f;
 }

@@ -128,6 +128,8 @@ private:
     void TrackKeyboard();
     bool AnyWindowShown() const;
     void FitCamera();
+    // The half height of the rooms' camera in `scene` on today's screen.
+    static float FittedCameraSize(const std::string& scene, float size);
     void DrawCursor();
     void CheckAchievements();
     void TrackEnteredScenes();

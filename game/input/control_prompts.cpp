@@ -108,7 +108,9 @@ void OnEn_handleTypeShow::Awake() {
 void OnEn_handleTypeShow::OnEnable() {
     if (!spr) return;
     gameManager* gm = _gameManager.get();
-    bool pad = gm && gm->_ControlType == 1;
+    // The arrow keys drive the stick's axes and so make the pad the style;
+    // a keyboard player sees no pad buttons all the same.
+    bool pad = gm && gm->_ControlType == 1 && !gm->KeyboardInUse();
     spr->sprite = pad ? NgTipsIconManager::GetTipsIcon(iconType) : nullptr;
     if (gameObject()->childCount() > 0) SetActive(gameObject()->GetChild(0), pad);
 }

@@ -1,11 +1,14 @@
 #include "game/input/input_manager.h"
 
 #include <cmath>
+#include <cstdint>
 #include <new>
+#include <unordered_map>
 
 #include "engine/input/input.h"
 #include "engine/input/key_codes.h"
 #include "engine/platform/log.h"
+#include "engine/routines/time.h"
 
 namespace {
 
@@ -31,6 +34,14 @@ public:
     bool GetKey(int) override { return false; }
     float GetAxisHandle(const std::string&) override { return 0; }
 };
+
+// The frame in which each code's press was last taken.
+std::unordered_map<int, uint64_t>& TakenIn() {
+    static std::unordered_map<int, uint64_t> frames;
+    return frames;
+}
+
+constexpr eng::KeyCode kConfirmKeys[] = {eng::KeyCode::Return, eng::KeyCode::KeypadEnter, eng::KeyCode::Space};
 
 }  // namespace
 
@@ -90,8 +101,7 @@ bool InputManager::GetMouseButtonUp(int button) { return eng::Input::GetMouseBut
 bool InputManager::anyKey() { return eng::Input::anyKey(); }
 
 bool InputManager::IsKeyboardConfirmDown() {
-    using eng::KeyCode;
-    for (KeyCode k : {KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space})
+    for (eng::KeyCode k : kConfirmKeys)
         if (GetKeyDown(static_cast<int>(k))) return true;
     return false;
 }
@@ -101,6 +111,26 @@ bool InputManager::IsKeyboardFaceDown(int button) {
     int digit = static_cast<int>(eng::KeyCode::Alpha0) + button;
     int keypad = static_cast<int>(eng::KeyCode::Keypad0) + button;
     return GetKeyDown(digit) || GetKeyDown(keypad) || (button == 1 && IsKeyboardConfirmDown());
+}
+
+bool InputManager::TakeKeyDown(int keyCode) {
+    if (!GetKeyDown(keyCode)) return false;
+    auto [it, first] = TakenIn().try_emplace(keyCode, eng::Time::frameCount);
+    if (!first && it->second == eng::Time::frameCount) return false;
+    it->second = eng::Time::frameCount;
+    return true;
+}
+
+bool InputManager::TakeKeyboardConfirmDown() {
+    for (eng::KeyCode k : kConfirmKeys)
+        if (TakeKeyDown(static_cast<int>(k))) return true;
+    return false;
+}
+
+bool InputManager::TakeKeyboardFaceDown(int button) {
+    if (button < 1 || button > 4) return false;
+    return TakeKeyDown(static_cast<int>(eng::KeyCode::Alpha0) + button) ||
+           TakeKeyDown(static_cast<int>(eng::KeyCode::Keypad0) + button) || (button == 1 && TakeKeyboardConfirmDown());
 }
 
 bool InputManager::IsKeyboardItemsDown() { return GetKeyDown('i'); }
@@ -117,5 +147,6 @@ bool InputManager::IsPadStickPushed() {
 
 void InputManager::Internal_Reset() {
     Current().reset();
+    TakenIn().clear();
     Lock = false;
 }

@@ -107,6 +107,15 @@ public:
     // chooser (the pad's triggers), V shows the chosen item big (shoulders).
     static bool IsKeyboardItemsDown();
     static bool IsKeyboardBigViewDown();
+    // One press, one taker. Whatever acts on a press takes it: TakeKeyDown
+    // is true for a code that went down this frame only for the first to
+    // take it. The room's things that listen for a press take it in Update
+    // (a speech bubble moving on); the tips take theirs in LateUpdate, so
+    // the press a bubble had never also uses the tip under the cat.
+    static bool TakeKeyDown(int keyCode);
+    // The keyboard's confirm and face stand-ins (as above), taken alike.
+    static bool TakeKeyboardConfirmDown();
+    static bool TakeKeyboardFaceDown(int button);
     // A keyboard key (arrows included) went down this frame.
     static bool AnyKeyboardKeyDown();
     // The pad's sticks or direction pad are pushed past the dead zone. The
@@ -132,6 +141,6 @@ public:
     static float Vertical1() { return baseInputController().Vertical1(); }
     static float Vertical2() { return baseInputController().Vertical2(); }
 
-    // Forgets the controller and the lock (tests, a fresh run).
+    // Forgets the controller, the lock and the presses taken (tests, a fresh run).
     static void Internal_Reset();
 };

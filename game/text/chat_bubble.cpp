@@ -57,6 +57,7 @@ void chatBubble::Awake() {
 void chatBubble::OnEnable() {
     if (ngTextMesh) ngTextMesh->Clear();
     StopAllRoutines();
+    _listening = !onlyText;
     if (onlyText) {
         StartRoutine("_IEwordcn2");
     } else {
@@ -66,6 +67,7 @@ void chatBubble::OnEnable() {
 }
 
 void chatBubble::OnDisable() {
+    _listening = false;
     if (ngTextMesh) ngTextMesh->Clear();
     StopAllRoutines();
     // Put away while waiting for the player: nobody waits any more.
@@ -84,10 +86,12 @@ void chatBubble::Hand(bool on) {
 
 void chatBubble::Update() {
     TrackPointer(_mouseDown);
-    if (InputManager::GetKeyDown(static_cast<int>(eng::KeyCode::Joystick1Button0))) _mouseDown = true;
+    // A bubble that waits for nobody leaves the presses to the room.
+    if (!_listening) return;
+    if (InputManager::TakeKeyDown(static_cast<int>(eng::KeyCode::Joystick1Button0))) _mouseDown = true;
     // Enter or Space, unless a menu over the room took the key.
     gameManager* gm = _gameManager.get();
-    if (InputManager::IsKeyboardConfirmDown() && !(gm && gm->WindowHasKeys())) _mouseDown = true;
+    if (!(gm && gm->WindowHasKeys()) && InputManager::TakeKeyboardConfirmDown()) _mouseDown = true;
 }
 
 void chatBubble::PlayOnSpeaker(const std::string& state) {
@@ -138,6 +142,7 @@ eng::Routine chatBubble::_IEwordcn2() {
 }
 
 eng::Routine chatBubble::_IEendChat() {
+    _listening = false;  // a press while the bubble fades is the room's again
     _handShown = false;
     if (_gameManager) _gameManager->_mouseBack();
     for (float x = 0.1f; x < 1; x += 0.1f) {

@@ -44,6 +44,9 @@ private:
     bool _talking = false;
     bool _soundOn = false;
     bool _handShown = false;
+    // From the start until the last sentence is moved on: the confirm
+    // presses are this bubble's, and it takes them.
+    bool _listening = false;
     eng::Handle<gameManager> _gameManager;
 };
 

@@ -142,35 +142,37 @@ void tipsShowObject::ComeBack() {
     if (near) gameObject()->SetActive(true);
 }
 
-bool tipsShowObject::AssignedButtonPressed() const {
+bool tipsShowObject::TakeAssignedButton() const {
     switch (btnName) {
-        case ButtonName::A: return InputManager::GetKeyDown(350);
-        case ButtonName::B: return InputManager::GetKeyDown(351);
-        case ButtonName::X: return InputManager::GetKeyDown(352);
-        case ButtonName::Y: return InputManager::GetKeyDown(353);
+        case ButtonName::A: return InputManager::TakeKeyDown(350);
+        case ButtonName::B: return InputManager::TakeKeyDown(351);
+        case ButtonName::X: return InputManager::TakeKeyDown(352);
+        case ButtonName::Y: return InputManager::TakeKeyDown(353);
         default: return false;
     }
 }
 
-bool tipsShowObject::AssignedKeyPressed() const {
-    return btnName != ButtonName::None && InputManager::IsKeyboardFaceDown(static_cast<int>(btnName));
+bool tipsShowObject::TakeAssignedKey() const {
+    return btnName != ButtonName::None && InputManager::TakeKeyboardFaceDown(static_cast<int>(btnName));
 }
 
 void tipsShowObject::Update() {
     if (!_gameManager) return;
     gameManager& gm = *_gameManager;
-    const bool pad = gm._ControlType == 1, keys = gm.KeyboardInUse();
-    if (!pad && !keys) {
-        ShowIcon(ButtonName::None);
-        return;
-    }
     // Picking up the pad or the keyboard brings back the icon the pointer
     // style hid, as the pad's button or as its key.
-    ShowIcon(btnName);
+    ShowIcon(gm._ControlType == 1 || gm.KeyboardInUse() ? btnName : ButtonName::None);
+}
+
+void tipsShowObject::LateUpdate() {
+    if (!_gameManager) return;
+    gameManager& gm = *_gameManager;
+    const bool pad = gm._ControlType == 1, keys = gm.KeyboardInUse();
+    if (!pad && !keys) return;
     if (!_whenPCantMove && !gm._playerCanMove) return;
     // Enter, Space and the pad's buttons also press menu buttons: a press
     // that a window had this frame (the quit question's "No", the big view
     // of an item, a menu closing on it) is not the tip's.
     if (gm.WindowHasKeys()) return;
-    if ((pad && AssignedButtonPressed()) || (keys && AssignedKeyPressed())) OnMouseDown();
+    if ((pad && TakeAssignedButton()) || (keys && TakeAssignedKey())) OnMouseDown();
 }

@@ -71,6 +71,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // The tip's button is taken after every Update, so a press something
+    // in the room took (a bubble moving on) does not also use the tip.
+    void LateUpdate() override;
 
 private:
     void ShowIcon(ButtonName bn);
@@ -78,8 +81,8 @@ private:
     static eng::Routine ComeBackWhenReady(eng::Handle<tipsShowObject> tip);
     bool ReadyAgain() const;
     void ComeBack();
-    bool AssignedButtonPressed() const;
-    bool AssignedKeyPressed() const;
+    bool TakeAssignedButton() const;
+    bool TakeAssignedKey() const;
     bool Keycaps() const;
 
     // The icons' own (pad) pictures, put back when the pad takes over again.

@@ -7,6 +7,7 @@
 // to the harbour (27).
 #include "game/puzzles/tile_board/tile_board.h"
 #include "support/chapter_fixture.h"
+#include "support/finished_chapters.h"
 
 namespace {
 
@@ -14,6 +15,11 @@ using e2e_test::ChapterRun;
 using eng::App;
 using eng::GameObject;
 using eng::Vec2;
+
+// What the whole chapter leaves in the table, whichever hands played it.
+constexpr std::pair<int, int> kChapterTwo[] = {{44, 2}, {50, 2},  {53, 1}, {52, 2}, {107, 2}, {22, 1},
+                                               {58, 2}, {61, 2},  {64, 2}, {73, 2}, {88, 2},  {90, 2},
+                                               {62, 1}, {100, 2}, {98, 2}, {65, 1}};
 
 class Hill : public ChapterRun {
 protected:
@@ -28,24 +34,7 @@ protected:
         TapScreen(640, 320);  // "New Game"
         Arrive("1");
         gameManager* gm = gameManager::Ins();
-        for (auto [entry, value] : {std::pair{1, 1},
-                                    {2, 2},
-                                    {3, 1},
-                                    {4, 3},
-                                    {6, 3},
-                                    {7, 2},
-                                    {10, 2},
-                                    {11, 3},
-                                    {12, 3},
-                                    {14, 2},
-                                    {15, 3},
-                                    {18, 3},
-                                    {19, 2},
-                                    {20, 2},
-                                    {105, 1},
-                                    {110, 2},
-                                    {245, 1}})
-            gm->table()[entry] = value;
+        for (auto [entry, value] : finished_chapters::kChapterOne) gm->table()[entry] = value;
         gm->_doorNum = door;
         gm->ChangScene(scene);
         Arrive(scene);
@@ -102,26 +91,9 @@ protected:
         Screenshot("hill_14_board");
     }
 
-    // Waits for the autosave, quits from the title, launches again and
-    // continues: the room and the chapter's entries come back.
+    // Quits in `room` and continues: the room and the chapter's entries come back.
     void QuitAndContinueIn(const std::string& room) {
-        Arrive(room);
-        For(6);  // an autosave pass and the container's write
-        EXPECT_EQ(SaveFile().value("sceneNum", ""), room);
-        Play("0.02s key down escape\n0.07s key up escape\n");
-        For(0.5);
-        TapScreen(510, 260);  // "Yes": to the title
-        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
-        For(0.5);
-        Play("0.02s key down escape\n0.07s key up escape\n");
-        For(0.5);
-        TapScreen(510, 260);  // "Yes": the game ends
-        ASSERT_TRUE(Until([] { return App::quitRequested(); }, 3));
-        Launch();
-        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
-        For(0.8);
-        TapScreen(640, 210);  // "Continue"
-        Arrive(room);
+        QuitAndContinue(room);
         for (auto [entry, value] : {std::pair{53, 1}, {22, 1}, {231, 1}, {54, 1}, {107, 2}, {52, 2}, {44, 2}, {50, 2}})
             EXPECT_EQ(Entry(entry), value) << "entry " << entry << " after the restart";
         EXPECT_TRUE(gameManager::Ins()->_achievement[3]) << "the trophies are kept";
@@ -280,6 +252,7 @@ protected:
         Screenshot("hill_25_lit");
         TapWorld(7.6f, -0.6f);
         EXPECT_TRUE(Until([] { return gameManager::Ins()->_nexteName == "27"; }, 3)) << "on to the harbour";
+        TheChapterIsDone();
     }
 
     // ---- the keyboard alone and the pad alone: one route, two hands ----
@@ -519,12 +492,16 @@ protected:
             WalkTo(7.6f);
             Tip("beam_1");
             EXPECT_TRUE(Until([] { return gameManager::Ins()->_nexteName == "27"; }, 3)) << "on to the harbour";
+            TheChapterIsDone();
         }
+    }
+    static void TheChapterIsDone() {
+        for (auto [entry, value] : kChapterTwo) EXPECT_EQ(Entry(entry), value) << "entry " << entry << " at the end";
     }
 };
 
 TEST_F(Hill, TheChapterByTapsFromTheMeadowToTheLighthouse) {
-    StartIn("13");
+    if (!ContinueChapter("13")) StartIn("13");
     Meadow();
     WorkshopCores();
     ShedAndLoft();
@@ -534,6 +511,7 @@ TEST_F(Hill, TheChapterByTapsFromTheMeadowToTheLighthouse) {
     PumpHouseToVault();
     StripsByTaps();
     Lighthouse();
+    EndChapter(2, "27");
 }
 
 TEST_F(Hill, TheFlightGoesOnByEdition) {
@@ -557,18 +535,13 @@ TEST_F(DemoFlight, TheDemoEditionKeepsItsEndScreen) {
     EXPECT_TRUE(Until([] { return Scene() == "DemoVersion"; }, 15)) << "still in " << Scene();
 }
 
-// Disabled for now: the key or pad button that moves the cat's last bubble
-// on also uses a tip that came up under the cat meanwhile (the next step of
-// the thing just used), and the run loses its place. A guard in the tips
-// (no tip acts while the cat talks) makes both runs pass but broke chapter
-// four's pad run; to be settled with its authors.
-TEST_F(Hill, DISABLED_TheChapterWithTheKeyboardAlone) {
+TEST_F(Hill, TheChapterWithTheKeyboardAlone) {
     StartIn("13");
     hands = Hands::Keys;
     ByHand("keys_");
 }
 
-TEST_F(Hill, DISABLED_TheChapterWithAPlayStationPadAlone) {
+TEST_F(Hill, TheChapterWithAPlayStationPadAlone) {
     StartIn("13");
     hands = Hands::Pad;
     Pad("0.02s pad 1 connect \"PS4 Controller\"\n");

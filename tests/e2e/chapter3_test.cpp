@@ -162,13 +162,6 @@ protected:
         if (toWin) c.fire(false);
     }
 
-    // What earlier rooms of this chapter leave, for runs that start later.
-    void StartLater(const std::string& scene) {
-        StartIn(scene);
-        ASSERT_TRUE(Until([&] { return Scene() == scene && Player(); }, 15));
-        for (auto [entry, value] : {std::pair{108, 2}, {109, 2}, {127, 2}, {232, 1}})
-            gameManager::Ins()->table()[entry] = value;
-    }
     static sc30_experiment* Window() { return GameObject::Find("window30")->GetComponent<sc30_experiment>(); }
     // Moves the window's frame to bottle `n` with `push` (a direction:
     // "right", "left", "up", "down"), then picks it with `pick`.
@@ -286,6 +279,122 @@ protected:
         Use(-4.4f, -1.0f, 124, 2);  // the tonic in the empty tank
         TapOut(-4.4f, -1.0f, "34");
     }
+    // One input style's ways of playing, for the runs by buttons alone.
+    struct Buttons {
+        std::string name;  // of its screenshots
+        std::function<void(float)> walkTo;
+        std::function<void(const std::string&)> useTip;
+        std::function<void()> listen;
+        std::function<void(float, const std::string&)> walkOut;
+        std::function<void()> readTheLitBottle;
+        std::function<void(const char*)> moveFrame;  // the mixing window's
+        std::function<void()> pick;
+        std::function<void(int)> goOn;  // the reward, then the comic's panels
+        Controls pilot;
+    };
+    // Walks to the tip, uses it and checks the entry it writes. Enter or A
+    // on the last sentence before also uses the tip holding A: one that
+    // came up beside the cat may have done its step already.
+    void Step(Buttons& b, float x, const std::string& tip, int entry, int value) {
+        if (Entry(entry) != value) {
+            b.walkTo(x);
+            b.useTip(tip);
+        }
+        EXPECT_TRUE(Until([&] { return Entry(entry) == value; }, 3))
+            << Scene() << ": entry " << entry << " is " << Entry(entry) << ", not " << value;
+        if (Until([] { return Talking(); }, 2)) b.listen();
+    }
+    void LookAt(Buttons& b, float x, const std::string& tip) {
+        b.walkTo(x);
+        b.useTip(tip);
+        b.listen();
+    }
+    void Through(Buttons& b, float x, const std::string& tip, const std::string& next) {
+        if (Scene() == next) return;  // a door's tip holding A, as above
+        b.walkTo(x);
+        b.useTip(tip);
+        ASSERT_TRUE(Until([&] { return Scene() == next; }, 5)) << "stuck in " << Scene();
+    }
+    void TheWholeChapter(Buttons& b) {
+        const std::string& n = b.name;
+        Arrive("27", n + "_room_27");
+        LookAt(b, -7.2f, "jetty");
+        LookAt(b, -6.3f, "board");  // short of the first gull, whose tip would take the A
+        for (int gull = 1; gull <= 3; ++gull)
+            Step(b, std::array{-4.4f, 0.9f, 3.4f}[gull - 1], "gull" + std::to_string(gull), 232, gull);
+        Through(b, 5.9f, "door", "28");
+
+        Arrive("28", n + "_room_28");
+        LookAt(b, -1.2f, "logbook");
+        Step(b, 1.8f, "stoolDesk", 108, 1);
+        Step(b, 5.2f, "bolt", 108, 2);
+        Through(b, 6.2f, "backDoorOpen", "29");
+
+        Arrive("29", n + "_room_29");
+        LookAt(b, 1.2f, "keyHigh");
+        Step(b, 2.4f, "looseCrate", 109, 1);
+        Step(b, 0.4f, "keyFloor", 127, 1);
+        Step(b, 6.2f, "labDoorKey", 127, 2);
+        Through(b, 6.2f, "labDoorOpen", "30");
+
+        Arrive("30", n + "_room_30");
+        b.walkTo(-4.5f);  // under the shelf: the arrows or the pad light its bottles too
+        auto* shelf = GameObject::Find("shelfPad")->GetComponent<sc30_handle>();
+        b.readTheLitBottle();
+        EXPECT_TRUE(Until([&] { return Entry(122) == shelf->_count + 1; }, 2)) << Entry(122);
+        b.listen();
+        Step(b, -6.6f, "oilCan", 116, 1);
+        LookAt(b, 0.6f, "note");
+        Step(b, 3.4f, "pills", 117, 1);
+        Step(b, 3.9f, "lemonade", 114, 1);
+        Screenshot(n + "_room_30_bench");
+        if (!Active("window30")) {  // the bench's tip holding A, as above
+            b.walkTo(2.6f);
+            b.useTip("bench");
+        }
+        ASSERT_TRUE(Until([] { return Active("window30"); }, 3));
+        EXPECT_FALSE(gameManager::Ins()->_playerCanMove);
+        EXPECT_EQ(Active("window30/prompt_A/icon"), n == "pad") << "the pad's buttons are shown for the pad";
+        PickBottles({2, 4, 6}, b.moveFrame, b.pick);
+        TakeTheTonicAndReadTheComic(n, b.goOn);
+
+        Step(b, -3.6f, "cage", 234, 1);
+        LookAt(b, 5.2f, "hole");
+        b.walkOut(1, "31");
+
+        Arrive("31", n + "_room_31");
+        Step(b, 1.2f, "bowlPills", 117, 2);
+        Through(b, 5.8f, "gangway", "32");
+
+        Arrive("32", n + "_room_32");
+        Step(b, 3.6f, "sailorDrink", 114, 2);
+        Through(b, 3.6f, "hatchOpen", "33");
+
+        Arrive("33", n + "_room_33");
+        Step(b, 4.6f, "wheelOil", 116, 2);
+        Through(b, 4.6f, "wheelOiled", "32_2");
+
+        Arrive("32_2", n + "_room_32_2");
+        Step(b, -4.4f, "seaplaneTank", 124, 2);
+        Through(b, -4.4f, "seaplaneReady", "34");
+
+        ASSERT_TRUE(Until([] { return Scene() == "34" && Field("plane"); }, 10));
+        For(0.5);
+        EXPECT_TRUE(Active("hints/keys"));  // how to play, in the keyboard's or the pad's words
+        Screenshot(n + "_room_34");
+        Pilot(true, 400, b.pilot);
+
+        Arrive("35_2", n + "_room_35_2");
+        EXPECT_EQ(Entry(120), 1);
+        Step(b, -5.4f, "plank", 128, 1);
+        Step(b, -5.2f, "shovel", 132, 2);
+        Step(b, -1.6f, "crossDig", 118, 1);
+        Step(b, 2.6f, "gapPlank", 128, 2);
+        Step(b, 6.6f, "ferryHook", 148, 2);
+        Step(b, 5.8f, "ferryman", 143, 2);
+        b.walkOut(1, "41");
+    }
+
     void Island() {
         Arrive("35_2", "room_35_2");
         EXPECT_EQ(Entry(120), 1);
@@ -308,14 +417,11 @@ protected:
 };
 
 TEST_F(Harbour, TheWholeChapterByTapsWithAQuitOnTheQuay) {
-    StartIn("27");
+    if (!ContinueChapter("27")) StartIn("27");
     DocksToWarehouse();
     Laboratory();
     ComicAndRuins();
-    Arrive("31");
-    For(6);  // an autosave pass and the container's write
-    EXPECT_EQ(SaveFile().value("sceneNum", ""), "31");
-    QuitToTheTitle();
+    QuitOnceSavedIn("31");
     Quit();
     Launch();
     FullEdition();
@@ -330,6 +436,7 @@ TEST_F(Harbour, TheWholeChapterByTapsWithAQuitOnTheQuay) {
     Screenshot("room_34");
     Pilot(true, 400, Drag());  // by touch: a finger dragged on the field
     Island();
+    EndChapter(3, "41");
 }
 
 // The air patrol flown into every bullet (the chapter's run wins it): the
@@ -348,64 +455,31 @@ TEST_F(Harbour, TheAirPatrolLostStartsOver) {
     EXPECT_EQ(Entry(120), 0);
 }
 
-// The laboratory's shelf and mixing window, the comic page and the air
-// patrol with the keyboard alone: the arrows select and steer, the keycaps
-// on the tips and Enter or Space use them, Space fires (a few drones: the
-// taps run wins the patrol).
-TEST_F(Harbour, TheExperimentTheComicAndThePatrolByKeyboard) {
-    StartLater("30");
-    gameManager* gm = gameManager::Ins();
-    ArrowsTo(-4.5f);  // under the shelf: the arrows light its bottles too
-    EXPECT_TRUE(gm->_keyboardInUse);
-    auto* shelf = GameObject::Find("shelfPad")->GetComponent<sc30_handle>();
-    For(2);
-    Type("3");  // the X key's stand-in reads the lit bottle's label
-    EXPECT_TRUE(Until([&] { return Entry(122) == shelf->_count + 1; }, 2)) << Entry(122);
-    ListenKeys();
-    ArrowsTo(2.6f);
-    UseTipByKey("bench", "", "keys_room_30");
-    ASSERT_TRUE(Until([] { return Active("window30"); }, 3));
-    EXPECT_FALSE(gm->_playerCanMove);
-    PickBottles(
-        {2, 4, 6}, [&](const char* arrow) { Type(arrow); }, [&] { Type("return"); });
-    TakeTheTonicAndReadTheComic("keys", [&](int i) { Type(i % 2 ? "space" : "return"); });
-
-    gm->_doorNum = 1;
-    gm->ChangScene("34");
-    ASSERT_TRUE(Until([] { return Scene() == "34" && Field("plane"); }, 10));
-    For(0.5);
-    EXPECT_TRUE(Active("hints/keys"));  // how to play, in the keyboard's words
-    // The arrows and Space fly it; the whole patrol is won in the taps run.
-    auto* referee = GameObject::Find("planeGameManager")->GetComponent<planeGameManager_011>();
-    Pilot(true, 25, KeyPilot(276, 275));
-    EXPECT_EQ(Scene(), "34");
-    EXPECT_LE(referee->_enemyNum2, 26) << "drones downed";
+// The whole chapter with one input alone, the docks to the ferry: the
+// keyboard (the arrows walk, select and steer; the keycap a tip shows, Enter
+// or Space use it) or a PlayStation pad (the stick walks and steers, the
+// button a tip shows uses it, the direction pad and square read the shelf,
+// cross picks and fires).
+TEST_F(Harbour, TheWholeChapterByTheKeyboardAlone) {
+    StartIn("27");
+    Buttons keys{"keys",
+                 [&](float x) { ArrowsTo(x); },
+                 [&](const std::string& tip) { UseTipByKey(tip); },
+                 [&] { ListenKeys(); },
+                 [&](float dir, const std::string& next) { ArrowsOut(dir, next); },
+                 [&] {
+                     Type("3");  // the X key's stand-in reads the lit bottle's label
+                 },
+                 [&](const char* arrow) { Type(arrow); },
+                 [&] { Type("return"); },
+                 [&](int i) { Type(i % 2 ? "space" : "return"); },
+                 KeyPilot(276, 275)};
+    TheWholeChapter(keys);
+    EXPECT_TRUE(gameManager::Ins()->_keyboardInUse);
 }
 
-// The same with a PlayStation pad alone: the direction pad lights the shelf's
-// bottles and square reads one, the stick moves the window's frame and cross
-// picks, the comic moves on with cross, the patrol flies on the stick and cross.
-TEST_F(Harbour, TheExperimentTheComicAndThePatrolByPlayStationPad) {
-    StartIn("30", "PS4 Controller");
-    Arrive("30");
-    gameManager* gm = gameManager::Ins();
-    StickTo(-4.5f);
-    EXPECT_EQ(gm->_ControlType, 1);
-    auto* shelf = GameObject::Find("shelfPad")->GetComponent<sc30_handle>();
-    For(2.2);  // the stick's walk is over: the shelf takes the pad again
-    const int before = shelf->_count;
-    Press("dpadright");
-    For(0.3);
-    EXPECT_EQ(shelf->_count, (before + 1) % 6);
-    EXPECT_TRUE(Active("bottle" + std::to_string(shelf->_count + 1) + "/light"));
-    Press("west");  // square: read the lit bottle's label
-    EXPECT_TRUE(Until([&] { return Entry(122) == shelf->_count + 1; }, 2)) << Entry(122);
-    ListenPad();
-    StickTo(2.6f);
-    Screenshot("pad_room_30");
-    UseTip("bench");
-    ASSERT_TRUE(Until([] { return Active("window30"); }, 3));
-    EXPECT_TRUE(Active("window30/prompt_A/icon"));  // the pad's buttons are shown
+TEST_F(Harbour, TheWholeChapterByAPlayStationPadAlone) {
+    StartIn("27", "PS4 Controller");
     auto axis = [&](const char* dir) {
         const bool x = dir[0] == 'l' || dir[0] == 'r';
         const char* v = dir[0] == 'l' || dir[0] == 'd' ? "-1" : "1";
@@ -413,17 +487,27 @@ TEST_F(Harbour, TheExperimentTheComicAndThePatrolByPlayStationPad) {
             (x ? "leftx" : "lefty") + " 0\n");
         For(0.25);
     };
-    PickBottles({6, 4, 2}, axis, [&] { Press("south"); });
-    TakeTheTonicAndReadTheComic("pad", [&](int) { Press("south"); });
-
-    gm->_doorNum = 1;
-    gm->ChangScene("34");
-    ASSERT_TRUE(Until([] { return Scene() == "34" && Field("plane"); }, 10));
-    // The stick and cross fly it; the taps run wins the whole patrol.
-    auto* referee = GameObject::Find("planeGameManager")->GetComponent<planeGameManager_011>();
-    Pilot(true, 25, Stick());
-    EXPECT_EQ(Scene(), "34");
-    EXPECT_LE(referee->_enemyNum2, 26) << "drones downed";
+    Buttons pad{"pad",
+                [&](float x) { StickTo(x); },
+                [&](const std::string& tip) { UseTip(tip); },
+                [&] { ListenPad(); },
+                [&](float dir, const std::string& next) { StickOut(dir, next); },
+                [&] {
+                    For(2.2);  // the stick's walk is over: the shelf takes the pad again
+                    auto* shelf = GameObject::Find("shelfPad")->GetComponent<sc30_handle>();
+                    const int before = shelf->_count;
+                    Press("dpadright");
+                    For(0.3);
+                    EXPECT_EQ(shelf->_count, (before + 1) % 6);
+                    EXPECT_TRUE(Active("bottle" + std::to_string(shelf->_count + 1) + "/light"));
+                    Press("west");  // square: read the lit bottle's label
+                },
+                axis,
+                [&] { Press("south"); },
+                [&](int) { Press("south"); },
+                Stick()};
+    TheWholeChapter(pad);
+    EXPECT_EQ(gameManager::Ins()->_ControlType, 1);
 }
 
 }  // namespace

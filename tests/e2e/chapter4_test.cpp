@@ -1,34 +1,27 @@
 // Chapter four, the city of towers, played headless from its first room
 // (41, door 1, as the barge from 35_2 leaves the cat) to the hatch that
 // asks for 54: once by taps, once by the keyboard alone and once by a
-// PlayStation pad alone, through the wheel lock, the drum-off, the elevator
-// panel and the keypad. Each run starts from a save holding the earlier
-// chapters' entries at their final values, checks the entries every step
-// writes and takes a picture of every room (into $PAWPRINTS_E2E_SHOTS when
-// set). The taps run quits on the plaza and continues from the title.
-#include <gtest/gtest.h>
-
+// PlayStation pad alone, each through every room, the wheel lock, the
+// drum-off, the elevator panel and the keypad. Each run starts from the
+// title with the earlier chapters' entries at their final values (the taps
+// and keyboard runs from a save, by "Continue"), checks the entries every
+// step writes and takes a picture of every room (into $PAWPRINTS_E2E_SHOTS
+// when set). The taps run quits on the plaza and continues from the title.
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/input/input_feed.h"
-#include "engine/input/input_script.h"
-#include "engine/objects/game_object.h"
+#include "engine/objects/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
-#include "engine/platform/files.h"
-#include "engine/platform/paths.h"
-#include "engine/render/image.h"
-#include "engine/render/screen_capture.h"
 #include "game/puzzles/coded_locks/coded_locks.h"
 #include "game/puzzles/drum_game/drum_game.h"
 #include "game/puzzles/elevator_panel/elevator_panel.h"
-#include "game/ui/tips.h"
-#include "support/game_fixture.h"
+#include "support/chapter_fixture.h"
 
 namespace {
 
@@ -45,47 +38,22 @@ struct Spot {
     float standX;
 };
 
-class Chapter4 : public ::testing::Test {
+// The demo chapter's items used and steps done, the tile board's resting
+// positions; the other chapters' own entries stay out of this chapter's way.
+const std::map<int, int> kEarlierChapters = {
+    {1, 1},    {2, 2},     {3, 1},    {4, 3},     {6, 3},     {7, 2},    {10, 2},    {11, 3},   {12, 3},
+    {14, 2},   {15, 3},    {18, 3},   {19, 2},    {20, 2},    {105, 1},  {110, 2},   {245, 1},  {23, 1300},
+    {24, 500}, {26, 1300}, {27, 500}, {28, 90},   {29, 1300}, {30, 500}, {32, 1300}, {33, 500}, {35, 1300},
+    {36, 500}, {38, 1300}, {39, 500}, {41, 1300}, {42, 500},  {71, 410}, {72, 436}};
+
+class Chapter4 : public e2e_test::ChapterRun {
 protected:
-    void SetUp() override {
-        eng::Paths::SetBuiltAssetsPath(PAWPRINTS_BUILT_ASSETS);
-        const char* dir = std::getenv("PAWPRINTS_E2E_SHOTS");
-        shotDir = dir && *dir ? dir : shots.path();
-    }
-    void TearDown() override { Quit(); }
+    Chapter4() : ChapterRun("full") {}
 
     // ---- the session ----
-    // A save in room 41 at door 1 with what chapters one to three leave.
-    void PrepareSave() {
-        std::string json = "{\"sceneNum\":\"41\",\"doorNum\":\"1\"";
-        for (auto [entry, value] : EarlierChapters())
-            json += ",\"_sceneManager[0][" + std::to_string(entry) + "]\":\"" + std::to_string(value) + "\"";
-        ASSERT_TRUE(eng::Files::CreateFolder(data.path() + "/savedatas"));
-        ASSERT_TRUE(eng::Files::WriteAllAtomic(data.path() + "/savedatas/savedata.sav", json + "}"));
-    }
-    // The demo chapter's items used and steps done, the tile board's resting
-    // positions; the other chapters' own entries stay out of this chapter's way.
-    static std::map<int, int> EarlierChapters() {
-        std::map<int, int> t = {{1, 1},     {2, 2},     {3, 1},     {4, 3},     {6, 3},    {7, 2},     {10, 2},
-                                {11, 3},    {12, 3},    {14, 2},    {15, 3},    {18, 3},   {19, 2},    {20, 2},
-                                {105, 1},   {110, 2},   {245, 1},   {23, 1300}, {24, 500}, {26, 1300}, {27, 500},
-                                {28, 90},   {29, 1300}, {30, 500},  {32, 1300}, {33, 500}, {35, 1300}, {36, 500},
-                                {38, 1300}, {39, 500},  {41, 1300}, {42, 500},  {71, 410}, {72, 436}};
-        return t;
-    }
-    void Launch(const std::string& padName = "") {
-        Quit();
-        eng::Scenes::SetCatalogueParts({"full"});  // the full edition's rooms, as the game's start-up sets
-        App::InitHeadless(PAWPRINTS_ASSETS, data.path());
-        ASSERT_TRUE(eng::Scenes::LoadNow("LoadingDataScene"));
+    void LaunchWith(const std::string& padName = "") {
+        Launch();
         if (!padName.empty()) eng::InputFeed::PadConnect(1, padName);
-    }
-    void Quit() {
-        eng::InputScriptPlayer::Stop();
-        App::Reset();
-        eng::Scenes::SetCatalogueParts({});
-        eng::Input::Reset();
-        game_test::ResetGameState();
     }
     // From the title, "Continue" (the step after "New Game", which holds the
     // frame) into the saved room.
@@ -93,7 +61,7 @@ protected:
         ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
         For(0.8);
         if (by == By::Taps) {
-            TapScreen(640, 210);
+            Tap(640, 210);
         } else if (by == By::Keys) {
             Key("down");
             Key("return");
@@ -103,65 +71,34 @@ protected:
         }
         Arrive(room);
     }
-
-    // ---- time and state ----
-    bool Until(const std::function<bool()>& done, double seconds) {
-        double end = eng::Time::time + seconds;
-        // Frames are capped too: a window that stops game time cannot hold the run.
-        App::RunUntil([&] { return done() || eng::Time::time >= end || App::quitRequested(); },
-                      static_cast<int>(seconds * 60) + 60);
-        return done();
-    }
-    void For(double seconds) {
-        Until([] { return false; }, seconds);
-    }
-    static std::string Scene() { return eng::Scenes::ActiveScene()->name(); }
-    static GameObject* Player() { return GameObject::Find("cat2"); }
-    static int Entry(int i) { return gameManager::Ins()->table()[i]; }
-    static bool Active(const std::string& path) {
-        GameObject* o = GameObject::Find(path);
-        return o && o->activeInHierarchy();
-    }
-    static bool Talking() {
-        GameObject* p = GameObject::Find("player");
-        if (!p) return false;
-        for (const auto& c : p->children())
-            if (c->name.rfind("say_", 0) == 0 && c->activeSelf()) return true;
-        return false;
-    }
-    // Where the cat stands (nowhere while a room loads).
-    eng::Vec3 Feet() const {
-        GameObject* cat = Player();
-        return cat ? cat->parent()->transform().position() : eng::Vec3(-99, -99, 0);
-    }
-
+    std::string Hands() const { return by == By::Taps ? "taps" : by == By::Keys ? "keys" : "pad"; }
     void Arrive(const std::string& room) {
         if (!Until([&] { return Scene() == room && Player() != nullptr; }, 15)) Screenshot("not_in_" + room);
-        ASSERT_TRUE(Scene() == room && Player() != nullptr) << "still in " << Scene();
-        For(0.6);
-        Screenshot(std::string(by == By::Taps ? "taps" : by == By::Keys ? "keys" : "pad") + "_room_" + room);
-    }
-    void Screenshot(const std::string& name) {
-        eng::Image shot = eng::ScreenCapture::CaptureScreenshotAsImage();
-        EXPECT_TRUE(eng::Files::WriteAllAtomic(shotDir + "/" + name + ".png", shot.EncodePNG()));
+        ChapterRun::Arrive(room, Hands() + "_room_" + room);
     }
 
     // ---- input ----
-    void Play(const std::string& text) {
-        eng::InputScript script;
-        std::string error;
-        ASSERT_TRUE(script.Parse(text, "step", error)) << error;
-        eng::InputScriptPlayer::Start(std::move(script));
-    }
-    void TapWorld(float x, float y) {
-        Play("0.02s pointer down world " + std::to_string(x) + " " + std::to_string(y) + "\n0.12s pointer up world " +
-             std::to_string(x) + " " + std::to_string(y) + "\n");
+    // A tap in the world or on the screen, and the moment it takes.
+    void TapOn(float x, float y) {
+        TapWorld(x, y);
         For(0.25);
     }
-    void TapScreen(int x, int y) {
-        Play("0.02s pointer down " + std::to_string(x) + " " + std::to_string(y) + "\n0.12s pointer up " +
-             std::to_string(x) + " " + std::to_string(y) + "\n");
+    void Tap(int x, int y) {
+        TapScreen(x, y);
         For(0.25);
+    }
+    // Waits on which nothing is pressed go by in frames of up to 0.16 s (as
+    // many physics steps as a frame catches up with): the drum-off's room
+    // draws every frame, and sixty of them a second are dear.
+    static constexpr double kLongest = 0.16;
+    bool WaitUntil(const std::function<bool()>& done, double seconds) {
+        const double end = eng::Time::time + seconds;
+        for (int i = 0; i < static_cast<int>(seconds * 60) + 60 && !done() && eng::Time::time < end - 1e-6; ++i)
+            eng::World::Get().Frame(static_cast<float>(std::min(kLongest, end - eng::Time::time)));
+        return done();
+    }
+    void Wait(double seconds) {
+        WaitUntil([] { return false; }, seconds);
     }
     void Key(const std::string& key, double hold = 0.1) {
         Play("0.02s key down " + key + "\n" + std::to_string(0.02 + hold) + "s key up " + key + "\n");
@@ -207,9 +144,9 @@ protected:
     void WalkOut(float direction, const std::string& next) {
         if (by == By::Taps) {
             const float from = Feet().x;
-            TapWorld(direction > 0 ? 8.8f : -8.8f, -3.2f);
+            TapOn(direction > 0 ? 8.8f : -8.8f, -3.2f);
             For(0.8);
-            if (std::fabs(Feet().x - from) < 0.05f) TapWorld(direction > 0 ? 8.8f : -8.8f, -3.2f);  // once more
+            if (std::fabs(Feet().x - from) < 0.05f) TapOn(direction > 0 ? 8.8f : -8.8f, -3.2f);  // once more
         } else if (by == By::Keys) {
             Play(std::string("0.02s key down ") + (direction > 0 ? "right" : "left") + "\n");
         } else {
@@ -236,7 +173,7 @@ protected:
     // Uses a thing: a tap on it, or the key or pad button its tip shows.
     void Use(const Spot& s) {
         if (by == By::Taps) {
-            TapWorld(s.x, s.y);
+            TapOn(s.x, s.y);
             return;
         }
         WalkTo(s.standX);
@@ -260,16 +197,20 @@ protected:
     void Listen() {
         if (!Until([] { return Talking(); }, 1.5)) return;
         for (int i = 0; i < 12 && Talking(); ++i) {
-            For(1.2);
-            if (by == By::Taps) TapWorld(Feet().x, Feet().y + 0.05f);
+            Wait(1.2);              // the sentence types out
+            if (!Talking()) break;  // Enter or A on no bubble would use the tip beside the cat
+            if (by == By::Taps) TapOn(Feet().x, Feet().y + 0.05f);
             else if (by == By::Keys) Key("return");
             else Button("south");
         }
         EXPECT_TRUE(Until([] { return !Talking(); }, 2)) << "still talking in " << Scene();
-        For(1.3);
+        Wait(1.3);
     }
     void Do(const Spot& s, int entry, int value) {
-        Use(s);
+        // The key or button that moved the last sentence on may have used the
+        // next tip at the same spot already (the tips let a press that closes
+        // a bubble through).
+        if (by == By::Taps || Entry(entry) != value) Use(s);
         EXPECT_TRUE(Until([&] { return Entry(entry) == value; }, 3))
             << Scene() << " " << s.variant << ": entry " << entry << " is " << Entry(entry) << ", not " << value;
         Listen();
@@ -288,15 +229,15 @@ protected:
         Use({"cabinet_shut", 6.5f, 0.4f, 6.5f});
         ASSERT_TRUE(Until([] { return Active("lockView/lock"); }, 2));
         if (by == By::Taps) {
-            TapWorld(2.2f, 1.7f);
-            TapWorld(0, -1.3f);  // 1 0 0: wrong
+            TapOn(2.2f, 1.7f);
+            TapOn(0, -1.3f);  // 1 0 0: wrong
             EXPECT_TRUE(Until([] { return Active("lockView/lock/wrong"); }, 1));
             ASSERT_TRUE(Until([] { return Active("lockView/lock/confirm"); }, 2)) << "the confirm button comes back";
-            TapWorld(2.2f, 1.7f);
-            for (int i = 0; i < 3; ++i) TapWorld(-2.2f, 0.8f);
-            for (int i = 0; i < 4; ++i) TapWorld(2.2f, -0.1f);
+            TapOn(2.2f, 1.7f);
+            for (int i = 0; i < 3; ++i) TapOn(-2.2f, 0.8f);
+            for (int i = 0; i < 4; ++i) TapOn(2.2f, -0.1f);
             Screenshot("taps_wheel_lock");
-            TapWorld(0, -1.3f);
+            TapOn(0, -1.3f);
         } else {
             const bool keys = by == By::Keys;
             const std::string up = keys ? "up" : "dpadup", down = keys ? "down" : "dpaddown";
@@ -316,51 +257,61 @@ protected:
         EXPECT_TRUE(Until([] { return !Active("lockView"); }, 2));
         For(0.4);
     }
-    // The drum-off: every note struck on its beat but `miss` of them; a
+    // Presses (or lets go of) drum 1 to 4 for the next frame.
+    void Drum(int drum, bool down) {
+        const float laneX[] = {-3, -1, 1, 3};
+        const eng::PadButton buttons[] = {eng::PadButton::LeftShoulder, eng::PadButton::DpadDown, eng::PadButton::South,
+                                          eng::PadButton::RightShoulder};
+        if (by == By::Taps)
+            eng::InputFeed::Push({down ? eng::InputEvent::Kind::MouseDown : eng::InputEvent::Kind::MouseUp,
+                                  0,
+                                  0,
+                                  0,
+                                  {laneX[drum - 1], -1.9f},
+                                  true});
+        else if (by == By::Keys) eng::InputFeed::Key("asdf"[drum - 1], down);
+        else eng::InputFeed::PadButtonEvent(1, buttons[drum - 1], down);
+    }
+    // The drum-off: every note struck on its beat but the first `miss`; a
     // lost round plays again, a won one shows the busker's rhythm.
+    //
+    // A chart lasts 80 s, and the room draws every one of its frames, so the
+    // run plays it as a phone that stutters would: each frame ends on the
+    // next beat to strike, or after 0.16 s (all the physics steps a frame
+    // catches up with) when that is further off; a stretch with nothing to
+    // strike goes by in the longest frames the game takes. The circles are
+    // placed from the chart's clock and every strike is judged on its frame,
+    // so the score is the one sixty even frames a second give (the puzzle's
+    // own tests play the chart so).
     void DrumOff(int miss) {
-        ASSERT_TRUE(Until([] { return Active("drumGame/chart"); }, 3));
+        ASSERT_TRUE(WaitUntil([] { return Active("drumGame/chart"); }, 3));
         // A handle: a lost round reloads the room, and this round's chart goes with it.
         eng::Handle<music_011> chart(GameObject::Find("drumGame/chart")->GetComponent<music_011>());
         const auto& notes = drum::Chart();
-        const float laneX[] = {-3, -1, 1, 3};
-        constexpr double kFall = 2.6;
-        int next = 0, release = 0;
-        std::function<void(bool)> hit;
+        constexpr double kFall = 2.6, kShortest = 1.0 / 60;
+        size_t next = static_cast<size_t>(miss);
+        int held = 0;
         bool shot = false;
         while (chart && !chart->finished() && Scene() == "47") {
             const double now = chart->chartSeconds();
-            if (release) {
-                if (by == By::Taps)
-                    eng::InputFeed::Push({eng::InputEvent::Kind::MouseUp, 0, 0, 0, {laneX[release - 1], -1.9f}, true});
-                else if (by == By::Keys) eng::InputFeed::Key("asdf"[release - 1], false);
-                else
-                    eng::InputFeed::PadButtonEvent(
-                        1,
-                        std::vector<eng::PadButton>{eng::PadButton::LeftShoulder, eng::PadButton::DpadDown,
-                                                    eng::PadButton::South, eng::PadButton::RightShoulder}[release - 1],
-                        false);
-                release = 0;
-            } else if (next < static_cast<int>(notes.size()) && now >= notes[next].spawn + kFall - 1.5 / 60) {
-                const int lane = notes[next].lane;
-                if (next >= miss) {
-                    if (by == By::Taps)
-                        eng::InputFeed::Push(
-                            {eng::InputEvent::Kind::MouseDown, 0, 0, 0, {laneX[lane - 1], -1.9f}, true});
-                    else if (by == By::Keys) eng::InputFeed::Key("asdf"[lane - 1], true);
-                    else
-                        eng::InputFeed::PadButtonEvent(
-                            1,
-                            std::vector<eng::PadButton>{eng::PadButton::LeftShoulder, eng::PadButton::DpadDown,
-                                                        eng::PadButton::South, eng::PadButton::RightShoulder}[lane - 1],
-                            true);
-                    release = lane;
-                }
-                ++next;
+            const double beat = next < notes.size() ? notes[next].spawn + kFall : drum::ResultTime();
+            double step = kLongest;
+            if (held) {
+                Drum(held, false);
+                held = 0;
+                step = std::clamp(beat - now - kLongest, kShortest, kLongest);  // the next press on a frame of its own
+            } else if (next < notes.size() && beat - now <= kLongest) {
+                held = notes[next++].lane;
+                Drum(held, true);
+                step = std::max(beat - now, kShortest);  // judged as its circle reaches the drum
+            } else if (beat - now > eng::Time::maximumDeltaTime + kLongest) {
+                step = eng::Time::maximumDeltaTime;
+            } else {
+                step = std::clamp(beat - now - kLongest, kShortest, kLongest);
             }
-            App::RunFrames(1);
+            eng::World::Get().Frame(static_cast<float>(step));
             if (!shot && now > 20) {
-                Screenshot(std::string(by == By::Taps ? "taps" : by == By::Keys ? "keys" : "pad") + "_drum_off");
+                Screenshot(Hands() + "_drum_off");
                 shot = true;
             }
         }
@@ -372,7 +323,7 @@ protected:
         Use({"panel", 8.0f, 0.3f, 3.4f});
         ASSERT_TRUE(Until([] { return Active("panelView"); }, 2));
         if (by == By::Taps) {
-            TapWorld(0, floor == 2 ? 1.8f : -1.2f);
+            TapOn(0, floor == 2 ? 1.8f : -1.2f);
         } else {
             auto* panel = GameObject::Find("panelView")->GetComponent<sc48_elevatorControl>();
             const int button = floor == 2 ? 0 : 2;
@@ -393,10 +344,10 @@ protected:
         ASSERT_TRUE(Until([] { return Active("keypadView/keypad"); }, 2));
         auto at = [](int k) { return std::pair{-2.25f + 1.5f * ((k - 1) % 4), 0.2f + 1.2f - 1.3f * ((k - 1) / 4)}; };
         if (by == By::Taps) {
-            for (int k : {1, 2, 3, 4}) TapWorld(at(k).first, at(k).second);
+            for (int k : {1, 2, 3, 4}) TapOn(at(k).first, at(k).second);
             EXPECT_TRUE(Until([] { return Active("keypadView/keypad/red"); }, 1)) << "the red lamp";
             For(0.9);
-            for (int k : {2, 7, 12, 5}) TapWorld(at(k).first, at(k).second);
+            for (int k : {2, 7, 12, 5}) TapOn(at(k).first, at(k).second);
         } else {
             auto* pad = GameObject::Find("keypadView/keypad")->GetComponent<sc53_codedLockControl>();
             const bool keys = by == By::Keys;
@@ -457,7 +408,7 @@ protected:
         Do({"switch", 7.0f, -0.7f, 7.0f}, 155, 1);
         Do({"track_drive", 3.4f, -3.9f, 3.4f}, 236, 1);
         EXPECT_EQ(Entry(164), 2);
-        For(3);  // the car's lap
+        Wait(3);  // the car's lap
         Do({"screwdriver", -5.2f, -2.2f, -5.2f}, 173, 1);
         WalkOut(-1, "42");
     }
@@ -505,7 +456,7 @@ protected:
         EXPECT_EQ(Entry(160), 1);
         const bool trophies = miss <= 4;
         EXPECT_EQ(gameManager::Ins()->_achievement[1], trophies || miss > 34);
-        EXPECT_TRUE(Until([] { return Entry(161) == 0; }, 5)) << "the drum-off closes";
+        EXPECT_TRUE(WaitUntil([] { return Entry(161) == 0; }, 5)) << "the drum-off closes";
         Listen();
         Use({"chalk", -3.6f, -1.6f, -3.6f});
         Listen();
@@ -524,63 +475,69 @@ protected:
         Use({"door_card", 6.0f, -0.6f, 6.0f});
         EXPECT_TRUE(Until([] { return Entry(159) == 2; }, 2));
         ASSERT_TRUE(Until([] { return Scene() == "51_comic"; }, 6));
-        ASSERT_TRUE(Until([] { return Active("next"); }, 8)) << "the panels play in turn";
-        Screenshot(std::string(by == By::Taps ? "taps" : by == By::Keys ? "keys" : "pad") + "_room_51_comic");
-        if (by == By::Taps) TapScreen(640, 360);
-        else Confirm();
+        ASSERT_TRUE(Until([] { return Active("next"); }, 8)) << "the first panel waits for the player";
+        for (int panel = 1; panel <= 3; ++panel) {  // a panel a tap, and the last goes on
+            EXPECT_TRUE(Until([&] { return Active("panels/p" + std::to_string(panel)) && Active("next"); }, 2));
+            if (panel == 3)
+                Screenshot(std::string(by == By::Taps ? "taps" : by == By::Keys ? "keys" : "pad") + "_room_51_comic");
+            if (by == By::Taps) Tap(640, 360);
+            else Confirm();
+        }
         Arrive("52");
         EXPECT_EQ(Entry(166), 1);
-        Do({"sweeper_key", 6.2f, -2.6f, 5.0f}, 188, 3);
+        Do({"sweeper_key", 6.2f, -2.6f, 4.8f}, 188, 3);
         Through({"door", 7.0f, -0.2f, 7.0f}, "53");
         Arrive("53");
         Do({"drawer_torch", -0.4f, -0.6f, -0.4f}, 200, 1);
         Do({"rack_helmet", -4.4f, -0.3f, -4.4f}, 202, 1);
         Keypad();
         Do({"hatch_torch", 4.6f, -3.9f, 4.6f}, 200, 2);
-        Use({"hatch_helmet", 4.6f, -3.9f, 4.6f});
+        if (by == By::Taps || Entry(202) != 2) Use({"hatch_helmet", 4.6f, -3.9f, 4.6f});
         // Chapter five's first room: the change asks for 54 at door 1.
         EXPECT_TRUE(Until([] { return gameManager::Ins()->_nexteName == "54"; }, 4));
         EXPECT_EQ(gameManager::Ins()->_doorNum, 1);
         EXPECT_EQ(Entry(202), 2);
     }
 
-    void PuzzlesWithoutThePointer(const std::string& padName, int miss);
-    // A fresh launch that goes from the title straight into `room`, with the
-    // table as the rooms before it leave it (as the demo's keyboard run enters).
+    // From a save in the first room, at the door the barge leaves the cat
+    // by, holding what the earlier chapters leave.
+    void Start(const std::string& padName = "") {
+        SaveIn("41", 1, kEarlierChapters);
+        LaunchWith(padName);
+        Continue("41");
+    }
+    // Every room and every puzzle, the drum-off missing its first `miss` notes.
+    void WholeChapter(int miss) {
+        GateToToyShop();
+        ToyShop();
+        OfficeAndBarrier();
+        Arrive("46");
+        PlazaAndGenerator();
+        Stage(miss);
+        TowerToTheHatch();
+    }
+
+    // A fresh launch that goes from the title straight into `room`, the table
+    // holding the earlier chapters' entries and `chapter`'s.
     void EnterRoom(const std::string& padName, const std::string& room, std::map<int, int> chapter) {
-        Launch(padName);
-        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
-        For(0.5);
-        gameManager* gm = gameManager::Ins();
-        gm->_GM();
-        for (auto [entry, value] : EarlierChapters()) gm->table()[entry] = value;
-        for (auto [entry, value] : chapter) gm->table()[entry] = value;
-        gm->_doorNum = 1;
-        gm->ChangScene(room);
+        LaunchWith(padName);
+        chapter.insert(kEarlierChapters.begin(), kEarlierChapters.end());
+        EnterFromTheTitle(room, 1, chapter);
         Arrive(room);
     }
 
     By by = By::Taps;
-    testing_support::TempDir data, shots;
-    std::string shotDir;
 };
 
 TEST_F(Chapter4, ByTapsWithAQuitOnThePlaza) {
     by = By::Taps;
-    PrepareSave();
-    Launch();
-    Continue("41");
+    if (!ContinueChapter("41")) Start();  // in the whole game, where the harbour's leg left the cat
     GateToToyShop();
     ToyShop();
     OfficeAndBarrier();
     Arrive("46");
-    // Quit from the plaza to the title and out, then come back.
-    For(5.5);
-    Play("0.02s key down escape\n0.07s key up escape\n");
-    For(0.5);
-    TapScreen(510, 260);  // "Yes": to the title
-    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
-    Launch();
+    QuitOnceSavedIn("46");  // from the plaza to the title and out, then back
+    LaunchWith();
     Continue("46");
     for (auto [entry, value] : {std::pair{153, 1}, {156, 1}, {236, 1}, {173, 1}, {175, 1}, {176, 3}})
         EXPECT_EQ(Entry(entry), value) << entry << " outlived the quit";
@@ -588,60 +545,22 @@ TEST_F(Chapter4, ByTapsWithAQuitOnThePlaza) {
     Stage(0);
     EXPECT_TRUE(gameManager::Ins()->_achievement[2]) << "a full score";
     TowerToTheHatch();
-}
-
-// The keyboard and the pad walk the first rooms by their tips and play every
-// puzzle of the chapter; each puzzle room is entered from a save holding
-// what the rooms before it leave.
-void Chapter4::PuzzlesWithoutThePointer(const std::string& padName, int miss) {
-    if (by == By::Keys) {
-        PrepareSave();
-        Launch(padName);
-        Continue("41");      // "Continue" by the menu keys
-        Key("right", 0.05);  // the keyboard in hand
-    } else {
-        EnterRoom(padName, "41", {});
-        Stick("leftx 1");  // the pad in hand
-        For(0.5);
-    }
-    Do({"hook_key", -6.45f, 1.2f, -6.45f}, 152, 1);
-    Do({"gate_key", 4.4f, 1.6f, 4.4f}, 152, 2);
-    Through({"gate_open", 4.4f, 1.6f, 4.4f}, "42");
-    Arrive("42");
-    Through({"toyshop", -3.9f, -0.6f, -3.9f}, "43");
-    Arrive("43");
-    WheelLock();
-
-    EnterRoom(padName, "47", {{187, 2}});
-    Do({"busker_challenge", 1.0f, -0.6f, 1.0f}, 161, 1);
-    DrumOff(miss);
-    if (miss > 34) {
-        Arrive("47");
-        EXPECT_EQ(Entry(161), 1) << "a lost drum-off starts over";
-        DrumOff(0);
-    }
-    EXPECT_TRUE(Until([] { return Entry(160) == 1; }, 2)) << "the drum-off is won";
-
-    EnterRoom(padName, "48", {{158, 1}, {181, 0}});
-    RideTo(1, "50");
-    Through({"lift_open", -5.6f, -0.3f, -5.6f}, "48");
-    Arrive("48");
-    RideTo(2, "51");
-
-    EnterRoom(padName, "53", {{188, 3}, {159, 2}, {166, 1}});
-    Keypad();
-    Do({"drawer_torch", -0.4f, -0.6f, -0.4f}, 200, 1);
-    Do({"hatch_torch", 4.6f, -3.9f, 4.6f}, 200, 2);
+    EndChapter(4, "54");
 }
 
 TEST_F(Chapter4, ByTheKeyboardAlone) {
     by = By::Keys;
-    PuzzlesWithoutThePointer("", 40);  // 64 points the first time: the drum-off again
+    Start();
+    Key("right", 0.05);  // the keyboard in hand
+    WholeChapter(40);    // 64 points the first time: the drum-off again
 }
 
 TEST_F(Chapter4, ByAPlayStationPadAlone) {
     by = By::Pad;
-    PuzzlesWithoutThePointer("PS4 Controller", 20);  // 84 points: a win without the trophies
+    EnterRoom("PS4 Controller", "41", {});
+    Stick("leftx 1");  // the pad in hand
+    For(0.5);
+    WholeChapter(20);  // 84 points: a win without the trophies
     EXPECT_FALSE(gameManager::Ins()->_achievement[1]);
 }
 

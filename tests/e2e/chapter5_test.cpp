@@ -9,6 +9,7 @@
 
 #include "engine/input/input_feed.h"
 #include "engine/input/pointer.h"
+#include "engine/ui/navigation.h"
 #include "game/puzzles/boss_fight/boss.h"
 #include "game/puzzles/boss_fight/machine.h"
 
@@ -17,10 +18,6 @@ namespace {
 using eng::App;
 using eng::GameObject;
 using eng::InputFeed;
-
-// What the earlier chapters leave: the demo chapter's entries at their final values.
-constexpr std::pair<int, int> kEarlier[] = {{1, 1},  {2, 2},  {3, 1},  {4, 3},  {6, 3},  {7, 2},  {10, 2},  {11, 3},
-                                            {12, 3}, {14, 2}, {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2}};
 
 enum class Hands { Touch, Keys, Pad };
 
@@ -37,16 +34,9 @@ protected:
         ChapterRun::TearDown();
         eng::Scenes::SetCatalogueParts({});
     }
-    // From the title to `scene` at `door`, as the chapter before leaves the table.
-    void StartAt(const std::string& scene, int door = 1) {
-        LaunchFull();
-        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
-        gameManager* gm = gameManager::Ins();
-        gm->_GM();
-        for (auto [entry, value] : kEarlier) gm->table()[entry] = value;
-        gm->_doorNum = door;
-        gm->ChangScene(scene);
-    }
+    // From the title to `scene`, as the chapters before leave the table
+    // (the demo chapter's entries: the others are their own).
+    void StartAt(const std::string& scene) { StartChapter(scene, e2e_test::ChapterEnd(1)); }
 
     // ---- the fight ----
     static GameObject* Machine() { return GameObject::Find("065_machine"); }
@@ -243,18 +233,21 @@ TEST_F(Chapter5, TheChapterByTapsFromTheCellarToTheEndingAndContinue) {
     TapScreen(640, 210);  // "Continue"
     Arrive("67");
     EXPECT_EQ(Entry(208), 1);
+    EndChapter(5);
 }
 
-// ---- the rooms by the keyboard alone, and by the pad alone ---------------------------
+// ---- the whole chapter by the keyboard alone, and by the pad alone -------------------
 
-// Every room from the cellar to the roost with one kind of buttons: the
+// Every room from the cellar to the ending with one kind of buttons: the
 // arrow keys or the stick walk, the keycap or face button shown on a tip
-// uses it, Enter or the south button moves the bubbles on.
+// uses it, Enter or the south button moves the bubbles on; the fight is won
+// with the same hands, and the title's "Continue" is chosen by them too.
 class Chapter5Buttons : public Chapter5 {
 protected:
-    void Walk(float x) { pad_ ? StickTo(x) : ArrowsTo(x); }
+    void Walk(float x, std::optional<float> y = {}) { pad_ ? StickTo(x, y) : ArrowsTo(x, y); }
     void WalkOut(float direction, const std::string& next) {
         pad_ ? StickOut(direction, next) : ArrowsOut(direction, next);
+        Enter(next);
     }
     void UseThing(const std::string& tip) { pad_ ? UseTip(tip) : UseTipByKey(tip); }
     void Hear() { pad_ ? ListenPad() : ListenKeys(); }
@@ -267,96 +260,120 @@ protected:
     }
     void Go(const std::string& tip, const std::string& next) {
         UseThing(tip);
-        Arrive(next);
+        Enter(next);
+    }
+    // The room's picture the first time the run comes in.
+    void Enter(const std::string& room) {
+        const bool first = seen_.insert(room).second;
+        Arrive(room, first ? (pad_ ? "pad_room_" : "keys_room_") + room : "");
+    }
+    void Button(const char* key, const char* button) { pad_ ? Press(button) : Type(key); }
+
+    // A step of the way: walk to `x` and use the tip (`Do` checks the entry,
+    // `Go` arrives in `room`), or walk out of the room in the direction `x`.
+    enum class Act { Do, Go, Out };
+    struct Step {
+        Act act;
+        float x;
+        const char* tip;
+        const char* room;
+        int entry, value;
+    };
+    void Follow(std::initializer_list<Step> steps) {
+        for (const Step& s : steps) {
+            if (s.act == Act::Out) {
+                WalkOut(s.x, s.room);
+                continue;
+            }
+            Walk(s.x);
+            if (s.act == Act::Do) Do(s.tip, s.entry, s.value);
+            else Go(s.tip, s.room);
+        }
     }
 
-    void CellarToRoost() {
+    void WholeChapter() {
         StartAt("54");
         if (pad_) Play("0.02s pad 1 connect \"PS4 Controller\"\n");
-        Arrive("54");
+        Enter("54");
         Hear();
-        Walk(0.8f);
-        Do("bubble0", 239, 1);
-        WalkOut(1, "55");
-        Arrive("55");
-        Walk(2.4f);
-        Do("photo", 237, 1);
-        WalkOut(1, "56");
-        Arrive("56");
-        Walk(-4.9f);
-        Go("pumpOne", "57");
-        Walk(0);
-        for (int turn = 1; turn <= 3; ++turn) Do("wheel", 235, turn);
-        EXPECT_TRUE(Until([] { return Entry(210) == 2; }, 2));
-        Walk(3.8f);
-        Do("freeLever", 210, 3);
-        WalkOut(-1, "56");
-        Arrive("56");
-        Walk(5.1f);
-        Go("pumpTwo", "58");
-        Walk(-1.6f);
-        Do("fitLever", 204, 1);
-        Walk(2.2f);
-        Do("redLever", 211, 1);
-        Walk(5.6f);
-        Go("hatchDry", "59");
-        Walk(4.4f);
-        Do("unit", 217, 1);
-        WalkOut(1, "60");
-        Arrive("60");
-        Walk(1.2f);
-        Do("fitRed", 211, 2);
-        Walk(-5.7f);
-        Go("crates", "61");
-        Walk(-2.6f);
-        Do("crate", 209, 1);
-        Walk(-6.7f);
-        Go("line", "60");
-        Walk(5.8f);
-        Go("control", "62");
-        Walk(1.4f);
-        Do("fitUnit", 217, 2);
-        Walk(5.8f);
-        Go("lift", "63");
-        Walk(2.4f);
-        Do("placeCrate", 209, 2);
-        Walk(4.6f);
-        Do("takeKey", 212, 1);
+        Follow({{Act::Do, 0.8f, "bubble0", "", 239, 1},
+                {Act::Out, 1, "", "55", 0, 0},
+                {Act::Do, 2.4f, "photo", "", 237, 1},
+                {Act::Out, 1, "", "56", 0, 0},
+                {Act::Go, -4.9f, "pumpOne", "57", 0, 0},
+                {Act::Do, 0, "wheel", "", 235, 1},
+                {Act::Do, 0, "wheel", "", 235, 2},
+                {Act::Do, 0, "wheel", "", 235, 3}});
+        EXPECT_TRUE(Until([] { return Entry(210) == 2; }, 2)) << "the third turn frees the lever";
+        Follow({{Act::Do, 3.8f, "freeLever", "", 210, 3},
+                {Act::Out, -1, "", "56", 0, 0},
+                {Act::Go, 5.1f, "pumpTwo", "58", 0, 0},
+                {Act::Do, -1.6f, "fitLever", "", 204, 1},
+                {Act::Do, 2.2f, "redLever", "", 211, 1},
+                {Act::Go, 5.6f, "hatchDry", "59", 0, 0},
+                {Act::Do, 4.4f, "unit", "", 217, 1},
+                {Act::Out, 1, "", "60", 0, 0},
+                {Act::Do, 1.2f, "fitRed", "", 211, 2},
+                {Act::Go, -5.7f, "crates", "61", 0, 0},
+                {Act::Do, -2.6f, "crate", "", 209, 1},
+                {Act::Go, -6.7f, "line", "60", 0, 0},
+                {Act::Go, 5.8f, "control", "62", 0, 0},
+                {Act::Do, 1.4f, "fitUnit", "", 217, 2},
+                {Act::Go, 5.8f, "lift", "63", 0, 0},
+                {Act::Do, 2.4f, "placeCrate", "", 209, 2},
+                {Act::Do, 4.6f, "takeKey", "", 212, 1},
+                {Act::Go, 7.3f, "cages", "64", 0, 0},
+                {Act::Do, 4.2f, "photo", "", 238, 1}});
+        EXPECT_TRUE(Until([] { return gameManager::Ins()->_achievement[10]; }, 1)) << "both halves found";
+        WalkOut(-1, "63");
+        Walk(2.4f, -3.2f);  // down in front of the cart
         Walk(-1.6f);
         Go("ride", "65");
+        EXPECT_EQ(Entry(212), 2);
         Hear();
         Walk(1.8f);
         UseThing("roost");
-        Arrive66();
-        EXPECT_EQ(Entry(212), 2);
+        WinTheFight(pad_ ? Hands::Pad : Hands::Keys, pad_ ? "pad_room_66" : "keys_room_66");
+        EXPECT_FALSE(gameManager::Ins()->_achievement[11]) << "the ending is still ahead";
+        Enter("67");
+        Walk(-2.6f);
+        Do("locks", 208, 1);
+        Walk(5.2f);
+        UseThing("flyHome");
+        ASSERT_TRUE(Until([] { return Scene() == "68"; }, 8));
+        For(1);
+        Screenshot(pad_ ? "pad_room_68" : "keys_room_68");
+        EXPECT_TRUE(Until([] { return Entry(240) == 1; }, 1));
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 60)) << "the credits end on the title";
+        EXPECT_TRUE(gameManager::Ins()->_achievement[11]) << "the ending";
+        // "Continue", the step below "New Game", by the arrows or the d-pad.
+        ASSERT_TRUE(Until([] { return Active("Canvas_Start/continue"); }, 3));
+        auto selected = [] {
+            eng::Selectable* s = eng::UiNavigation::Selected();
+            return s ? s->gameObject()->name : std::string();
+        };
+        for (int i = 0; i < 4 && selected() != "continue"; ++i) Button("down", "dpaddown");
+        ASSERT_EQ(selected(), "continue");
+        Button("return", "south");
+        Arrive("67");
+        EXPECT_EQ(Entry(208), 1);
     }
     bool pad_ = false;
+    std::set<std::string> seen_;
 };
 
-TEST_F(Chapter5Buttons, TheCellarToTheRoostWithTheKeyboardOnly) {
-    CellarToRoost();
+TEST_F(Chapter5Buttons, TheWholeChapterWithTheKeyboardOnly) {
+    WholeChapter();
     EXPECT_TRUE(gameManager::Ins()->_keyboardInUse);
 }
 
-TEST_F(Chapter5Buttons, TheCellarToTheRoostWithAPlayStationPadOnly) {
+TEST_F(Chapter5Buttons, TheWholeChapterWithAPlayStationPadOnly) {
     pad_ = true;
-    CellarToRoost();
+    WholeChapter();
+    EXPECT_EQ(gameManager::Ins()->_ControlType, 1);
 }
 
 // ---- the fight -----------------------------------------------------------------------
-
-TEST_F(Chapter5, TheFightWonWithTheKeyboardAlone) {
-    StartAt("66");
-    WinTheFight(Hands::Keys);
-    EXPECT_FALSE(gameManager::Ins()->_achievement[11]) << "the ending is still ahead";
-}
-
-TEST_F(Chapter5, TheFightWonWithAPlayStationPadAlone) {
-    StartAt("66");
-    Play("0.02s pad 1 connect \"PS4 Controller\"\n");
-    For(0.2);
-    WinTheFight(Hands::Pad);
-}
 
 // Standing still under the shots: the lives run out, the wreck shows, and
 // three seconds later the machine goes on with three lives.

@@ -9,10 +9,11 @@ namespace {
 using eng::App;
 using eng::GameObject;
 
-// The demo chapter ends at the demo's end screen: the demo edition.
+// The demo chapter ends at the demo's end screen: the demo edition; the
+// whole game's first leg plays the full edition, whose flight lands on the hill.
 class Chapter : public e2e_test::ChapterRun {
 protected:
-    Chapter() : ChapterRun("demo") {}
+    Chapter() : ChapterRun(e2e_test::WholeGame() ? "full" : "demo") {}
 
     // The square's bell rung three times from its tip without a step:
     // the tip comes back after each ring, and the third opens the workshop.
@@ -155,6 +156,7 @@ protected:
             EXPECT_EQ(Scene(), "69");
             EXPECT_EQ(SaveFile().value("sceneNum", ""), "12");  // the flight is never autosaved
         }
+        if (e2e_test::WholeGame()) return;  // on to the hill
         ASSERT_TRUE(Until([] { return Scene() == "DemoVersion"; }, 12));
         For(1);
         Screenshot("room_DemoVersion");
@@ -171,6 +173,8 @@ TEST_F(Chapter, TheWholeChapterByTapsFromNewGameToTheEnd) {
     KitchenAndGarden();
     LaneToPark();
     ParkToEnd();
+    EndChapter(1, "13");
+    if (e2e_test::WholeGame()) return;
     For(0.8);
     TapScreen(640, 210);  // "Continue": the roof, where the flight began
     Arrive("12");
@@ -306,21 +310,7 @@ TEST_F(Chapter, QuitInTheParkThenContinueAndFinish) {
     NewGame();
     KitchenAndGarden();
     LaneToPark();
-    Arrive("6");
-    For(6);  // an autosave pass and the container's write
-    EXPECT_EQ(SaveFile().value("sceneNum", ""), "6");
-    QuitToTheTitle();
-    For(0.5);
-    Play("0.02s key down escape\n0.07s key up escape\n");
-    For(0.5);
-    TapScreen(510, 260);  // "Yes": the game ends
-    ASSERT_TRUE(Until([] { return App::quitRequested(); }, 3));
-
-    Launch();
-    ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
-    For(0.8);
-    TapScreen(640, 210);  // "Continue"
-    Arrive("6");
+    QuitAndContinue("6");
     EXPECT_EQ(gameManager::Ins()->_doorNum, 1);
     for (auto [entry, value] : {std::pair{1, 1}, {3, 1}, {105, 1}, {2, 1}}) EXPECT_EQ(Entry(entry), value) << entry;
     EXPECT_TRUE(Active("gateKey"));  // the park gate waits for the key

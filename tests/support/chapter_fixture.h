@@ -9,8 +9,12 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +37,86 @@ namespace e2e_test {
 using eng::App;
 using eng::GameObject;
 
+// ---- the whole game ----
+// The whole game is played leg by leg, a chapter's taps run each, in the
+// data folder $PAWPRINTS_WHOLE_GAME names (tests/e2e/whole_game.cmake): each
+// leg goes on from the save the leg before left there. Without it every
+// chapter runs alone from its prepared table.
+inline const char* WholeGame() {
+    const char* dir = std::getenv("PAWPRINTS_WHOLE_GAME");
+    return dir && *dir ? dir : nullptr;
+}
+
+// The entries each chapter's story leaves at its end.
+inline std::vector<std::pair<int, int>> ChapterEnd(int n) {
+    switch (n) {
+        case 1:
+            return {{1, 1},  {2, 2},  {3, 1},  {4, 3},  {6, 3},  {7, 2},  {10, 2},  {11, 3},
+                    {12, 3}, {14, 2}, {15, 3}, {18, 3}, {19, 2}, {20, 2}, {105, 1}, {110, 2}};
+        case 2:  // the tile board's resting places are the player's own
+            return {{22, 1}, {44, 2}, {45, 2}, {46, 2}, {47, 2}, {48, 2}, {49, 2},  {50, 2},  {52, 2},   {53, 1},
+                    {54, 1}, {55, 1}, {56, 1}, {57, 1}, {58, 2}, {59, 2}, {60, 2},  {61, 2},  {62, 1},   {63, 2},
+                    {64, 2}, {65, 1}, {73, 2}, {88, 2}, {90, 2}, {98, 2}, {100, 2}, {107, 2}, {230, 10}, {231, 1}};
+        case 3:
+            return {{108, 2}, {109, 2}, {111, 1}, {114, 2}, {116, 2}, {117, 2}, {118, 1}, {120, 1}, {122, 2},
+                    {124, 2}, {127, 2}, {128, 2}, {132, 3}, {143, 2}, {148, 2}, {232, 3}, {234, 1}};
+        case 4:
+            return {{152, 2}, {153, 1}, {154, 2}, {155, 2}, {156, 1}, {157, 2}, {158, 1}, {159, 2}, {160, 1},
+                    {162, 1}, {164, 2}, {165, 1}, {166, 1}, {172, 2}, {173, 2}, {175, 2}, {176, 3}, {177, 3},
+                    {181, 2}, {187, 2}, {188, 3}, {200, 2}, {201, 1}, {202, 2}, {233, 2}, {236, 1}};
+        case 5:
+            return {{203, 1}, {204, 1}, {205, 1}, {207, 1},  {208, 1}, {209, 2}, {210, 4},  {211, 2}, {212, 2},
+                    {213, 1}, {214, 1}, {217, 2}, {235, 10}, {237, 1}, {238, 1}, {239, 10}, {240, 1}};
+        default: return {};
+    }
+}
+
+// The folder a leg keeps its data in: the whole game's, or its own `alone`.
+inline std::string LegFolder(const std::string& alone) { return WholeGame() ? WholeGame() : alone; }
+
+// The table holds what chapter `n` leaves (and, in the whole game, what
+// every chapter before it left).
+inline void CheckChapterEnd(int n) {
+    const auto& table = gameManager::Ins()->table();
+    for (int chapter = WholeGame() ? 1 : n; chapter <= n; ++chapter)
+        for (auto [entry, value] : ChapterEnd(chapter))
+            EXPECT_EQ(table[entry], value) << "entry " << entry << " at the end of chapter " << n;
+}
+
+// With the game closed: the save in `dataDir` names `next` at `door`, with
+// the table as it was when the change into `next` was asked, so that the
+// next leg enters afresh, as it does alone. The rest of the save (the
+// trophies, the slots) stays as the game wrote it.
+inline void SaveForTheNextLeg(const std::string& dataDir, const std::string& next, int door,
+                              const std::vector<int>& table) {
+    const std::string path = dataDir + "/savedatas/savedata.sav";
+    auto text = eng::Files::ReadAll(path);
+    ASSERT_TRUE(text.has_value()) << path;
+    nlohmann::json save = nlohmann::json::parse(*text, nullptr, false);
+    ASSERT_TRUE(save.is_object());
+    save["sceneNum"] = next;
+    save["doorNum"] = std::to_string(door);
+    for (size_t i = 0; i < table.size(); ++i)
+        save["_sceneManager[0][" + std::to_string(i) + "]"] = std::to_string(table[i]);
+    ASSERT_TRUE(eng::Files::WriteAllAtomic(path, save.dump()));
+}
+
+// The step from one leg to the next: waits with the leg's `until` for the
+// change into `next`, keeps the table as it is then, lets `arriveAndQuit`
+// come into `next` (the autosave writes the rest) and close the game, and
+// leaves the save for the next leg.
+inline void HandOver(const std::string& dataDir, const std::string& next,
+                     const std::function<bool(const std::function<bool()>&, double)>& until,
+                     const std::function<void()>& arriveAndQuit) {
+    gameManager* gm = gameManager::Ins();
+    ASSERT_TRUE(until([&] { return gm->_nexteName == next || eng::Scenes::ActiveScene()->name() == next; }, 20))
+        << "no change into " << next;
+    const std::vector<int> table = gm->table();
+    const int door = gm->_doorNum;
+    arriveAndQuit();
+    SaveForTheNextLeg(dataDir, next, door, table);
+}
+
 class ChapterRun : public ::testing::Test {
 protected:
     // `edition`, when given, is the one the runs play ("demo" or "full");
@@ -50,13 +134,14 @@ protected:
     }
     void TearDown() override {
         Quit();
+        eng::Scenes::SetCatalogueParts({});
         eng::Options::Global() = savedOptions;
     }
 
     void Launch() {
         Quit();
         eng::Input::Reset();
-        App::InitHeadless(PAWPRINTS_ASSETS, data.path());
+        App::InitHeadless(PAWPRINTS_ASSETS, DataDir());
         // The edition's catalogue, as the game's start reads it.
         eng::Scenes::SetCatalogueParts(Config::CatalogueParts());
         eng::Scenes::LoadCatalogue();
@@ -95,10 +180,13 @@ protected:
         Play("0.02s pointer down " + std::to_string(x) + " " + std::to_string(y) + "\n0.12s pointer up " +
              std::to_string(x) + " " + std::to_string(y) + "\n");
     }
-    // Plays on until `done` holds, at most `seconds` of game time.
+    // Plays on until `done` holds, at most `seconds` of game time. Frames are
+    // counted too: the pause menu all but stops game time, and must not hold
+    // the run for minutes.
     bool Until(const std::function<bool()>& done, double seconds) {
         double end = eng::Time::time + seconds;
-        App::RunUntil([&] { return done() || eng::Time::time >= end || App::quitRequested(); }, 60 * 600);
+        App::RunUntil([&] { return done() || eng::Time::time >= end || App::quitRequested(); },
+                      static_cast<int>(seconds * 60) + 60);
         return done();
     }
     void For(double seconds) {
@@ -126,7 +214,11 @@ protected:
         GameObject* icon = list ? list->FindChild(id) : nullptr;
         return icon && icon->activeSelf();
     }
-    eng::Vec3 Feet() const { return Player()->parent()->transform().position(); }
+    // Where the cat stands (nowhere while a room loads).
+    eng::Vec3 Feet() const {
+        GameObject* cat = Player();
+        return cat ? cat->parent()->transform().position() : eng::Vec3(-99, -99, 0);
+    }
 
     // Waits for the room, lets its table-driven objects settle, takes its picture.
     void Arrive(const std::string& scene, const std::string& shot = "") {
@@ -312,9 +404,92 @@ protected:
         TapScreen(510, 260);  // "Yes"
         ASSERT_TRUE(Until([] { return Scene() == "0"; }, 5));
     }
+    // A save in `scene` at `door` whose table holds `entries`, for the
+    // title's "Continue".
+    void SaveIn(const std::string& scene, int door, const std::map<int, int>& entries) {
+        nlohmann::json save = {{"sceneNum", scene}, {"doorNum", std::to_string(door)}};
+        for (auto [entry, value] : entries)
+            save["_sceneManager[0][" + std::to_string(entry) + "]"] = std::to_string(value);
+        ASSERT_TRUE(eng::Files::CreateFolder(data.path() + "/savedatas"));
+        ASSERT_TRUE(eng::Files::WriteAllAtomic(data.path() + "/savedatas/savedata.sav", save.dump()));
+    }
+    // From the title straight into `scene` at `door`, the table holding
+    // `entries` as the rooms before leave it (after a fresh launch).
+    void EnterFromTheTitle(const std::string& scene, int door, const std::map<int, int>& entries) {
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+        For(0.5);
+        gameManager* gm = gameManager::Ins();
+        gm->_GM();
+        for (auto [entry, value] : entries) gm->table()[entry] = value;
+        gm->_doorNum = door;
+        gm->ChangScene(scene);
+    }
+    // In `scene` until the autosave has written it, then back to the title.
+    void QuitOnceSavedIn(const std::string& scene) {
+        Arrive(scene);
+        For(6);  // an autosave pass and the container's write
+        EXPECT_EQ(SaveFile().value("sceneNum", ""), scene);
+        QuitToTheTitle();
+    }
+    // Quits in `room` once it is saved and out of the game, launches again
+    // and continues: back in `room`.
+    void QuitAndContinue(const std::string& room) {
+        QuitOnceSavedIn(room);
+        For(0.5);
+        Play("0.02s key down escape\n0.07s key up escape\n");
+        For(0.5);
+        TapScreen(510, 260);  // "Yes": the game ends
+        ASSERT_TRUE(Until([] { return App::quitRequested(); }, 3));
+        Launch();
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+        For(0.8);
+        TapScreen(640, 210);  // "Continue"
+        Arrive(room);
+    }
     nlohmann::json SaveFile() const {
-        auto text = eng::Files::ReadAll(data.path() + "/savedatas/savedata.sav");
+        auto text = eng::Files::ReadAll(DataDir() + "/savedatas/savedata.sav");
         return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    }
+
+    // ---- the whole game (see WholeGame below) ----
+    std::string DataDir() const { return LegFolder(data.path()); }
+
+    // In the whole game, the title's "Continue" into `room`, where the leg
+    // before left the cat; false (and nothing done) when the chapter runs alone.
+    bool ContinueChapter(const std::string& room) {
+        if (!WholeGame()) return false;
+        Launch();
+        EXPECT_TRUE(Until([] { return Scene() == "0"; }, 15));
+        For(0.8);
+        TapScreen(640, 210);  // "Continue"
+        Arrive(room);
+        return true;
+    }
+    // From the title into `room` at door 1 with the table the earlier
+    // chapters leave (`earlier`), or in the whole game where the leg before left it.
+    void StartChapter(const std::string& room, const std::vector<std::pair<int, int>>& earlier) {
+        if (ContinueChapter(room)) return;
+        Launch();
+        ASSERT_TRUE(Until([] { return Scene() == "0"; }, 15));
+        gameManager* gm = gameManager::Ins();
+        gm->_GM();
+        for (auto [entry, value] : earlier) gm->table()[entry] = value;
+        gm->_doorNum = 1;
+        gm->ChangScene(room);
+    }
+    // The chapter's end: the table holds what chapter `n` leaves (and, in the
+    // whole game, what every chapter before it left). In the whole game the
+    // leg then waits for the change into `next` and leaves the save there.
+    void EndChapter(int n, const std::string& next = "") {
+        CheckChapterEnd(n);
+        if (!WholeGame() || next.empty()) return;
+        HandOver(
+            DataDir(), next, [&](const std::function<bool()>& done, double seconds) { return Until(done, seconds); },
+            [&] {
+                Arrive(next);
+                For(6);  // an autosave pass and the container's write: the trophies and the rest
+                Quit();
+            });
     }
 
     testing_support::TempDir data, shots;

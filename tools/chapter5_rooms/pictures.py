@@ -51,6 +51,67 @@ def door_frame(open_=False):
     return svg(300, 460, body)
 
 
+def tool_board(x, y):
+    """A pegboard with a spanner, a hammer and a coil of hose, against the wall."""
+    return (rect(x, y, 360, 240, "#A88A62", rx=6) + "".join(circle(x + cx, y + cy, 4, "#6E5636", stroke=None)
+                                                        for cx in range(30, 360, 50) for cy in range(30, 240, 50))
+            + path(f"M{x + 60},{y + 40} V{y + 190}", sw=14, stroke="#8A949C") + circle(x + 60, y + 40, 18, "none", stroke="#8A949C", sw=10)
+            + rect(x + 130, y + 50, 26, 150, "#8A5A3A", rx=4) + rect(x + 108, y + 40, 70, 36, "#6F7C84", rx=6)
+            + circle(x + 270, y + 120, 60, "none", stroke="#3F6E5A", sw=14) + circle(x + 270, y + 120, 36, "none", stroke="#3F6E5A", sw=10))
+
+
+def drums(x, y, colors=("#7C4A3A", "#4F6E7A")):
+    """Oil drums standing at the foot of the wall, their bands and lids catching the light."""
+    out = ""
+    for i, c in enumerate(colors):
+        dx = x + i * 150
+        out += (rect(dx, y - 220, 130, 220, c, rx=14) + path(f"M{dx},{y - 150} H{dx + 130} M{dx},{y - 70} H{dx + 130}", sw=6)
+                + ellipse(dx + 65, y - 220, 62, 14, "#9A8A7A", stroke=INK, sw=4)
+                + path(f"M{dx + 22},{y - 200} V{y - 20}", stroke="#FFFFFF", sw=10, extra=' opacity="0.15"'))
+    return out
+
+
+def tyres(x, y, n=3):
+    """Old tyres in a stack."""
+    return "".join(ellipse(x, y - 40 - i * 56, 110, 34, "#2E2A28", stroke=INK, sw=4) + ellipse(x, y - 40 - i * 56, 50, 14, "#5A5048")
+                   for i in range(n))
+
+
+def gauge(x, y, r=46):
+    """A round pressure gauge on a pipe."""
+    return circle(x, y, r, "#EDE4D0", sw=6) + path(f"M{x},{y} L{x + r * 0.55},{y - r * 0.45}", sw=6, stroke="#A02A24") + circle(x, y, 8, INK, stroke=None)
+
+
+def stripes(x, y, w, h=40):
+    """Yellow and black warning stripes."""
+    band = rect(x, y, w, h, "#E8B83A", sw=3)
+    for sx in range(int(x) - h, int(x + w), 2 * h):
+        a, b = max(sx, x), min(sx + h, x + w)
+        if b > a:
+            band += path(f"M{a},{y + h} L{min(a + h, x + w)},{y} L{min(b + h, x + w)},{y} L{b},{y + h} Z", fill=INK, stroke=None)
+    return band
+
+
+def notice(x, y, w=180, h=230, color="#F2E3C8"):
+    """A paper notice pinned to the wall, its lines of writing too small to read."""
+    return (rect(x, y, w, h, color, rx=4, sw=3) + circle(x + w / 2, y + 14, 8, "#A02A24", stroke=None)
+            + "".join(path(f"M{x + 24},{y + 50 + i * 30} H{x + w - 24 - (i % 3) * 20}", sw=5, stroke="#8A7A66") for i in range(5)))
+
+
+def shelf(x, y, w, things):
+    """A wall shelf on two brackets with tins and boxes on it."""
+    out = rect(x, y, w, 22, "#7A5634", rx=4) + path(f"M{x + 30},{y + 22} l30,50 M{x + w - 30},{y + 22} l-30,50", sw=10, stroke="#5E4226")
+    cx = x + 30
+    for kind, c in things:
+        if kind == "tin":
+            out += rect(cx, y - 80, 60, 80, c, rx=6) + rect(cx, y - 84, 60, 14, "#B8B0A0", rx=4)
+            cx += 80
+        else:
+            out += rect(cx, y - 110, 110, 110, c, rx=6) + path(f"M{cx},{y - 80} H{cx + 110}", sw=4)
+            cx += 130
+    return out
+
+
 def crate(w=180, h=150, color="#B58A5A"):
     return svg(w + 10, h + 10, rect(5, 5, w, h, color, rx=6) + path(f"M5,5 L{w + 5},{h + 5} M{w + 5},5 L5,{h + 5}", stroke="#7A5A3A", sw=10)
                + rect(5, 5, w, h, "none", rx=6))
@@ -77,6 +138,8 @@ def room55():
     pics = {"background": bg(SLATE, SLATE_LINE, "#7E6E5E", "#62544A", [
         light_shaft(1500, 180, 0.12), steps, path("M1300,780 L2300,60", sw=10, stroke="#5E4226"),
         porthole(500, 330, 110), lamp(900, 260), pipe(200, 0, 200, 780, "#9C7A4A", 26), flange(200, 420, True),
+        gauge(200, 560, 40), notice(1060, 340, 150, 190),
+        shelf(640, 500, 380, [("tin", "#7C8A4A"), ("box", "#C9A070"), ("tin", "#A02A24")]),
         shadow_floor(1700, 820, 500)], seed=55)}
     pics["photo"] = photo_half()
     pics["plant"] = svg(200, 260, rect(50, 170, 100, 80, "#A0644A", rx=8) + "".join(
@@ -88,7 +151,8 @@ def room56():
     pics = {"background": bg(RUST, RUST_LINE, "#6E5A4E", "#584638", [
         pipe(0, 150, 2400, 150), flange(800, 150), flange(1700, 150), lamp(1200, 280), lamp(400, 280),
         doorway(560, 320, 300, 460, "#2A201C"), doorway(1560, 320, 300, 460, "#2A3A44"),
-        shadow_floor(1200, 880, 900, 0.14)], seed=56)}
+        pipe(440, 150, 440, 780, "#B98A4A", 26), gauge(440, 470, 40), notice(960, 360, 130, 170),
+        notice(1360, 420, 130, 160, "#E8D8B0"), drums(1960, 780), shadow_floor(1200, 880, 900, 0.14)], seed=56)}
     pics["water_door"] = svg(300, 300, rect(0, 0, 300, 300, "#4F96A6", stroke=None, extra=' opacity="0.85"')
                              + path("M0,6 " + " ".join(f"Q{x + 25},-6 {x + 50},6" for x in range(0, 300, 50)), stroke="#D6F0F2", sw=6))
     pics["gauge"] = svg(160, 260, rect(40, 10, 80, 240, "#E8E0CC", rx=30) + rect(58, 40, 44, 190, "#4F96A6", rx=12, stroke=None)
@@ -152,7 +216,8 @@ def room60():
 def room61():
     pics = {"background": bg(RUST, RUST_LINE, "#7E6A58", "#645244", [
         light_shaft(1300, 240, 0.10), lamp(1000, 240), pipe(2200, 0, 2200, 780), doorway(400, 320, 260, 460, "#2A201C", arch=False),
-        shadow_floor(1500, 900, 700)], seed=61)}
+        shelf(780, 420, 420, [("tin", "#4F6E7A"), ("tin", "#A02A24"), ("box", "#C9A070"), ("tin", "#7C8A4A")]),
+        notice(1870, 420, 150, 190), stripes(700, 740, 1400), shadow_floor(1500, 900, 700)], seed=61)}
     pics["stack"] = svg(700, 520, "".join(rect(10 + c * 230, 10 + r * 170, 220, 160, "#9C7448", rx=6)
                                           + path(f"M{10 + c * 230},{10 + r * 170} l220,160 M{230 + c * 230},{10 + r * 170} l-220,160", stroke="#6E5030", sw=10)
                                           for r in range(3) for c in range(3) if not (r == 0 and c == 2)))
@@ -163,7 +228,9 @@ def room61():
 def room62():
     pics = {"background": bg(SLATE, SLATE_LINE, "#5E646C", "#4A5058", [
         lamp(700, 240), pipe(0, 140, 2400, 140), rect(1500, 200, 560, 580, "#3A4048", rx=10),
-        path("M1780,200 V780", sw=8, stroke="#22262C"), shadow_floor(1200, 900, 800)], seed=62)}
+        path("M1780,200 V780", sw=8, stroke="#22262C"), stripes(1500, 740, 560),
+        notice(420, 330, 200, 250), notice(680, 380, 150, 180, "#E8D8B0"), drums(880, 780, ("#4F6E7A",)),
+        shadow_floor(1200, 900, 800)], seed=62)}
     pics["panel_empty"] = svg(240, 320, rect(20, 20, 200, 280, "#7A848E", rx=12) + rect(60, 80, 120, 120, "#2A2E34", rx=8))
     pics["panel_full"] = svg(240, 320, rect(20, 20, 200, 280, "#7A848E", rx=12) + rect(60, 80, 120, 120, "#B0A080", rx=8)
                              + circle(90, 240, 14, "#8FE07A") + circle(150, 240, 14, "#F2B93B"))
@@ -176,7 +243,8 @@ def room63():
             + circle(380, 300, 46, "#3A2A22") + circle(120, 300, 16, "#999999", stroke=None) + circle(380, 300, 16, "#999999", stroke=None))
     pics = {"background": bg(RUST, RUST_LINE, "#6A5A4C", "#544638", [
         lamp(1200, 240), pipe(0, 120, 2400, 120), doorway(1800, 320, 260, 460, "#2A201C"),
-        path("M200,780 L420,60 M360,780 L560,60", sw=10, stroke="#5E4226"), shadow_floor(900, 920, 700)], seed=63)}
+        path("M200,780 L420,60 M360,780 L560,60", sw=10, stroke="#5E4226"), tool_board(620, 300), tyres(1560, 780),
+        drums(100, 780, ("#A02A24",)), notice(1000, 360, 150, 190), stripes(1780, 740, 300), shadow_floor(900, 920, 700)], seed=63)}
     pics["cart"] = svg(500, 360, cart)
     pics["hook"] = svg(120, 160, path("M60,0 V80 Q60,120 30,110", sw=10, stroke="#777777"))
     pics["key"] = svg(90, 90, circle(30, 30, 20, "none", stroke=BRASS, sw=10) + path("M44,44 L80,80 M66,66 L76,56", sw=10, stroke=BRASS))
@@ -188,7 +256,9 @@ def room64():
     bars = lambda x: rect(x, 200, 360, 500, "none", rx=10, sw=0) + "".join(path(f"M{x + i * 45},210 V700", sw=8, stroke="#55585C") for i in range(9)) + \
         path(f"M{x},210 H{x + 360} M{x},700 H{x + 360}", sw=12, stroke="#44474A")
     pics = {"background": bg(SLATE, SLATE_LINE, "#5A5E62", "#46494C", [
-        lamp(1200, 220), bars(300), bars(900), bars(1500), light_shaft(1000, 200, 0.08), shadow_floor(1200, 900, 900)], seed=64)}
+        lamp(1200, 220), bars(300), bars(900), bars(1500), light_shaft(1000, 200, 0.08), notice(720, 300, 130, 170),
+        notice(1320, 280, 130, 170, "#E8D8B0"), pipe(0, 110, 2400, 110), gauge(2020, 110, 40),
+        "".join(ellipse(480 + i * 600, 740, 120, 18, "#D8B86A", extra=' opacity="0.6"') for i in range(3)), shadow_floor(1200, 900, 900)], seed=64)}
     pics["photo"] = photo_half(True)
     pics["straw"] = svg(300, 80, ellipse(150, 50, 140, 26, "#D8B86A", stroke=INK, sw=3) + "".join(path(f"M{x},40 l30,-20", sw=3, stroke="#B8984A") for x in range(30, 280, 30)))
     return pics
@@ -197,7 +267,8 @@ def room64():
 def room65():
     pics = {"background": bg(TEAL, TEAL_LINE, "#4E5E5A", "#3E4C48", [
         path("M600,0 V780 M1800,0 V780", sw=20, stroke="#3A2A22"), "".join(path(f"M600,{y} H1800", sw=8, stroke="#55463A") for y in range(60, 780, 120)),
-        light_shaft(1100, 200, 0.16), rect(1000, 0, 400, 120, "#FFE9A8", stroke=None, extra=' opacity="0.4"'), lamp(300, 280), lamp(2100, 280)],
+        light_shaft(1100, 200, 0.16), rect(1000, 0, 400, 120, "#FFE9A8", stroke=None, extra=' opacity="0.4"'), lamp(300, 280), lamp(2100, 280),
+        stripes(600, 740, 1200), notice(1960, 420, 150, 190), pipe(420, 150, 420, 780, "#B98A4A", 26), gauge(420, 520, 40)],
         seed=65)}
     pics["hatch"] = svg(400, 140, rect(10, 10, 380, 120, "#8A6234", rx=10) + circle(200, 70, 34, "none", stroke=BRASS, sw=10))
     pics["cart"] = room63()["cart"]

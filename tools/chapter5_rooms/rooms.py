@@ -3,6 +3,12 @@ camera and cover, the floor that takes taps with its arrival doors, walking
 exits, things with their acts, tips and near zones, state polls over the
 game-state table, walls and footprints, and the player with its bubbles."""
 
+import os
+import sys
+
+sys.path.append(os.path.join(os.path.dirname(__file__), "..", "rooms"))
+from scene_parts import edge_exit  # noqa: E402
+
 TIP_BUTTONS = ("A", "B", "X", "Y")
 
 
@@ -53,22 +59,17 @@ class Room:
         if self.player_at is None:
             self.player_at = (x, y)
 
-    def prop(self, name, x, y, sprite, order=2, layer="scene", active=True, scale=None, z=0):
-        s = head(name, x, y, z, active, scale)
+    def prop(self, name, x, y, sprite, order=2, layer="scene", active=True, scale=None, z=0, when=None):
+        """A picture; with `when`, shown exactly while that condition holds (see state)."""
+        s = head(name, x, y, z, active and when is None, scale)
         s += f"    components:\n      - SpriteRenderer: {{ sprite: {sprite}, sortingLayerName: {layer}, sortingOrder: {order} }}\n"
         self.objects.append(s)
+        if when is not None:
+            self.state(name, when)
 
     def edge(self, side, scene, door, cond=None):
-        x = -8.55 if side == "left" else 8.55
         name = "toBack" if side == "left" else "toNext"
-        s = f"  - name: {name}\n    position: {vec(x, -3, 1)}\n    components:\n"
-        s += "      - BoxCollider2D: { size: [0.7, 4], isTrigger: true }\n"
-        s += f"      - collTagToNextScene: {{ _colliderName: Player, _sceneName: {q(scene)}, _doorNum: {door} }}\n"
-        s += "    children:\n      - name: arrow\n"
-        s += f"        position: {vec(0.45 if side == 'left' else -0.45, 0.4, 0)}\n"
-        s += f"        rotation: {-90 if side == 'left' else 90}\n"
-        s += "        components:\n          - SpriteRenderer: { sprite: art/common/arrow.svg, sortingLayerName: scene, sortingOrder: 1 }\n"
-        self.objects.append(s)
+        self.objects.append(edge_exit(name, side, scene, door))
         if cond:
             self.state(name, cond)
 
@@ -89,15 +90,13 @@ class Room:
         for i, (ie, iv, im, entry, value, mode) in enumerate(ifs):
             kids.append((f"if{i}", [f"OnEn_ifGM_changeGM: {{ _if1: {ie}, _if1Num: {iv}, _ifGreatEqualLess: {im}, "
                                     f"_i1: {entry}, _i1Num: {value}, _greatEqualLess: {mode} }}"]))
-        if say:
-            s += f"          - OnEn_showObject: {{ _gameObject: player/say_{say} }}\n"
-        if hide:
-            s += f"          - OnEn_hideObject: {{ _gameObject: {hide} }}\n"
-            s += f"          - OnDis_ShowObject: {{ _gameObject1: {hide} }}\n"
-        if show:
-            s += f"          - OnEn_showObject: {{ _gameObject: {show} }}\n"
-        if go:
-            s += f"          - OnEn_toNextScene: {{ _scene: {q(go[0])}, _doorNum: {go[1]} }}\n"
+        # The act's own components, each when its argument is given.
+        own = [(say, f"OnEn_showObject: {{ _gameObject: player/say_{say} }}"),
+               (hide, f"OnEn_hideObject: {{ _gameObject: {hide} }}"),
+               (hide, f"OnDis_ShowObject: {{ _gameObject1: {hide} }}"),
+               (show, f"OnEn_showObject: {{ _gameObject: {show} }}"),
+               (go, go and f"OnEn_toNextScene: {{ _scene: {q(go[0])}, _doorNum: {go[1]} }}")]
+        s += "".join(f"          - {line}\n" for given, line in own if given)
         if sfx:
             kids.append(("sfx", [f"AudioSource: {{ clip: audio/sfx/{sfx}, playOnAwake: true }}"]))
         if kids:

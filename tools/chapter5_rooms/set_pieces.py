@@ -274,43 +274,23 @@ objects:
     return "".join(o)
 
 
-MACHINE_ANIM = """# The walking machine of the roost fight (scene 66). Walking, standing and
+def _machine_anim():
+    pic = "art/room66/machine_{}.svg"
+    can = lambda shown: f"    loop: false\n    tracks:\n      - {{ property: active, path: can, keys: [[0, {shown}]] }}\n"
+    pictures = lambda frames, loop: (f"    fps: 8\n    frames: [{', '.join(pic.format(f) for f in frames)}]\n"
+                                     f"    loop: {loop}\n")
+    states = [("hand", can("false")), ("stand", pictures(["stand"], "true")),
+              ("walkL", pictures(["walk1", "walk2"], "true")), ("walkR", pictures(["walk2", "walk1"], "true")),
+              ("jump", pictures(["jump"], "false")), ("jumpDown", pictures(["stand"], "false")),
+              ("holdOilcan", can("true")), ("dropOilcan", can("false"))]
+    return ("""# The walking machine of the roost fight (scene 66). Walking, standing and
 # jumping change the picture and leave the can in its hands alone; "hand",
 # "holdOilcan" and "dropOilcan" show or hide the can and keep the picture.
 states:
-  hand:
-    loop: false
-    tracks:
-      - { property: active, path: can, keys: [[0, false]] }
-  stand:
-    fps: 8
-    frames: [art/room66/machine_stand.svg]
-    loop: true
-  walkL:
-    fps: 8
-    frames: [art/room66/machine_walk1.svg, art/room66/machine_walk2.svg]
-    loop: true
-  walkR:
-    fps: 8
-    frames: [art/room66/machine_walk2.svg, art/room66/machine_walk1.svg]
-    loop: true
-  jump:
-    fps: 8
-    frames: [art/room66/machine_jump.svg]
-    loop: false
-  jumpDown:
-    fps: 8
-    frames: [art/room66/machine_stand.svg]
-    loop: false
-  holdOilcan:
-    loop: false
-    tracks:
-      - { property: active, path: can, keys: [[0, true]] }
-  dropOilcan:
-    loop: false
-    tracks:
-      - { property: active, path: can, keys: [[0, false]] }
-"""
+""" + "".join(f"  {name}:\n{body}" for name, body in states))
+
+
+MACHINE_ANIM = _machine_anim()
 
 
 def ending_scene():

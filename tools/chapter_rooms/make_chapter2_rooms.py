@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the scene files, the room art and the text lines of chapter two
+"""Writes the scene files and the room art of chapter two
 (the inventor's hill, scenes 13 to 25) from rooms2.py. Run from the project
 folder; the output is committed, so the build needs no Python:
 
@@ -8,27 +8,28 @@ folder; the output is committed, so the build needs no Python:
 import os
 import random
 
-from rooms2 import ROOMS, TEXTS
+from rooms2 import ROOMS
 
 ASSETS = "assets"
 INK = "#4A2F27"
 S = 'stroke="#4A2F27" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
 
-THEMES = {  # wall/sky top, wall bottom, floor, accent, trim
-    "meadow": ("#9FD3E6", "#E4F3EC", "#8DBF6A", "#F3C969", "#5E8F45"),
-    "workshop": ("#6F7D8C", "#9AA6B2", "#9C7353", "#E7B75F", "#4E5A66"),
-    "shed": ("#A7825C", "#C9A57A", "#7E5F43", "#D9B77E", "#6B4B32"),
-    "games": ("#5B4A7A", "#7D6AA0", "#3E3550", "#F08CB0", "#2F2740"),
-    "loft": ("#B38B5E", "#D2AE7F", "#8A6646", "#F2D9A6", "#6B4B32"),
-    "orchard": ("#A9D8E8", "#E9F4E4", "#93C26E", "#E86A58", "#4F7D3B"),
-    "pond": ("#A4D2EC", "#E6F1F4", "#8DBF6A", "#6FB6D6", "#4F7D3B"),
-    "boathouse": ("#7E6A58", "#A18B76", "#6E8FA6", "#D9B77E", "#4E3C30"),
-    "pump": ("#6C7A74", "#93A29A", "#5E6A65", "#C9D3CC", "#3E4A45"),
-    "cliff": ("#8FC4E8", "#DDEEF6", "#A79A86", "#4C8DB8", "#6E6252"),
-    "vault": ("#5E5A66", "#827D8C", "#4A4652", "#C9A85E", "#34313A"),
-    "vault_inner": ("#4E4A58", "#6E6A7A", "#3A3742", "#D8B868", "#2A2830"),
-    "lighthouse": ("#C9C1B2", "#E6DFD2", "#8E8272", "#F3D36A", "#6E6252"),
-}
+# Each room kind's colours: wall or sky top, wall bottom, floor, accent, trim.
+THEMES = {name: tuple(colours) for name, *colours in (row.split() for row in """
+meadow      #9FD3E6 #E4F3EC #8DBF6A #F3C969 #5E8F45
+workshop    #6F7D8C #9AA6B2 #9C7353 #E7B75F #4E5A66
+shed        #A7825C #C9A57A #7E5F43 #D9B77E #6B4B32
+games       #5B4A7A #7D6AA0 #3E3550 #F08CB0 #2F2740
+loft        #B38B5E #D2AE7F #8A6646 #F2D9A6 #6B4B32
+orchard     #A9D8E8 #E9F4E4 #93C26E #E86A58 #4F7D3B
+pond        #A4D2EC #E6F1F4 #8DBF6A #6FB6D6 #4F7D3B
+boathouse   #7E6A58 #A18B76 #6E8FA6 #D9B77E #4E3C30
+pump        #6C7A74 #93A29A #5E6A65 #C9D3CC #3E4A45
+cliff       #8FC4E8 #DDEEF6 #A79A86 #4C8DB8 #6E6252
+vault       #5E5A66 #827D8C #4A4652 #C9A85E #34313A
+vault_inner #4E4A58 #6E6A7A #3A3742 #D8B868 #2A2830
+lighthouse  #C9C1B2 #E6DFD2 #8E8272 #F3D36A #6E6252
+""".strip().splitlines())}
 
 
 def svg(w, h, body, vb=None):
@@ -103,22 +104,110 @@ def background(room):
         # walls: planks or panels, a window or two with light falling in
         for x in range(0, 2400, 160):
             b += f'<rect x="{x}" y="0" width="160" height="900" fill="{top}" opacity="{0.08 + (x // 160) % 2 * 0.08}"/>'
-        b += f'<rect y="820" width="2400" height="70" fill="{trim}"/>'
+        b += wainscot(trim, accent)
         for wx in (rnd.randint(300, 700), rnd.randint(1500, 1900)):
             b += (f'<rect x="{wx}" y="180" width="260" height="300" rx="12" fill="#FFF4E0" {S}/>'
                   f'<rect x="{wx+16}" y="196" width="228" height="268" rx="6" fill="#BFE2DC" {S}/>'
                   f'<path d="M{wx+130},196 V464 M{wx+16},330 H{wx+244}" stroke="#8A5A3C" stroke-width="6"/>'
                   f'<path d="M{wx},480 L{wx-120},880 L{wx+380},880 L{wx+260},480 Z" fill="#FFF6D8" opacity="0.18"/>')
+        # Boxes and tins standing on the rail's ledge, lit from above.
         for _ in range(4):
             x = rnd.randint(100, 2200)
-            b += f'<rect x="{x}" y="{rnd.randint(560, 700)}" width="{rnd.randint(60, 140)}" height="{rnd.randint(40, 90)}" rx="8" fill="{accent}" {S} opacity="0.85"/>'
+            rnd.randint(560, 700)  # the old height draw, so that later picks stay as they were
+            w, h = rnd.randint(60, 140), rnd.randint(40, 90)
+            b += (f'<rect x="{x}" y="{590 - h}" width="{w}" height="{h}" rx="8" fill="{accent}" {S}/>'
+                  f'<rect x="{x + 4}" y="{594 - h}" width="{w - 8}" height="{h * 0.3:.0f}" rx="6" fill="#FFFFFF" opacity="0.25"/>'
+                  f'<ellipse cx="{x + w / 2:.0f}" cy="598" rx="{w * 0.55:.0f}" ry="8" fill="#000000" opacity="0.18"/>')
     b += decor(room["theme"], rnd)
     b += f'<rect y="880" width="2400" height="520" fill="url(#f)"/>'
-    for x in range(0, 2400, 200):
-        b += f'<path d="M{x},880 L{x - 120},1400" stroke="{INK}" stroke-width="2" opacity="0.18"/>'
+    b += grass(rnd) if room.get("sky") else planks(rnd)
     b += '<rect y="880" width="2400" height="40" fill="#000000" opacity="0.12"/>'
+    if not room.get("sky"):
+        b += light_pools(room, rnd)
+    b += contact_shadows(room)
     b += '<ellipse cx="1200" cy="1380" rx="1400" ry="120" fill="#000000" opacity="0.12"/>'
+    b += corner_shade(room.get("sky"))
     return svg(2400, 1400, b)
+
+
+def wainscot(trim, accent):
+    """The lower wall: panels under a chair rail, a skirting board at the floor."""
+    w = f'<rect y="600" width="2400" height="280" fill="{trim}" opacity="0.35"/>'
+    w += ''.join(f'<rect x="{x + 20}" y="630" width="200" height="170" rx="10" fill="#FFFFFF" opacity="0.07" {S} stroke-opacity="0.35"/>'
+                 for x in range(0, 2400, 240))
+    w += f'<rect y="590" width="2400" height="20" fill="{accent}" {S} opacity="0.9"/>'
+    w += f'<rect y="820" width="2400" height="60" fill="{trim}" {S}/>'
+    w += '<rect y="820" width="2400" height="10" fill="#FFFFFF" opacity="0.18"/>'
+    return w
+
+
+def planks(rnd):
+    """Floorboards: seams that widen towards the viewer, staggered joints, a little grain."""
+    p = ""
+    ys = [880, 935, 1000, 1080, 1175, 1285, 1400]
+    for k in range(1, len(ys)):
+        top, bottom = ys[k - 1], ys[k]
+        p += f'<path d="M0,{bottom} H2400" stroke="{INK}" stroke-width="3" opacity="0.22"/>'
+        step = 300 + 60 * k
+        for x in range(rnd.randint(0, step), 2400, step):
+            p += f'<path d="M{x},{top} V{bottom}" stroke="{INK}" stroke-width="3" opacity="0.18"/>'
+        for _ in range(5):
+            x, y = rnd.randint(0, 2300), rnd.randint(top + 10, bottom - 10)
+            p += f'<path d="M{x},{y} q{40 + 10 * k},-6 {90 + 20 * k},0" stroke="{INK}" stroke-width="2" fill="none" opacity="0.1"/>'
+    return p
+
+
+def grass(rnd):
+    """Tufts and a few flowers in the grass, larger nearer the viewer."""
+    g = ""
+    for _ in range(70):
+        x, y = rnd.randint(0, 2400), rnd.randint(900, 1380)
+        k = 0.6 + (y - 900) / 480
+        g += (f'<path d="M{x},{y} q{-6 * k:.0f},{-22 * k:.0f} {-14 * k:.0f},{-30 * k:.0f} M{x},{y} q{2 * k:.0f},{-26 * k:.0f} {4 * k:.0f},{-38 * k:.0f} '
+              f'M{x},{y} q{8 * k:.0f},{-18 * k:.0f} {18 * k:.0f},{-26 * k:.0f}" stroke="#4F7D3B" stroke-width="{3 * k:.1f}" fill="none" '
+              f'stroke-linecap="round" opacity="0.55"/>')
+    for _ in range(14):
+        x, y = rnd.randint(0, 2400), rnd.randint(930, 1360)
+        c = rnd.choice(("#F3C969", "#FFFFFF", "#F08CB0", "#E86A58"))
+        g += f'<circle cx="{x}" cy="{y}" r="7" fill="{c}" stroke="{INK}" stroke-width="2"/>'
+    return g
+
+
+def light_pools(room, rnd):
+    """The windows' light goes on across the floor (drawn at the same places as them)."""
+    again = random.Random(room["id"])
+    spots = (again.randint(300, 700), again.randint(1500, 1900))
+    return ''.join(f'<path d="M{x - 120},880 L{x - 190},1120 L{x + 450},1120 L{x + 380},880 Z" fill="#FFF6D8" opacity="0.1"/>'
+                   for x in spots)
+
+
+def contact_shadows(room):
+    """A soft shadow under each piece of furniture and each thing that stands on the floor."""
+    d = ""
+    for _, x, y, w, h, _ in room.get("props", []):
+        d += _shadow(x, y - h / 2, w)
+    for t in room.get("things", []):
+        if t.get("art"):
+            d += _shadow(t["x"], t["y"] - t["h"] / 2, t["w"])
+    return d
+
+
+def _shadow(x, bottom, w):
+    if not -5 < bottom < -0.9:  # on the wall or out of the room: no floor under it
+        return ""
+    cx, cy = (x + 12) * 100, (7 - bottom) * 100
+    return f'<ellipse cx="{cx:.0f}" cy="{cy:.0f}" rx="{w * 52:.0f}" ry="{18 + w * 4:.0f}" fill="#000000" opacity="0.16"/>'
+
+
+def corner_shade(outdoor):
+    """The room darkens towards its sides, so the middle, where things happen, reads first."""
+    strength = 0.16 if outdoor else 0.3
+    return ('<defs><linearGradient id="side" x1="0" y1="0" x2="1" y2="0">'
+            f'<stop offset="0%" stop-color="#000000" stop-opacity="{strength}"/>'
+            '<stop offset="18%" stop-color="#000000" stop-opacity="0"/>'
+            '<stop offset="82%" stop-color="#000000" stop-opacity="0"/>'
+            f'<stop offset="100%" stop-color="#000000" stop-opacity="{strength}"/></linearGradient></defs>'
+            '<rect width="2400" height="1400" fill="url(#side)"/>')
 
 
 def prop(kind, w, h, theme):
@@ -203,7 +292,13 @@ def front_art(kind, theme):
         blades = "".join(f'<path d="M{20 + 12 * i},120 Q{14 + 12 * i},{60 - 8 * (i % 3)} {26 + 12 * i},{30 + 10 * (i % 2)}" stroke="#4F7D3B" stroke-width="8" fill="none" stroke-linecap="round"/>' for i in range(12))
         flowers = "".join(f'<circle cx="{40 + 45 * i}" cy="{40 + 10 * (i % 2)}" r="10" fill="{c}" {S}/>' for i, c in enumerate(("#F3C969", "#E86A58", "#FFFFFF", "#F08CB0")))
         return svg(180, 120, blades + flowers)
-    return svg(160, 110, f'<rect x="6" y="10" width="148" height="96" rx="8" fill="{accent}" {S}/><path d="M6,58 H154 M80,10 V106" {S}/>')
+    crate = (f'<rect x="6" y="10" width="148" height="96" rx="6" fill="{accent}" {S}/>'
+             '<rect x="6" y="10" width="148" height="22" fill="#FFFFFF" opacity="0.2"/>'
+             '<rect x="120" y="10" width="34" height="96" fill="#000000" opacity="0.14"/>'
+             f'<path d="M6,42 H154 M6,74 H154" stroke="{INK}" stroke-width="3" opacity="0.5"/>'
+             f'<path d="M14,100 L146,16" stroke="{trim}" stroke-width="12"/><path d="M14,100 L146,16" {S} fill="none" opacity="0.6"/>'
+             f'<rect x="6" y="10" width="148" height="96" rx="6" fill="none" {S}/>')
+    return svg(160, 110, crate)
 
 
 ART_COLOURS = {
@@ -540,15 +635,6 @@ def main():
         for name, body in arts.items():
             with open(f"{ASSETS}/art/room{rid}/{name}.svg", "w") as f:
                 f.write(body)
-    # Text lines: this chapter's block of Language.txt, replaced whole.
-    path = f"{ASSETS}/Language.txt"
-    lines = open(path, encoding="utf-8").read().split("\n")
-    keep = [l for l in lines if not (l.split("*")[0].isdigit() and 2000 <= int(l.split("*")[0]) <= 2999)]
-    block = [f"{i}*1*" + "*".join(TEXTS[i]) for i in sorted(TEXTS)]
-    # After the last line whose id is below 2000.
-    at = max(k for k, l in enumerate(keep) if l.split("*")[0].isdigit() and int(l.split("*")[0]) < 2000) + 1
-    keep[at:at] = block
-    open(path, "w", encoding="utf-8").write("\n".join(keep))
 
 
 if __name__ == "__main__":

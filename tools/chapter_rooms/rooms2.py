@@ -1,62 +1,8 @@
 """The rooms of chapter two, the inventor's hill (scenes 13 to 25): what each
 room holds, in the order the generator lays it out. Positions are world
-units on the 24 x 14 room; the floor runs from y -5 to -1."""
-
-# Texts: id -> (Chinese, English, Japanese, French, Spanish, German, Korean).
-TEXTS = {
-    2001: ("好软的草地，降落得真漂亮！", "Soft grass. What a landing!", "やわらかい草。見事な着陸！", "De l'herbe tendre. Quel atterrissage !", "Hierba blanda. ¡Menudo aterrizaje!", "Weiches Gras. Was für eine Landung!", "푹신한 풀밭. 멋진 착륙이야!"),
-    2002: ("山上有一座工坊，窗户都是黑的。", "A workshop on the hill, every window dark.", "丘の上の工房。窓はどれも真っ暗。", "Un atelier sur la colline, toutes fenêtres éteintes.", "Un taller en la colina, con todas las ventanas a oscuras.", "Eine Werkstatt auf dem Hügel, alle Fenster dunkel.", "언덕 위 작업실. 창문이 모두 캄캄해."),
-    2003: ("我的飞机。它需要休息一下。", "My plane. It needs a rest.", "ぼくの飛行機。ひと休みが必要だ。", "Mon avion. Il a besoin de repos.", "Mi avión. Necesita descansar.", "Mein Flugzeug. Es braucht eine Pause.", "내 비행기. 좀 쉬어야 해."),
-    2010: ("能量核心！还温热着。", "Power cores! Still warm.", "パワーコアだ！まだ温かい。", "Des noyaux d'énergie ! Encore tièdes.", "¡Núcleos de energía! Aún calientes.", "Energiekerne! Noch warm.", "에너지 코어다! 아직 따뜻해."),
-    2011: ("配电盘空了。要把核心排成一条线路。", "The switchboard is empty. The cores must make a line.", "配電盤が空っぽ。コアで線をつながないと。", "Le tableau est vide. Il faut aligner les noyaux.", "El cuadro está vacío. Hay que trazar una línea con los núcleos.", "Die Schalttafel ist leer. Die Kerne müssen eine Leitung bilden.", "배전판이 비었어. 코어로 선을 이어야 해."),
-    2012: ("没有电，门打不开。", "No power. The door will not open.", "電気がないとドアは開かない。", "Pas de courant. La porte ne s'ouvre pas.", "Sin corriente la puerta no se abre.", "Kein Strom. Die Tür geht nicht auf.", "전기가 없어서 문이 안 열려."),
-    2013: ("灯亮了！游戏室的门滑开了。", "Lights on! The games room door slides open.", "明かりがついた！遊戯室のドアが開いた。", "La lumière ! La porte de la salle de jeux s'ouvre.", "¡Luz! La puerta de la sala de juegos se abre.", "Licht! Die Tür zum Spielzimmer gleitet auf.", "불이 켜졌다! 오락실 문이 열렸어."),
-    2014: ("从发电机到灯，一条线也不能断。", "From the dynamo to the lamp, with no gap.", "発電機からランプまで、すき間なく。", "De la dynamo à la lampe, sans coupure.", "De la dinamo a la lámpara, sin cortes.", "Vom Dynamo bis zur Lampe, ohne Lücke.", "발전기부터 램프까지, 끊김 없이."),
-    2020: ("一把折叠梯。", "A folding ladder.", "折りたたみのはしご。", "Une échelle pliante.", "Una escalera plegable.", "Eine Klappleiter.", "접이식 사다리."),
-    2021: ("工具箱里有一根摇杆！", "A joystick in the toolbox!", "道具箱にジョイスティック！", "Un joystick dans la caisse à outils !", "¡Un joystick en la caja de herramientas!", "Ein Joystick im Werkzeugkasten!", "공구 상자에 조이스틱이!"),
-    2022: ("太高了，猫爬不上去。", "Too high for a cat.", "猫には高すぎる。", "Trop haut pour un chat.", "Demasiado alto para un gato.", "Zu hoch für eine Katze.", "고양이한테는 너무 높아."),
-    2023: ("梯子架好了。", "The ladder is up.", "はしごをかけた。", "L'échelle est en place.", "La escalera está puesta.", "Die Leiter steht.", "사다리를 세웠어."),
-    2030: ("抓娃娃机少了摇杆。", "The claw machine has no joystick.", "クレーンゲームにジョイスティックがない。", "La pince n'a pas de joystick.", "La máquina de garra no tiene joystick.", "Dem Greifautomaten fehlt der Joystick.", "뽑기 기계에 조이스틱이 없어."),
-    2031: ("摇杆装好了。来试试吧！", "Joystick fitted. Let's try it!", "ジョイスティックをつけた。やってみよう！", "Joystick en place. Essayons !", "Joystick puesto. ¡A probar!", "Joystick dran. Probieren wir's!", "조이스틱 장착. 해 보자!"),
-    2032: ("罐子里有张卡片：4、7、2。", "A card in the jar: 4, 7, 2.", "びんの中にカード：4、7、2。", "Une carte dans le bocal : 4, 7, 2.", "Una tarjeta en el tarro: 4, 7, 2.", "Eine Karte im Glas: 4, 7, 2.", "병 속 카드: 4, 7, 2."),
-    2033: ("标签上写着：一高一低，一在中间偏上。", "The label: one arm high, one low-ish, one just past the middle.", "ラベル：一本は高く、一本はやや低め、一本は真ん中の少し先。", "L'étiquette : un bras haut, un assez bas, un juste après le milieu.", "La etiqueta: un brazo alto, otro bajito y otro justo pasado el medio.", "Das Etikett: ein Arm hoch, einer eher tief, einer knapp über der Mitte.", "라벨: 팔 하나는 높게, 하나는 좀 낮게, 하나는 가운데 조금 위."),
-    2040: ("保险丝盒。装回保险丝，水泵就有电了。", "A fuse box. With the fuse in, the pump has power.", "ヒューズ箱。ヒューズを戻せばポンプに電気が行く。", "Une boîte à fusibles. Fusible remis, la pompe a du courant.", "Una caja de fusibles. Con el fusible, la bomba tiene corriente.", "Ein Sicherungskasten. Mit der Sicherung hat die Pumpe Strom.", "퓨즈 상자. 퓨즈를 끼우면 펌프에 전기가 가."),
-    2041: ("发明家的日记：喜鹊又来了。", "The inventor's diary: the Magpie came again.", "発明家の日記：カササギがまた来た。", "Le journal de l'inventrice : la Pie est revenue.", "El diario de la inventora: la Urraca volvió.", "Das Tagebuch der Erfinderin: die Elster kam wieder.", "발명가의 일기: 까치가 또 왔다."),
-    2050: ("果园里苹果熟了。", "The apples are ripe in the orchard.", "果樹園のりんごが熟してる。", "Les pommes sont mûres au verger.", "Las manzanas están maduras.", "Die Äpfel im Obstgarten sind reif.", "과수원 사과가 익었어."),
-    2051: ("有人踩过这里：大大的鸟爪印！", "Someone walked here: huge bird tracks!", "大きな鳥の足あとがある！", "Des traces d'oiseau énormes !", "¡Huellas enormes de pájaro!", "Riesige Vogelspuren!", "커다란 새 발자국이야!"),
-    2060: ("池底有东西在闪光。", "Something glints at the bottom.", "池の底で何か光ってる。", "Quelque chose brille au fond.", "Algo brilla en el fondo.", "Am Grund glitzert etwas.", "바닥에서 뭔가 반짝여."),
-    2061: ("钓上来一个遥控器！", "A radio remote on the hook!", "リモコンが釣れた！", "Une télécommande au bout de la ligne !", "¡Un mando a distancia en el anzuelo!", "Eine Fernbedienung am Haken!", "리모컨을 낚았다!"),
-    2062: ("又是一甩竿……只有水草。", "Another cast... only weed.", "もう一投……水草だけ。", "Encore un lancer... rien que des algues.", "Otro lance... solo algas.", "Noch ein Wurf ... nur Seegras.", "한 번 더… 물풀뿐이야."),
-    2070: ("一根钓竿。", "A fishing pole.", "釣りざお。", "Une canne à pêche.", "Una caña de pescar.", "Eine Angel.", "낚싯대."),
-    2071: ("一根天线。", "An antenna.", "アンテナ。", "Une antenne.", "Una antena.", "Eine Antenne.", "안테나."),
-    2072: ("一卷绳子。", "A coil of rope.", "ロープひと巻き。", "Un rouleau de corde.", "Un rollo de cuerda.", "Eine Rolle Seil.", "밧줄 한 뭉치."),
-    2073: ("马蹄形磁铁。", "A horseshoe magnet.", "U字磁石。", "Un aimant en fer à cheval.", "Un imán de herradura.", "Ein Hufeisenmagnet.", "말굽자석."),
-    2074: ("抽屉里有把钥匙：水泵房。", "A key in the drawer: 'pump house'.", "引き出しにかぎ：「ポンプ小屋」。", "Une clé dans le tiroir : « pompe ».", "Una llave en el cajón: «bombas».", "Ein Schlüssel in der Schublade: „Pumpenhaus“.", "서랍에 열쇠: '펌프실'."),
-    2075: ("锁着。", "Locked.", "かぎがかかってる。", "Fermé à clé.", "Cerrado con llave.", "Abgeschlossen.", "잠겨 있어."),
-    2076: ("咔嗒，门开了。", "Click. The door opens.", "カチッ。ドアが開いた。", "Clic. La porte s'ouvre.", "Clic. La puerta se abre.", "Klick. Die Tür geht auf.", "딸깍, 문이 열렸어."),
-    2080: ("一根弯管子。", "A bent pipe.", "曲がったパイプ。", "Un tuyau coudé.", "Un tubo doblado.", "Ein gebogenes Rohr.", "굽은 파이프."),
-    2081: ("墙上一块松动的砖。", "A loose brick from the wall.", "壁のゆるんだレンガ。", "Une brique branlante.", "Un ladrillo suelto.", "Ein loser Ziegel.", "헐거운 벽돌."),
-    2082: ("隧道被水淹了。", "The tunnel is flooded.", "トンネルが水びたし。", "Le tunnel est inondé.", "El túnel está inundado.", "Der Tunnel steht unter Wasser.", "터널이 물에 잠겼어."),
-    2083: ("水泵少了一根管子。", "The pump is missing a pipe.", "ポンプのパイプが足りない。", "Il manque un tuyau à la pompe.", "A la bomba le falta un tubo.", "Der Pumpe fehlt ein Rohr.", "펌프에 파이프가 없어."),
-    2084: ("管子装上了，可是没电。", "Pipe fitted, but there's no power.", "パイプはついたけど電気がない。", "Tuyau posé, mais pas de courant.", "Tubo puesto, pero no hay corriente.", "Rohr dran, aber kein Strom.", "파이프는 끼웠는데 전기가 없어."),
-    2085: ("轰隆隆……隧道的水抽干了！", "Rumble... the tunnel is drained!", "ゴゴゴ……トンネルの水が抜けた！", "Vrombissement... le tunnel est vidé !", "Brum... ¡el túnel está seco!", "Brumm ... der Tunnel ist leer gepumpt!", "우르릉… 터널 물이 빠졌어!"),
-    2086: ("排水口下面有金属的东西。", "Something metal down the drain.", "排水口の下に金属の何か。", "Quelque chose de métallique dans l'égout.", "Algo metálico en el desagüe.", "Etwas Metallenes im Abfluss.", "배수구 아래 쇠붙이가 있어."),
-    2087: ("用绳子吊着磁铁……钓上一个旋钮开关！", "Magnet on the rope... up comes a rotary switch!", "ロープに磁石……回転スイッチが釣れた！", "L'aimant au bout de la corde... un interrupteur !", "El imán con la cuerda... ¡un interruptor!", "Magnet ans Seil ... ein Drehschalter!", "밧줄에 자석… 회전 스위치를 건졌다!"),
-    2090: ("无线电门。接收器没有天线。", "A radio gate. The receiver has no aerial.", "無線ゲート。受信機にアンテナがない。", "Une grille radio. Le récepteur n'a pas d'antenne.", "Una verja de radio. El receptor no tiene antena.", "Ein Funktor. Dem Empfänger fehlt die Antenne.", "무선 문. 수신기에 안테나가 없어."),
-    2091: ("天线装好了。现在需要遥控器。", "Antenna on. Now for a remote.", "アンテナをつけた。あとはリモコン。", "Antenne posée. Maintenant, une télécommande.", "Antena puesta. Ahora, un mando.", "Antenne dran. Jetzt eine Fernbedienung.", "안테나 장착. 이제 리모컨이 필요해."),
-    2092: ("按下按钮，门吱呀一声打开了。", "One press and the gate creaks open.", "ボタンを押すと門がきしんで開いた。", "Une pression et la grille s'ouvre.", "Un botón y la verja se abre.", "Ein Druck, und das Tor quietscht auf.", "버튼을 누르자 문이 삐걱 열렸어."),
-    2093: ("海上有座灯塔。灯是灭的。", "A lighthouse out on the point. Its lamp is dark.", "岬に灯台。灯りは消えている。", "Un phare sur la pointe. Sa lampe est éteinte.", "Un faro en la punta. Su lámpara está apagada.", "Ein Leuchtturm auf der Landspitze. Seine Lampe ist aus.", "곶에 등대가 있어. 불이 꺼져 있어."),
-    2100: ("面板上少了开关。", "The panel has no switch.", "パネルにスイッチがない。", "Le panneau n'a pas d'interrupteur.", "Al panel le falta el interruptor.", "Dem Schaltfeld fehlt der Schalter.", "패널에 스위치가 없어."),
-    2101: ("开关装好了。门开了……又慢慢合上。", "Switch fitted. The door opens... and swings shut again.", "スイッチをつけた。扉が開いて……また閉まる。", "Interrupteur posé. La porte s'ouvre... et se referme.", "Interruptor puesto. La puerta se abre... y se cierra.", "Schalter dran. Die Tür geht auf ... und fällt wieder zu.", "스위치 장착. 문이 열렸다가… 다시 닫혀."),
-    2102: ("压板上放块砖，门就不会关了。", "A brick on the plate holds the door open.", "板にレンガを置けば扉は閉まらない。", "Une brique sur la plaque retient la porte.", "Un ladrillo en la placa mantiene la puerta abierta.", "Ein Ziegel auf der Platte hält die Tür offen.", "판에 벽돌을 올리니 문이 안 닫혀."),
-    2103: ("一块压板。", "A pressure plate.", "感圧板。", "Une plaque de pression.", "Una placa de presión.", "Eine Druckplatte.", "압력판."),
-    2110: ("三条数字带的锁。", "A lock of three number strips.", "三本の数字帯の錠。", "Une serrure à trois bandes de chiffres.", "Una cerradura de tres tiras de números.", "Ein Schloss aus drei Zahlenstreifen.", "숫자 띠 세 줄짜리 자물쇠."),
-    2111: ("保险箱开了！里面有根撬棍。", "The safe is open! A crowbar inside.", "金庫が開いた！中にバール。", "Le coffre est ouvert ! Un pied-de-biche dedans.", "¡La caja fuerte se abre! Dentro, una palanca.", "Der Safe ist offen! Ein Brecheisen darin.", "금고가 열렸다! 안에 쇠지렛대가."),
-    2120: ("箱子钉死了。", "The crate is nailed shut.", "箱はくぎづけだ。", "La caisse est clouée.", "La caja está clavada.", "Die Kiste ist zugenagelt.", "상자가 못질돼 있어."),
-    2121: ("撬开了！里面是灯塔的灯泡。", "Pried open! The lighthouse bulb is inside.", "こじ開けた！中に灯台の電球。", "Ouverte ! L'ampoule du phare est dedans.", "¡Abierta! Dentro está la bombilla del faro.", "Aufgestemmt! Darin ist die Glühbirne des Leuchtturms.", "열었다! 안에 등대 전구가 있어."),
-    2122: ("灯座上没有灯泡。", "No bulb in the lamp.", "ランプに電球がない。", "Pas d'ampoule dans la lampe.", "La lámpara no tiene bombilla.", "In der Lampe fehlt die Birne.", "램프에 전구가 없어."),
-    2123: ("灯亮了！光照出一条通往港口的路。", "The lamp shines! Its beam shows a path to the harbour.", "灯りがともった！光が港への道を照らす。", "La lampe brille ! Son faisceau montre le chemin du port.", "¡La lámpara brilla! Su haz muestra el camino al puerto.", "Die Lampe leuchtet! Ihr Strahl zeigt den Weg zum Hafen.", "불이 켜졌다! 빛이 항구로 가는 길을 비춰."),
-}
+units on the 24 x 14 room; the floor runs from y -5 to -1. The rooms'
+words are the lines 2000 to 2999 of assets/Language.txt, in all seven
+languages, edited there."""
 
 # Each room: scene id, art theme, camera offset (the puzzles that work in
 # fixed world ranges shift their room), the arrival doors, the exits and

@@ -10,6 +10,12 @@ def svg(w, h, body):
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}\n</svg>\n'
 
 
+def stretched(w, h, body, sx, sy):
+    """A w x h drawing stretched by (sx, sy) in the file itself, so the game
+    draws it at its own size (a scaled draw is the slow one)."""
+    return svg(round(w * sx), round(h * sy), f'<g transform="scale({sx},{sy})">\n{body}\n</g>')
+
+
 def rect(x, y, w, h, fill, rx=0, ink=True, opacity=None):
     o = f' opacity="{opacity}"' if opacity is not None else ""
     return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{o} {S if ink else ""}/>'
@@ -493,7 +499,7 @@ def sky_field():
     for x, y, w in ((300, 200, 200), (900, 420, 260), (1600, 150, 220), (2000, 600, 240), (500, 900, 300), (1400, 1100, 260)):
         s += ellipse(x, y, w, 50, "#FFFFFF", ink=False, opacity=0.8)
     s += rect(0, 1250, 2400, 150, "#3E7EA6", ink=False)
-    return svg(2400, 1400, s)
+    return stretched(2400, 1400, s, 1.3, 1.15)  # the shooter's camera sees more
 
 
 def player_plane():

@@ -740,7 +740,7 @@ def room51():
 
 
 def room51_comic():
-    """A page of three panels shown in turn; a tap or a button then goes on."""
+    """A page of three panels, one a tap (or Enter, or the pad's A), then on to 52."""
     name = "51_comic"
     write("art/room51_comic/page.svg", A.svg(2400, 1400, A.rect(0, 0, 2400, 1400, "#FBEBD2", line=False)))
     panels = [
@@ -754,18 +754,16 @@ def room51_comic():
         write("art/room51_comic/panel%d.svg" % (i + 1), A.svg(700, 900, '<g>%s</g>' % p + A.rect(4, 4, 692, 892, "none", sw=10)))
     objs = [Obj("Main Camera", tag="MainCamera", pos=(0, 0, -10), comps=["Camera: { orthographicSize: 5, backgroundColor: [0, 0, 0, 1] }"]),
             Obj("background", comps=[sprite("art/room51_comic/page.svg", 0, "background")]),
-            Obj("black2", pos=(0, 0, -1), scale=(50, 50, 1), comps=["SpriteRenderer: { sprite: art/common/black.svg, sortingLayerName: foreground, sortingOrder: 100, enabled: false }"])]
+            Obj("black2", pos=(0, 0, -1), scale=(50, 50, 1), comps=["SpriteRenderer: { sprite: art/common/black.svg, sortingLayerName: foreground, sortingOrder: 100, enabled: false }"]),
+            Obj("page", comps=[comp("comicPage", _panels="panels", _next="next", _end="go")])]
     kids = []
     for i in range(3):
-        nxt = ("panels/p%d" % (i + 2)) if i < 2 else "next"
         kids.append(Obj("p%d" % (i + 1), active=i == 0, pos=(-5.7 + 5.7 * i, 0.3, 0), scale=(0.75, 0.75, 1), comps=[
-            sprite("art/room51_comic/panel%d.svg" % (i + 1), 2 + i),
-            comp("OnEn_watingShowObject", _watingTime=1.6, _gameObject=nxt, _hideSelf=False)]))
+            sprite("art/room51_comic/panel%d.svg" % (i + 1), 2 + i)]))
     objs.append(Obj("panels", children=kids))
     write("art/room51_comic/next.svg", A.svg(200, 120, A.rect(6, 6, 188, 108, "#FFD23F", rx=40) + A.path("M70,30 L130,60 L70,90 Z", "#4A2F27")))
-    objs.append(Obj("next", active=False, pos=(7.4, -4.3, -0.5), note="Shown after the last panel: a tap, Enter or the pad's A goes on.",
-                    comps=[sprite("art/room51_comic/next.svg", 10), box((30, 20)), comp("clickShowObject", _gameObject="go"),
-                           comp("HandleButtonShowObject", _object="go", _button="a")],
+    objs.append(Obj("next", active=False, pos=(7.4, -4.3, -0.5), note="The \"go on\" prompt, shown while a panel waits: Enter's keycap or A by the input in use.",
+                    comps=[sprite("art/room51_comic/next.svg", 10)],
                     children=[styled("next", "keys", (-1.4, 0, 0), pc="art/ui/key_enter.svg", pad="art/ui/pad_a.svg", order=11)]))
     objs.append(Obj("go", active=False, comps=[comp("OnEn_changeGM", _i1=166, _i1Num=1), comp("OnEn_toNextScene", _scene="52", _doorNum=1)]))
     out = ["# Room 51_comic, the Magpie at the window: three panels in turn, then on to 52.", "objects:"]

@@ -44,8 +44,12 @@ class Room:
         self.acts.append(P.act(name, **kw))
 
     def spot(self, name, sprite, at, size, act, kind="Check", cond=None, item=None, order=2, tip_dy=None,
-             near_at=None, comment=None, door=None):
-        """A prop the cat can tap (or walk up to and use by its tip)."""
+             near_at=None, comment=None, door=None, **what_it_does):
+        """A prop the cat can tap (or walk up to and use by its tip); the
+        keywords of its act (say, sets, sound...) write that act too; a
+        door's act goes through it."""
+        if door:
+            what_it_does.setdefault("next_scene", door)
         self.objects.append(P.prop(name, sprite, at, order=order, size=size, act=None if door else act, item=item,
                                    active=fresh(cond), comment=comment))
         if door:  # a tap on a door walks through it
@@ -56,6 +60,8 @@ class Room:
         self.nears.append(P.near(name, nx, active=fresh(cond)))
         self.when(name, cond)
         self.when(f"near/{name}", cond)
+        if what_it_does:
+            self.act(act, **what_it_does)
 
     def exit(self, name, side, scene, door, cond=None):
         self.objects.append(P.edge_exit(name, side, scene, door, active=fresh(cond)))

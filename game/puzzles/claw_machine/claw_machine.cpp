@@ -8,6 +8,7 @@
 #include "engine/objects/registry.h"
 #include "engine/physics/collider2d.h"
 #include "game/components/component_helpers.h"
+#include "game/puzzles/button_lock.h"
 
 using components::SetActive;
 using eng::GameObject;
@@ -106,15 +107,7 @@ void _016_controler::Press() {
     _mouseDown = true;
 }
 
-void _016_controler::Debounce() {
-    _buttonDown = true;
-    StartRoutine("_IEWating", _IEWating());
-}
-
-eng::Routine _016_controler::_IEWating() {
-    co_await eng::WaitForSeconds{0.2f};
-    _buttonDown = false;
-}
+void _016_controler::Debounce() { puzzles::LockFor(*this, _buttonDown, 0.2f); }
 
 void _016_controler::Update() {
     gameManager* gm = gameManager::Of(_gameManager);

@@ -52,7 +52,6 @@ protected:
 
 private:
     eng::Routine _IE();
-    eng::Routine _IEWating();
     void Debounce();
     void TurnHands(float sign);
     void SetKnobColliders(bool on);

@@ -25,6 +25,13 @@ void ShowDigit(GameObject* wheel, const char* child, int digit, const std::vecto
 
 }  // namespace
 
+eng::Routine RestingLock::_IE() {
+    _buttonDown = true;
+    co_await eng::WaitForSeconds{restTime_};
+    _buttonDown = false;
+    Rested();
+}
+
 // ---- three number wheels ----------------------------------------------------
 
 template <class B> void sc43_codedLock::Describe(B& b) {
@@ -88,14 +95,7 @@ void sc43_codedLock::_ADown() {
     SetActive(gameObject()->FindChild("tips_X"), false);
 }
 
-eng::Routine sc43_codedLock::_IE() {
-    _buttonDown = true;
-    co_await eng::WaitForSeconds{kLockTime};
-    SetActive(_button_A.get(), true);
-    _buttonDown = false;
-}
-
-void sc43_codedLock::Act() { StartRoutine("_IE", _IE()); }
+void sc43_codedLock::Rested() { SetActive(_button_A.get(), true); }
 
 // The pad's second stick (the keyboard's arrows and the first stick too):
 // up and down choose the wheel, right and left turn it; all five tests run
@@ -105,44 +105,44 @@ void sc43_codedLock::Update() {
     const float vertical = puzzles::EitherStick("Vertical2", "Vertical1");
     const float horizontal = puzzles::EitherStick("Horizontal2", "Horizontal1");
     if (vertical > _aixsStandardValue) {
-        Act();
+        Rest();
         if (_countY > 0) Select(_countY - 1);
     }
     if (vertical < -_aixsStandardValue) {
-        Act();
+        Rest();
         if (_countY <= 1) Select(_countY + 1);
     }
     if (horizontal > _aixsStandardValue) {
-        Act();
+        Rest();
         Turn(_countY, 1);
         _changePassword();
     }
     if (horizontal < -_aixsStandardValue) {
-        Act();
+        Rest();
         Turn(_countY, -1);
         _changePassword();
     }
     if (puzzles::ConfirmDown()) {
-        Act();
+        Rest();
         _ADown();
     }
 }
 
 template <class B> void sc43_button::Describe(B& b) {
-    b.field("_num", &sc43_button::_num).field("_LOrR", &sc43_button::_LOrR).field("_manager", &sc43_button::_manager);
+    PuzzleButton::Describe(b);
+    b.field("_num", &sc43_button::_num).field("_LOrR", &sc43_button::_LOrR);
 }
 ENG_COMPONENT(sc43_button)
 void sc43_button::OnMouseDown() {
-    auto* lock = _manager ? _manager->GetComponent<sc43_codedLock>() : nullptr;
+    auto* lock = puzzle();
     if (!lock) return;
     lock->Turn(_num, _LOrR ? -1 : 1);
     lock->_changePassword();
 }
 
-template <class B> void sc43_buttonA::Describe(B& b) { b.field("_manager", &sc43_buttonA::_manager); }
 ENG_COMPONENT(sc43_buttonA)
 void sc43_buttonA::OnMouseDown() {
-    if (auto* lock = _manager ? _manager->GetComponent<sc43_codedLock>() : nullptr) lock->_ADown();
+    if (auto* lock = puzzle()) lock->_ADown();
 }
 
 template <class B> void sc43_HandleChoose::Describe(B& b) {
@@ -266,14 +266,6 @@ void sc53_codedLockControl::Refresh() {
     for (int* e : entries) *e = 0;  // the lamps go out at the next refresh
 }
 
-eng::Routine sc53_codedLockControl::_IE() {
-    _buttonDown = true;
-    co_await eng::WaitForSeconds{kLockTime};
-    _buttonDown = false;
-}
-
-void sc53_codedLockControl::Lock() { StartRoutine("_IE", _IE()); }
-
 eng::Routine sc53_codedLockControl::_IEButtonADown(int chosen) {
     GameObject* button = _button ? _button->GetChild(chosen - 1) : nullptr;
     GameObject* down = button ? button->FindChild("down") : nullptr;
@@ -293,16 +285,16 @@ void sc53_codedLockControl::Update() {
     if (!puzzles::PadOrKeys(gm) || gm->_ItemsOn || _buttonDown) return;
     const float h = InputManager::Horizontal1(), v = InputManager::Vertical1();
     if (h > 0) {
-        Lock();
+        Rest();
         if (_chooseButton <= kButtons - 1) ++_chooseButton;
     } else if (h < 0) {
-        Lock();
+        Rest();
         if (_chooseButton > 1) --_chooseButton;
     } else if (v < 0) {
-        Lock();
+        Rest();
         if (_chooseButton >= 1 && _chooseButton <= kButtons - kPerRow) _chooseButton += kPerRow;
     } else if (v > 0) {
-        Lock();
+        Rest();
         if (_chooseButton > kPerRow) _chooseButton -= kPerRow;
     } else if (puzzles::ConfirmDown()) {
         Enter(_chooseButton);

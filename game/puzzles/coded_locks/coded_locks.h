@@ -11,14 +11,33 @@
 #include "engine/objects/component.h"
 #include "engine/objects/handle.h"
 #include "engine/routines/routine.h"
+#include "game/puzzles/puzzle_button.h"
 
 namespace eng {
 class Sprite;
 }
 
+// What both locks share: after each step by the pad or the keys their input
+// rests a moment, so that one push is one step.
+class RestingLock : public eng::Component {
+public:
+    bool buttonDown() const { return _buttonDown; }
+
+protected:
+    explicit RestingLock(float restTime) : restTime_(restTime) {}
+    // Holds the input for the rest time, then calls Rested.
+    void Rest() { StartRoutine("_IE", _IE()); }
+    virtual void Rested() {}
+    bool _buttonDown = false;
+
+private:
+    eng::Routine _IE();
+    float restTime_;
+};
+
 // ---- three number wheels (43) -----------------------------------------------
 
-class sc43_codedLock : public eng::Component {
+class sc43_codedLock : public RestingLock {
 public:
     static constexpr int kDigits = 9;  // each wheel shows 0 to 8
     // The toy blocks on the shop's counter spell it.
@@ -35,6 +54,7 @@ public:
     int _countY = 0;
     eng::Handle<eng::GameObject> _wrong, _correct;
 
+    sc43_codedLock() : RestingLock(kLockTime) {}
     // Redraws the wheels and clicks; nothing once solved.
     void _changePassword();
     // The confirm step; nothing once solved.
@@ -42,7 +62,6 @@ public:
     // Turns a wheel by one (positive: up), 8 and 0 wrapping round.
     void Turn(int wheel, int by);
     bool solved() const { return _isCorrect; }
-    bool buttonDown() const { return _buttonDown; }
 
     template <class B> static void Describe(B& b);
 
@@ -50,31 +69,26 @@ protected:
     void OnEnable() override;
     void Update() override;
 
+    void Rested() override;  // the confirm button is back
+
 private:
-    eng::Routine _IE();
-    void Act();  // locks the pad's input for a while
     void Select(int wheel);
-    bool _buttonDown = false;
     bool _isCorrect = false;
 };
 
 // An arrow button beside a wheel.
-class sc43_button : public eng::Component {
+class sc43_button : public puzzles::PuzzleButton<sc43_codedLock> {
 public:
     int _num = 0;
     bool _LOrR = false;  // true turns the digit down
-    eng::Handle<eng::GameObject> _manager;
     template <class B> static void Describe(B& b);
 
 protected:
     void OnMouseDown() override;
 };
 
-class sc43_buttonA : public eng::Component {
-public:
-    eng::Handle<eng::GameObject> _manager;
-    template <class B> static void Describe(B& b);
-
+// The confirm button.
+class sc43_buttonA : public puzzles::PuzzleButton<sc43_codedLock> {
 protected:
     void OnMouseDown() override;
 };
@@ -103,7 +117,7 @@ private:
 
 // ---- twelve-button keypad (53) ----------------------------------------------
 
-class sc53_codedLockControl : public eng::Component {
+class sc53_codedLockControl : public RestingLock {
 public:
     static constexpr int kButtons = 12, kPerRow = 4;
     // The busker's rhythm, chalked on his stage.
@@ -119,10 +133,10 @@ public:
     int _password1 = 0, _password2 = 0, _password3 = 0, _password4 = 0;
     int _chooseButton = 1;
 
+    sc53_codedLockControl() : RestingLock(kLockTime) {}
     // Enters a button's number in the first free place; nothing when all
     // four are taken.
     void Enter(int num);
-    bool buttonDown() const { return _buttonDown; }
 
     template <class B> static void Describe(B& b);
 
@@ -131,17 +145,14 @@ protected:
     void Update() override;
 
 private:
-    eng::Routine _IE();
     eng::Routine _IEButtonADown(int chosen);
     eng::Routine _IERefreshFrame();
     void Refresh();
-    void Lock();
     std::array<int*, 4> Entries() { return {&_password1, &_password2, &_password3, &_password4}; }
     std::array<eng::Handle<eng::GameObject>*, kButtons> Frames();
     std::array<eng::Handle<eng::GameObject>*, 4> Lamps() {
         return {&_greenLight1, &_greenLight2, &_greenLight3, &_greenLight4};
     }
-    bool _buttonDown = false;
     eng::Handle<eng::GameObject> _gameManager;
 };
 

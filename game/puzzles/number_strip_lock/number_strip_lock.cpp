@@ -7,6 +7,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/renderer.h"
 #include "game/components/component_helpers.h"
+#include "game/puzzles/button_lock.h"
 
 using components::SetActive;
 using eng::GameObject;
@@ -154,14 +155,8 @@ ENG_COMPONENT(sc24_handle)
 
 void sc24_handle::OnEnable() {
     gameManager::FindByName(_gameManager);
-    _buttonDown = true;  // the button that opened the close-up is not a slide
-    StartRoutine("_IEWating", _IEWating());
+    puzzles::LockFor(*this, _buttonDown, kLock);  // the button that opened the close-up is not a slide
     Refresh();
-}
-
-eng::Routine sc24_handle::_IEWating() {
-    co_await eng::WaitForSeconds{0.25f};
-    _buttonDown = false;
 }
 
 void sc24_handle::Refresh() {
@@ -189,7 +184,6 @@ void sc24_handle::Update() {
     } else {
         return;
     }
-    _buttonDown = true;
-    StartRoutine("_IEWating", _IEWating());
+    puzzles::LockFor(*this, _buttonDown, kLock);
     Refresh();
 }

@@ -99,7 +99,7 @@ protected:
 
 private:
     void Refresh();
-    eng::Routine _IEWating();
+    static constexpr float kLock = 0.25f;  // between two slides or choices
     bool _buttonDown = false;
     eng::Handle<eng::GameObject> _gameManager;
 };

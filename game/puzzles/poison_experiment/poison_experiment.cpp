@@ -192,13 +192,10 @@ Routine sc30_experiment::_IE() {
 
 // ---- the window's buttons --------------------------------------------------------
 
-template <class B> void sc30_experimentBottleButton::Describe(B& b) {
-    b.field("_manager", &sc30_experimentBottleButton::_manager);
-}
 ENG_COMPONENT(sc30_experimentBottleButton)
 
 void sc30_experimentBottleButton::OnMouseDown() {
-    auto* window = _manager ? _manager->GetComponent<sc30_experiment>() : nullptr;
+    auto* window = puzzle();
     // The button sits on the bottle's "button" child, or on the bottle.
     GameObject* named = gameObject();
     if (named->name == "button" && named->parent()) named = named->parent();
@@ -210,13 +207,10 @@ void sc30_experimentBottleButton::OnMouseDown() {
     if (window && !named->name.empty()) window->PickWithPointer(number);
 }
 
-template <class B> void sc30_experimentButtonX::Describe(B& b) {
-    b.field("_manager", &sc30_experimentButtonX::_manager);
-}
 ENG_COMPONENT(sc30_experimentButtonX)
 
 void sc30_experimentButtonX::OnMouseDown() {
-    if (auto* window = _manager ? _manager->GetComponent<sc30_experiment>() : nullptr) window->closeWindow();
+    if (auto* window = puzzle()) window->closeWindow();
 }
 
 // ---- the shelf ---------------------------------------------------------------------

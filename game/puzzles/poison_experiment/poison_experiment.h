@@ -9,6 +9,7 @@
 
 #include "engine/objects/component.h"
 #include "engine/objects/handle.h"
+#include "game/puzzles/puzzle_button.h"
 
 namespace eng {
 class GameObject;
@@ -62,21 +63,13 @@ private:
 };
 
 // A bottle of the window; its object is named by its number, "1" to "6".
-class sc30_experimentBottleButton : public eng::Component {
-public:
-    eng::Handle<eng::GameObject> _manager;
-    template <class B> static void Describe(B& b);
-
+class sc30_experimentBottleButton : public puzzles::PuzzleButton<sc30_experiment> {
 protected:
     void OnMouseDown() override;
 };
 
 // The window's close button.
-class sc30_experimentButtonX : public eng::Component {
-public:
-    eng::Handle<eng::GameObject> _manager;
-    template <class B> static void Describe(B& b);
-
+class sc30_experimentButtonX : public puzzles::PuzzleButton<sc30_experiment> {
 protected:
     void OnMouseDown() override;
 };

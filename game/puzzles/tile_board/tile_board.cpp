@@ -6,6 +6,7 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/registry.h"
 #include "game/components/component_helpers.h"
+#include "game/puzzles/button_lock.h"
 
 using components::SetActive;
 using eng::GameObject;
@@ -128,14 +129,8 @@ void _014_buttRotate::Turn() {
 
 void _014_buttRotate::Update() {
     if (_buttonDown || !puzzles::FaceDown(2)) return;
-    _buttonDown = true;
-    StartRoutine("_IEWating", _IEWating());
+    puzzles::LockFor(*this, _buttonDown, 0.2f);
     Turn();
-}
-
-eng::Routine _014_buttRotate::_IEWating() {
-    co_await eng::WaitForSeconds{0.2f};
-    _buttonDown = false;
 }
 
 // ---- the empty board --------------------------------------------------------
@@ -207,18 +202,10 @@ int NumberOf(const GameObject* tile) {
 void sc14_handle::OnEnable() {
     tile_board::Manager(_gameManager);
     _7Core.assign(7, {});
-    StartRoutine("_IEWating", _IEWating());
+    StartRoutine("_IEWating", puzzles::ClearAfter(_buttonDown, 0.2f));
 }
 
-void sc14_handle::Lock() {
-    _buttonDown = true;
-    StartRoutine("_IEWating", _IEWating());
-}
-
-eng::Routine sc14_handle::_IEWating() {
-    co_await eng::WaitForSeconds{0.2f};
-    _buttonDown = false;
-}
+void sc14_handle::Lock() { puzzles::LockFor(*this, _buttonDown, 0.2f); }
 
 bool sc14_handle::Steering() {
     gameManager* gm = gameManager::Of(_gameManager);

@@ -60,7 +60,6 @@ protected:
 
 private:
     void Upright();
-    eng::Routine _IEWating();
     bool _buttonDown = false;
 };
 
@@ -113,7 +112,6 @@ private:
     void StartMoving();
     void StopMoving();
     void Move();
-    eng::Routine _IEWating();
     bool _buttonDown = true;
     eng::Handle<eng::GameObject> _gameManager;
 };

@@ -141,6 +141,53 @@ TEST_F(SpriteFiles, PrefetchedScenePicturesMatchOnesDecodedOnTheSpot) {
     EXPECT_FLOAT_EQ(r->sprite->texture->rasterScale(), direct->texture->rasterScale());
 }
 
+// A room whose camera is not today's (another size in its file, or one the
+// game's rule gives it) gets its pictures, prefetched or loaded as it is
+// built, rasterised for its own camera: drawn unscaled from its first frame.
+TEST_F(SpriteFiles, ScenePicturesAreMadeForTheScenesOwnCamera) {
+    struct Case {
+        const char* camera;  // the new scene's camera object, "" for none
+        bool rule;           // a rule that doubles the file's size of "Main Camera"
+        float scale;         // on 720 screen rows
+    };
+    const Case cases[] = {
+        {"  - name: Shooter Camera\n    tag: MainCamera\n    components:\n      - Camera: { orthographicSize: 7.2 }\n",
+         false, 0.5f},
+        {"  - name: Main Camera\n    tag: MainCamera\n    components:\n      - Camera: { orthographicSize: 2.5 }\n",
+         true, 0.72f},
+        {"  - name: Shooter Camera\n    tag: MainCamera\n    components:\n      - Camera: { orthographicSize: 7.2 }\n",
+         true, 0.5f},  // the rule leaves other cameras alone
+        {"  - name: Main Camera\n    tag: MainCamera\n    components:\n      - Camera: {}\n", false, 0.72f},
+        {"", false, 0.72f},  // no camera of its own: today's
+    };
+    AddScene("here", kCamera);
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.camera);
+        for (bool prefetched : {false, true}) {
+            SCOPED_TRACE(prefetched);
+            Resources::ClearCache();
+            ASSERT_TRUE(Scenes::LoadNow("here")) << "today's camera, 5 units";
+            if (c.rule)
+                Scenes::SetCameraSizeRule([](const std::string&, const std::string& camera, float size) {
+                    return camera == "Main Camera" ? 2 * size : size;
+                });
+            const std::string name = "room" + std::to_string(i++);
+            AddScene(name,
+                     std::string("objects:\n") + c.camera +
+                         "  - name: halves\n    components:\n      - SpriteRenderer: { sprite: art/halves.svg }\n");
+            if (prefetched) Scenes::Prefetch(name, PrefetchFor::NextScene);
+            ASSERT_TRUE(Scenes::LoadNow(name));
+            Scenes::SetCameraSizeRule({});
+            EXPECT_FALSE(Scenes::PreparedCameraSize()) << "only while it is prepared";
+            auto* r = GameObject::Find("halves")->GetComponent<SpriteRenderer>();
+            ASSERT_TRUE(r && r->sprite && r->sprite->texture);
+            EXPECT_NEAR(r->sprite->texture->rasterScale(), c.scale, 1e-4);
+            EXPECT_NEAR(r->sprite->size().x, 2, 0.01) << "its size in the world stays";
+        }
+    }
+}
+
 // The prefetch workers decode their first pictures at the same time: the
 // picture readers were set up before, on the main thread, so no worker
 // races another for that.

@@ -92,6 +92,12 @@ TEST_F(Prompts, PadButtonPicturesAreNamedAfterTheUnderscoreAndShownOnlyWithAPad)
     prompt->SetActive(true);
     EXPECT_TRUE(prompt->GetChild(0)->activeSelf());
     EXPECT_NE(prompt->GetChild(0)->GetComponent<eng::SpriteRenderer>()->sprite.get(), nullptr);
+    // The arrow keys drive the stick's axes, which makes the pad the style:
+    // with the keyboard in hand no pad button is shown all the same.
+    prompt->SetActive(false);
+    gm->_keyboardInUse = true;
+    prompt->SetActive(true);
+    EXPECT_FALSE(prompt->GetChild(0)->activeSelf());
 }
 
 TEST_F(Prompts, TheMenuCursorStepsOncePerFifthOfASecondWhileTheStickIsHeld) {

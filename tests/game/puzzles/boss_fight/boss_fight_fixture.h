@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         ComponentTest::SetUp();
         Manager();
-        Open(kFightRoom);
+        Open(FightRoom());
         Frames(2);
     }
     sc65_MachineControl* Machine() { return Comp<sc65_MachineControl>("fight"); }

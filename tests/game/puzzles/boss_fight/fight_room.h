@@ -4,9 +4,29 @@
 // the hearts, the Magpie with its hit points, patterns and guns, and hidden
 // templates for the cans thrown, the shots and the bursts.
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 namespace boss_fight_test {
 
-inline const char* kFightRoom = R"(
+// The object `name` at the root of the game's scene `scene`, as its file
+// writes it (up to the next object or comment at the root).
+inline std::string SceneObject(const std::string& scene, const std::string& name) {
+    std::ifstream file(std::string(PAWPRINTS_ASSETS) + "/scenes/" + scene + ".yaml");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string all = text.str();
+    const size_t from = all.find("\n  - name: " + name + "\n");
+    if (from == std::string::npos) return {};
+    size_t to = from + 1;
+    while ((to = all.find("\n  ", to + 1)) != std::string::npos && all[to + 3] == ' ') {
+    }
+    return all.substr(from + 1, to == std::string::npos ? std::string::npos : to - from);
+}
+
+inline const std::string& FightRoom() {
+    static const std::string room = R"(
 objects:
   - name: Main Camera
     position: [0, 0, -10]
@@ -82,20 +102,9 @@ objects:
         children: [ { name: "0", active: false }, { name: "1", active: false }, { name: "2", active: false } ]
       - { name: gun1, position: [-1, -0.5, 0], active: false }
       - { name: gun2, position: [1, -0.5, 0], active: false }
-  - name: patterns
-    children:
-      - name: one
-        active: false
-        components:
-          - boss_Fire1: { _bullet: templates/shot, _Player: 065_machine, _gunPosition1: magpie/gun1, _gunPosition2: magpie/gun2 }
-      - name: two
-        active: false
-        components:
-          - boss_Fire2: { _bullet: templates/shot, _Player: 065_machine, _gunPosition1: magpie/gun1, _gunPosition2: magpie/gun2 }
-      - name: three
-        active: false
-        components:
-          - boss_Fire3: { _bullet: templates/shot, _gunPosition1: magpie/gun1, _gunPosition2: magpie/gun2 }
+)"
+                                    // The Magpie's firing patterns are the fight scene's own.
+                                    + SceneObject("66", "patterns") + R"(
   - name: templates
     children:
       - name: 065_OilcanBullet
@@ -117,5 +126,7 @@ objects:
     components:
       - BoxCollider2D: { size: [40, 1], isTrigger: true }
 )";
+    return room;
+}
 
 }  // namespace boss_fight_test

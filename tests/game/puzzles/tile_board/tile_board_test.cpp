@@ -2,6 +2,7 @@
 // recording through the table, drags inside and outside the board, quarter
 // turns, the pad's selection and moves, the core markers and the judge.
 #include <cmath>
+#include <string>
 
 #include "engine/input/input_feed.h"
 #include "game/components/components_fixture.h"
@@ -12,10 +13,28 @@ using eng::Vec2;
 
 namespace {
 
-// Two tiles on a board centred at (8, 5), each with its line and its
-// highlight (child 1) holding the turn button; the empty board behind them.
-// Tile 1 keeps its place in entries 23 to 25, tile 2 in 26 to 28.
-const char* kBoard = R"(
+// A tile with its line and its highlight (child 1), which holds `mark`'s
+// children; its place is kept in the three entries from `entry` on.
+std::string Tile(int n, int other, int entry, const std::string& mark = "") {
+    const std::string self = std::to_string(n), them = std::to_string(other);
+    return "          - name: \"" + self + "\"\n" +
+           "            components:\n"
+           "              - BoxCollider2D: { size: [0.6, 0.6] }\n"
+           "              - _014_square: { _lineSelf: view/board/" +
+           self + "/mark, _line1: view/board/" + them + "/mark, _x: " + std::to_string(entry) +
+           ", _y: " + std::to_string(entry + 1) + ", _rotate: " + std::to_string(entry + 2) +
+           " }\n"
+           "            children:\n"
+           "              - name: line\n"
+           "              - name: mark\n"
+           "                active: false\n" +
+           mark;
+}
+
+// Two tiles on a board centred at (8, 5), tile 1's highlight holding the
+// turn button; the empty board behind them. Tile 1 keeps its place in
+// entries 23 to 25, tile 2 in 26 to 28.
+const std::string kBoard = R"(
 objects:
   - name: view
     children:
@@ -30,15 +49,7 @@ objects:
         components:
           - sc14_handle: {}
         children:
-          - name: "1"
-            components:
-              - BoxCollider2D: { size: [0.6, 0.6] }
-              - _014_square: { _lineSelf: view/board/1/mark, _line1: view/board/2/mark, _x: 23, _y: 24, _rotate: 25 }
-            children:
-              - name: line
-              - name: mark
-                active: false
-                children:
+)" + Tile(1, 2, 23, R"(                children:
                   - name: turn
                     position: [0.5, 0.5, 0]
                     components:
@@ -46,15 +57,7 @@ objects:
                       - _014_buttRotate: {}
                   - name: end
                     position: [0.324, 0, 0]
-          - name: "2"
-            components:
-              - BoxCollider2D: { size: [0.6, 0.6] }
-              - _014_square: { _lineSelf: view/board/2/mark, _line1: view/board/1/mark, _x: 26, _y: 27, _rotate: 28 }
-            children:
-              - name: line
-              - name: mark
-                active: false
-  - name: judge
+)") + Tile(2, 1, 26) + R"(  - name: judge
     active: false
     components:
       - sc14_solution: { _x: [23, 26], _y: [24, 27], _rotate: [25, 28], _kind: [0, 1], _slotX: [4, 5], _slotY: [3, 3], _slotTurn: [0, 90], _slotKind: [0, 1], _save: solved }
@@ -207,7 +210,7 @@ TEST_F(TileBoardTest, ThePadSelectsMovesWithinItsReachAndDrops) {
 
 TEST_F(TileBoardTest, CoreMarkersLightWhereAnObjectIsWithinReach) {
     OpenAt({5.184f, 5.184f});
-    Open(std::string(kBoard) + R"(
+    Open(kBoard + R"(
   - name: cores
     active: false
     components:
