@@ -387,8 +387,9 @@ def room44():
     L = Lines(r, 4120)
     screens = "".join(A.rect(900 + i * 230, 160 + j * 170, 200, 140, "#2F3A40") + A.rect(915 + i * 230, 175 + j * 170, 170, 110,
                       ["#6FA8C8", "#7BAF6A", "#E86F7E"][(i + j) % 3], line=False, opacity=0.8) for i in range(4) for j in range(2))
-    detail = screens + A.window(200, 180, 300, 240) + A.rect(1950, 300, 260, 480, "#8A5A3C")
-    r.layer("background", interior_background("44", "#B8C9D3", "#5B6770", detail, floor_color="#8FA0A8", seam="#5B6770"))
+    detail = office_wall() + screens + A.rect(1950, 300, 260, 480, "#8A5A3C") + A.rect(1975, 330, 210, 200, "#9C6A48") + A.circle(1980, 560, 12, "#D9A441")
+    r.layer("background", interior_background("44", "#B8C9D3", "#5B6770", detail, floor_color="#8FA0A8", seam="#5B6770",
+                                              on_floor=F.light_pool(1300, 850, 420, opacity=0.18) + A.shadow(860, 900, 420, 40, opacity=0.15)))
     r.layer("desk", prop("44", "desk", 760, 260, A.rect(10, 50, 740, 200, "#7A8A94") + A.rect(0, 30, 760, 40, "#5B6770") +
                          A.rect(520, -10, 120, 50, "#2F3A40", rx=10) + A.circle(580, 0, 24, "#E86F7E")), (0.6, -1.6), 6, "scene", front=True)
     r.door(1, -6.8)
@@ -418,6 +419,32 @@ def room44():
     return r
 
 
+def office_wall():
+    """The guards' office: a dado of panels, a window on the avenue's towers, the
+    notice board, the clock and the filing cabinet."""
+    out = F.panels(0, 560, 2400, 160, "#9BB0BE", "#5B6770", step=200) + F.stripes(0, 90, 2400, 460, "#FFFFFF", step=120, opacity=0.12, width=30)
+    out += F.tower_view(380, 200, 300, 240, seed=44)
+    out += A.rect(420, 470, 80, 100, "#C3CDD4") + A.rect(440, 440, 40, 40, "#9ED3E6", rx=10)
+    out += A.rect(560, 470, 220, 60, "#B0744E") + F.poster(575, 480, 60, 40, "#FFE9A8", marks=1) + F.poster(660, 478, 70, 44, "#FBEBD2", marks=1, tilt=5)
+    out += A.circle(1740, 200, 44, "#FBEBD2") + A.path("M1740,200 V170 M1740,200 L1760,210", sw=5)
+    out += A.rect(1620, 480, 150, 240, "#7A8A94") + "".join(A.rect(1635, 495 + i * 76, 120, 62, "#9BB0BE") + A.rect(1675, 520 + i * 76, 40, 10, "#5B6770")
+                                                            for i in range(3))
+    out += F.ceiling_lamp(1300, 90, drop=30)
+    return out
+
+
+def hall_wall(broken):
+    """The generator hall: brick courses, pipes on brackets, gauges, hazard stripes on the skirting."""
+    out = A.bricks(0, 90, 2400, 630, "#6E5A50" if broken else "#A88A78", "#5B4A40", step=60)
+    out += F.pipe(0, 2400, 170, "#8A7260") + F.pipe(0, 2400, 240, "#9BB0BE", r=12, brackets=320) + F.pipe(0, 2400, 300, "#C9744E", r=10, brackets=400)
+    for x in (470, 1650):
+        out += A.circle(x, 420, 46, "#FBEBD2") + A.path("M%d,420 L%d,392" % (x, x + (30 if broken else -18)), sw=6) + A.rect(x - 8, 466, 16, 60, "#5B6770")
+    out += "".join(A.path("M%d,720 L%d,720 L%d,780 L%d,780 Z" % (x, x + 40, x + 20, x - 20), "#FFD23F", line=False, opacity=0.8) for x in range(0, 2400, 80))
+    if broken:
+        out += A.path("M1300,150 L1360,260 L1330,300 L1400,420", sw=6) + A.circle(1100, 300, 200, "#2A2A2A", line=False, opacity=0.25)
+    return out
+
+
 def generator_art(broken):
     body = (A.rect(40, 120, 760, 420, "#7A8A94", rx=30) + "".join(A.rect(80 + i * 120, 170, 80, 300, "#5B6770", rx=16) for i in range(6)) +
             A.circle(420, 80, 70, "#D9A441") + A.rect(380, 0, 80, 60, "#5B6770"))
@@ -436,11 +463,12 @@ def room45(broken=False):
              ["The control board (screwdriver, entry 173; switch, entry 155; 165 unscrewed), the lever",
               "in the cable pit (hook, entry 175; 045_leverIcon, entry 177); pulling it overloads (158). Music: player 8."])
     L = Lines(r, 4200 if broken else 4160)
-    pipes = "".join(A.rect(0, 150 + i * 90, 2400, 26, "#8A7260", line=False, opacity=0.6) for i in range(3))
-    detail = pipes + A.window(1900, 150, 300, 200, lit=False) + "".join(A.lamp(300 + i * 800, 790, h=160, on=not broken) for i in range(3))
+    detail = hall_wall(broken) + A.window(1900, 150, 300, 200, lit=False) + "".join(A.lamp(300 + i * 800, 790, h=160, on=not broken) for i in range(3))
     wall = "#5E5048" if broken else "#9C8A7A"
     write("art/room%s/generator.svg" % name, A.svg(840, 560, generator_art(broken)))
-    r.layer("background", interior_background(name, wall, "#5B4A40", detail, floor_color="#7A6A5E", seam="#4E4038"))
+    pools = "" if broken else "".join(F.light_pool(300 + i * 800, 830, 200) for i in range(3))
+    r.layer("background", interior_background(name, wall, "#5B4A40", detail, floor_color="#7A6A5E", seam="#4E4038",
+                                              on_floor=pools + A.shadow(1240, 900, 440, 50, opacity=0.2)))
     r.layer("generator", "art/room%s/generator.svg" % name, (0.4, 0.2), 2, "scene")
     r.door(1, -6.8)
     r.edge("left", "46", 2)
