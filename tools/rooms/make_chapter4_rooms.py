@@ -612,13 +612,27 @@ def drum_game_view():
             styled(V + "/giveUp", "keys", (0, -0.75, 0), pc="art/ui/key_esc.svg", pad="art/ui/pad_b.svg")])])
 
 
+def stage_props():
+    """Bunting, spotlight beams, the speakers and the bills on the stage's sides."""
+    out = A.path("M300,330 Q750,420 1200,330 Q1650,420 2100,330", sw=3)
+    out += "".join(A.path("M%d,%d l30,0 l-15,40 Z" % (x, 330 + 45 * (1 - ((x - 300) % 900 - 450) ** 2 / 202500.0)),
+                          ["#FFD23F", "#7BD389", "#5B8FA8", "#E86F7E"][i % 4]) for i, x in enumerate(range(340, 2080, 90)))
+    out += "".join(A.path("M%d,180 L%d,180 L%d,780 L%d,780 Z" % (x - 20, x + 20, x + 200 * d, x + 200 * d - 220 * d), "#FFF3B0", line=False, opacity=0.14)
+                   for x, d in ((700, 1), (1700, -1)))
+    for x in (380, 1900):
+        out += A.rect(x, 520, 130, 180, "#2F3A40", rx=10) + A.circle(x + 65, 575, 30, "#5B6770") + A.circle(x + 65, 650, 20, "#5B6770")
+    out += F.poster(180, 440, 90, 130, "#FFE9A8", tilt=-4) + F.poster(2150, 450, 90, 130, "#9ED3E6", tilt=5)
+    return out
+
+
 def room47():
     r = Room("47", "the busker's stage", ["The drummer of the music hall plays for coins; fed the apple (entry 187) he",
                                          "takes on the cat: the drum-off (161 while on, 160 won; trophies 1 and 2)."])
     L = Lines(r, 4280)
     curtains = A.path("M0,0 H2400 V160 Q2100,260 1800,160 Q1500,260 1200,160 Q900,260 600,160 Q300,260 0,160 Z", "#C94C5E")
-    detail = (A.rect(300, 420, 1800, 370, "#7C4F6B") + curtains + A.rect(300, 700, 1800, 90, "#5A3650") +
-              "".join(A.circle(400 + i * 230, 260, 14, "#FFF0A8") for i in range(8)) + A.lamp(150, 790) + A.lamp(2250, 790))
+    detail = (A.rect(300, 420, 1800, 370, "#7C4F6B") + F.stripes(300, 420, 1800, 280, "#5A3650", step=90, opacity=0.35, width=30) + curtains +
+              A.rect(300, 700, 1800, 90, "#5A3650") + "".join(A.path("M%d,700 V790" % x, sw=3) for x in range(380, 2100, 160)) +
+              "".join(A.circle(400 + i * 230, 260, 14, "#FFF0A8") for i in range(8)) + A.lamp(150, 790) + A.lamp(2250, 790) + stage_props())
     r.layer("background", city_background("47", 300, "#7C4F6B", detail, sky=("#F2C6A0", "#F6E6C8")))
     r.door(1, -6.8)
     r.edge("left", "46", 3)
@@ -637,6 +651,8 @@ def room47():
     r.act(Act("drum_stop", sets=[(161, 0)], wait=0.2))
     r.extra.append(drum_game_view())
     r.watch("drumGame", (161, 1))
+    r.layer("speaker", prop("47", "speaker", 180, 240, A.shadow(90, 228, 80) + A.rect(20, 20, 140, 200, "#2F3A40", rx=12) +
+                            A.circle(90, 80, 40, "#5B6770") + A.circle(90, 80, 16, "#2F3A40") + A.circle(90, 170, 26, "#5B6770")), (7.6, -4.1), 8, "scene", front=True)
     r.wall("stage", (1.0, -1.8), (5, 0.6))
     return r
 
