@@ -796,11 +796,11 @@ def workshop_wall():
     # the plan: a blueprint of the walking machine
     out += A.rect(620, 300, 400, 250, "#5B8FA8") + F.tiles(630, 310, 380, 230, "#5B8FA8", "#9ED3E6", step=38)
     out += (A.path("M720,480 L760,400 H880 L920,480 M760,400 V360 H880 V400 M700,500 L740,480 M940,500 L900,480", sw=5).replace(A.INK, "#FBEBD2") +
-            A.circle(820, 380, 16, "none").replace(A.INK, "#FBEBD2") + A.circle(430 + 390, 300, 10, "#E86F7E"))
+            A.circle(820, 380, 16, "none").replace(A.INK, "#FBEBD2") + A.circle(820, 300, 10, "#E86F7E"))
     # pegboard with tools
     out += A.rect(1100, 300, 380, 230, "#D8B48A") + "".join(A.circle(1120 + i * 30, 320 + j * 30, 3, "#8A5A3C", line=False) for i in range(12) for j in range(7))
-    out += A.path("M1150,330 V440 M1130,330 H1170", sw=10) + A.path("M1220,340 L1260,470", sw=8) + A.circle(1216, 336, 18, "none", ) + \
-        A.path("M1320,330 V420 Q1320,450 1340,450 Q1360,450 1360,420 V330", "#E86F7E") + A.rect(1400, 340, 40, 120, "#FFD23F", rx=8)
+    out += (A.path("M1150,330 V440 M1130,330 H1170", sw=10) + A.path("M1220,340 L1260,470", sw=8) + A.circle(1216, 336, 18, "none") +
+            A.path("M1320,330 V420 Q1320,450 1340,450 Q1360,450 1360,420 V330", "#E86F7E") + A.rect(1400, 340, 40, 120, "#FFD23F", rx=8))
     out += F.shelf(2000, 420, 300, [(20, 70, 60, "#C3CDD4"), (110, 50, 90, "#E86F7E"), (180, 90, 50, "#7BAF6A")])
     out += F.shelf(300, 420, 260, [(20, 80, 60, "#D9A441"), (120, 60, 40, "#C3CDD4")])
     out += F.poster(360, 160, 150, 110, "#FFE9A8", tilt=-3)
