@@ -77,10 +77,9 @@ def courses(x0, y0, x1, y1, color, line, h=40, w=110):
 def tiles(x0, y0, x1, y1, a, b, size=60):
     """Square wall tiles in two tones with grout lines."""
     s = rect(x0, y0, x1 - x0, y1 - y0, a, ink=False)
-    for r, y in enumerate(range(y0, y1, size)):
-        for c, x in enumerate(range(x0, x1, size)):
-            if (r + c) % 3 == 0:
-                s += rect(x, y, size, min(size, y1 - y), b, ink=False)
+    d = "".join(f"M{x},{y} h{size} v{min(size, y1 - y)} h-{size} Z " for r, y in enumerate(range(y0, y1, size))
+                for c, x in enumerate(range(x0, x1, size)) if (r + c) % 3 == 0)
+    s += path(d, fill=b, ink=False)  # the darker tiles, one shape
     d = "".join(f"M{x0},{y} H{x1} " for y in range(y0, y1, size)) + "".join(f"M{x},{y0} V{y1} " for x in range(x0, x1, size))
     return s + path(d, stroke="#FFFFFF", width=3, opacity=0.7)
 
