@@ -10,6 +10,9 @@ namespace {
 int g_reachableOverride = -1;
 }  // namespace
 
+WebRequest::WebRequest() = default;
+WebRequest::~WebRequest() = default;
+
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     std::shared_ptr<WebRequest> r(new WebRequest());
     r->url_ = std::move(url);
@@ -33,6 +36,18 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
             return;
         }
     headers_.emplace_back(std::move(name), std::move(value));
+}
+
+void WebRequest::Send() {
+    if (sent_) return;
+    sent_ = true;
+    if (!RefuseAddress()) Start();
+}
+
+void WebRequest::Finish(Result result, std::string error) {
+    result_ = result;
+    error_ = std::move(error);
+    transfer_.reset();
 }
 
 bool WebRequest::RefuseAddress() {

@@ -60,6 +60,8 @@ public:
 private:
     WebRequest();
     void Finish(Result result, std::string error);
+    // The back end's part of Send: the transfer begun, once the address passed.
+    void Start();
     // Fails the request when its address is not https (true then).
     bool RefuseAddress();
     void Collect();
@@ -71,8 +73,12 @@ private:
     Result result_ = Result::InProgress;
     std::string error_, text_, statusLine_;
     long code_ = 0;
+    // The back end's transfer, deleted by the back end that knows it.
     struct Transfer;
-    std::unique_ptr<Transfer> transfer_;
+    struct EndTransfer {
+        void operator()(Transfer* t) const;
+    };
+    std::unique_ptr<Transfer, EndTransfer> transfer_;
 };
 
 // Whether the device has a network besides its own loopback, as a phone

@@ -99,24 +99,14 @@ struct WebRequest::Transfer {
     }
 };
 
-WebRequest::WebRequest() = default;
-WebRequest::~WebRequest() = default;
+void WebRequest::EndTransfer::operator()(Transfer* t) const { delete t; }
 
-void WebRequest::Finish(Result result, std::string error) {
-    result_ = result;
-    error_ = std::move(error);
-    transfer_.reset();
-}
-
-void WebRequest::Send() {
-    if (sent_) return;
-    sent_ = true;
-    if (RefuseAddress()) return;
+void WebRequest::Start() {
     if (!Curl()) {
         Finish(Result::ConnectionError, "libcurl could not be loaded");
         return;
     }
-    transfer_ = std::make_unique<Transfer>();
+    transfer_.reset(new Transfer());
     Transfer& t = *transfer_;
     t.multi = Curl()->multi_init();
     t.easy = Curl()->easy_init();

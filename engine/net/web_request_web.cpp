@@ -31,20 +31,10 @@ struct WebRequest::Transfer {
     std::vector<const char*> headers;  // name, value, ..., nullptr
 };
 
-WebRequest::WebRequest() = default;
-WebRequest::~WebRequest() = default;
+void WebRequest::EndTransfer::operator()(Transfer* t) const { delete t; }
 
-void WebRequest::Finish(Result result, std::string error) {
-    result_ = result;
-    error_ = std::move(error);
-    transfer_.reset();
-}
-
-void WebRequest::Send() {
-    if (sent_) return;
-    sent_ = true;
-    if (RefuseAddress()) return;
-    transfer_ = std::make_unique<Transfer>();
+void WebRequest::Start() {
+    transfer_.reset(new Transfer());
     for (auto& [name, value] : headers_) {
         transfer_->headers.push_back(name.c_str());
         transfer_->headers.push_back(value.c_str());

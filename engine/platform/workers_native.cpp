@@ -1,7 +1,14 @@
+#include <atomic>
+
 #include "engine/platform/workers.h"
 
 namespace eng {
 
-bool Workers::Available() { return true; }
+namespace {
+std::atomic<bool> gAvailable{true};
+}
+
+bool Workers::Available() { return gAvailable; }
+void Workers::SetAvailable(bool available) { gAvailable = available; }
 
 }  // namespace eng

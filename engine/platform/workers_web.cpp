@@ -3,5 +3,6 @@
 namespace eng {
 
 bool Workers::Available() { return false; }
+void Workers::SetAvailable(bool) {}
 
 }  // namespace eng

@@ -171,7 +171,7 @@ public:
         j.onDevice = onDevice;
         j.result = job.get_future();
         queue_.push_back({fullPath, std::move(job)});
-        if (Workers::Available() && threads_.size() < kThreads) threads_.emplace_back([this] { Work(); });
+        AddWorker();
         wake_.notify_one();
     }
     // The prefetched picture's texture (nullptr and why when it did not
@@ -251,7 +251,7 @@ public:
                               }
                               return Decoded{};
                           })});
-        if (threads_.size() < kThreads) threads_.emplace_back([this] { Work(); });
+        AddWorker();
         wake_.notify_one();
         return pending;
     }
@@ -309,6 +309,11 @@ private:
         std::string path;
         std::packaged_task<Decoded()> task;
     };
+    // One more worker for the queue, up to kThreads, where there are any
+    // (the lock held). Without them the main thread takes the queue.
+    void AddWorker() {
+        if (Workers::Available() && threads_.size() < kThreads) threads_.push_back(Workers::Start([this] { Work(); }));
+    }
     // Takes a file's job off the queue (the lock held).
     std::optional<std::packaged_task<Decoded()>> Unqueue(const std::string& fullPath) {
         auto it = std::find_if(queue_.begin(), queue_.end(), [&](const Queued& q) { return q.path == fullPath; });
@@ -333,7 +338,9 @@ private:
             std::packaged_task<Decoded()> job;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stop_ || (!held_ && !queue_.empty()); });
+                // Workers done without (as the browser has it) leave the
+                // queue to the main thread, ones started before included.
+                wake_.wait(lock, [this] { return stop_ || (!held_ && Workers::Available() && !queue_.empty()); });
                 if (stop_) return;
                 job = std::move(queue_.front().task);
                 queue_.pop_front();

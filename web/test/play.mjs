@@ -45,6 +45,30 @@ async function play(browser, name, options) {
     const png = await page.screenshot({ path: file });
     return png;
   };
+  // The share of a grid of points over a screenshot's lower right quarter
+  // that is not black: a game drawn at the page's CSS size into a canvas of
+  // the device's pixels fills only its upper left corner. The page's own
+  // browser decodes the picture.
+  const litShare = (png) =>
+    page.evaluate(async (data) => {
+      const img = new Image();
+      img.src = `data:image/png;base64,${data}`;
+      await img.decode();
+      const c = document.createElement("canvas");
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0);
+      const pixels = g.getImageData(0, 0, img.width, img.height).data;
+      let lit = 0;
+      for (let i = 0; i < 8; i++)
+        for (let j = 0; j < 8; j++) {
+          const x = Math.floor(img.width * (0.5 + (0.45 * i) / 7)), y = Math.floor(img.height * (0.5 + (0.45 * j) / 7));
+          const at = (y * img.width + x) * 4;
+          if (pixels[at] + pixels[at + 1] + pixels[at + 2] > 30) lit++;
+        }
+      return lit / 64;
+    }, png.toString("base64"));
   // Resolves with the time (ms from the page's start) the scene came up.
   const sceneShown = (scene, seconds) =>
     page.evaluate(({ scene, seconds }) => new Promise((resolve) => {
@@ -66,11 +90,12 @@ async function play(browser, name, options) {
   figures.titleMs = await sceneShown("0", 30);
   check(figures.titleMs > 0, `${name}: the title after the logos`);
   await page.waitForTimeout(1000);
-  await shot("title");
+  const title = await shot("title");
   const { width, height } = options.viewport, scale = options.deviceScaleFactor;
   const drawn = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-  check(drawn[0] === width * scale && drawn[1] === height * scale,
-        `${name}: the game draws the whole window at the device's pixels (${drawn.join(" x ")})`);
+  const lit = await litShare(title);
+  check(drawn[0] === width * scale && drawn[1] === height * scale && lit > 0.9,
+        `${name}: the game draws the whole window at the device's pixels (${drawn.join(" x ")}, ${Math.round(lit * 100)} % of the lower right lit)`);
 
   await page.tap("#fullscreen");
   check(await page.evaluate(() => !!document.fullscreenElement), `${name}: fullscreen on request`);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/objects/resources.h"
+#include "engine/platform/workers.h"
 #include "engine/render/texture.h"
 #include "render_fixture.h"
 
@@ -46,6 +47,30 @@ TEST_F(PendingPictures, TheFirstDrawShowsAPictureTheLoadDidNotWaitFor) {
         Frames(1);
     }
     HoldPrefetchWorkers(false);
+}
+
+// As in the browser, with no worker threads: nothing tries to start one,
+// the frames decode what was prefetched (a picture at a time) and the
+// first draw decodes a picture the load left for it.
+TEST_F(PendingPictures, WithoutWorkerThreadsTheMainThreadDecodesThem) {
+    Workers::SetAvailable(false);
+    const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">)"
+                      R"(<rect width="100" height="50" fill="#0000ff"/></svg>)";
+    assets.Write("art/ahead.svg", svg);
+    assets.Write("art/later.svg", svg);
+    Resources::Prefetch("art/ahead.svg", PrefetchFor::NextScene);
+    Frames(2);
+    EXPECT_EQ(PrefetchedTexturesReady(), 1u) << "made ready between frames";
+    EXPECT_TRUE(Resources::Load<Texture>("art/ahead.svg"));
+    EXPECT_EQ(PrefetchedPictureCount(), 0u) << "the load took it";
+    auto sprite = Resources::Load<Sprite>("art/later.svg");
+    ASSERT_TRUE(sprite && sprite->texture);
+    EXPECT_TRUE(sprite->texture->image().empty()) << "not decoded by the load";
+    auto* go = GameObject::Create("later");
+    go->AddComponent<SpriteRenderer>()->sprite = sprite;
+    EXPECT_TRUE(render_test::Near(At({0, 0}), {0, 0, 1, 1}));
+    Destroy(go);
+    Workers::SetAvailable(true);
 }
 
 // The size foreseen at the load is the one the decode makes, at the
