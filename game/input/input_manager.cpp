@@ -100,18 +100,23 @@ bool InputManager::GetMouseButton(int button) { return eng::Input::GetMouseButto
 bool InputManager::GetMouseButtonUp(int button) { return eng::Input::GetMouseButtonUp(button); }
 bool InputManager::anyKey() { return eng::Input::anyKey(); }
 
-bool InputManager::IsKeyboardConfirmDown() {
+// The confirm keys and the face buttons' keys, read through `down`: a peek
+// (GetKeyDown) or a take (TakeKeyDown).
+namespace {
+template <class Down> bool AnyConfirmKey(Down down) {
     for (eng::KeyCode k : kConfirmKeys)
-        if (GetKeyDown(static_cast<int>(k))) return true;
+        if (down(static_cast<int>(k))) return true;
     return false;
 }
-
-bool InputManager::IsKeyboardFaceDown(int button) {
+template <class Down> bool FaceKey(int button, Down down) {
     if (button < 1 || button > 4) return false;
-    int digit = static_cast<int>(eng::KeyCode::Alpha0) + button;
-    int keypad = static_cast<int>(eng::KeyCode::Keypad0) + button;
-    return GetKeyDown(digit) || GetKeyDown(keypad) || (button == 1 && IsKeyboardConfirmDown());
+    return down(static_cast<int>(eng::KeyCode::Alpha0) + button) ||
+           down(static_cast<int>(eng::KeyCode::Keypad0) + button) || (button == 1 && AnyConfirmKey(down));
 }
+}  // namespace
+
+bool InputManager::IsKeyboardConfirmDown() { return AnyConfirmKey(GetKeyDown); }
+bool InputManager::IsKeyboardFaceDown(int button) { return FaceKey(button, GetKeyDown); }
 
 bool InputManager::TakeKeyDown(int keyCode) {
     if (!GetKeyDown(keyCode)) return false;
@@ -121,17 +126,8 @@ bool InputManager::TakeKeyDown(int keyCode) {
     return true;
 }
 
-bool InputManager::TakeKeyboardConfirmDown() {
-    for (eng::KeyCode k : kConfirmKeys)
-        if (TakeKeyDown(static_cast<int>(k))) return true;
-    return false;
-}
-
-bool InputManager::TakeKeyboardFaceDown(int button) {
-    if (button < 1 || button > 4) return false;
-    return TakeKeyDown(static_cast<int>(eng::KeyCode::Alpha0) + button) ||
-           TakeKeyDown(static_cast<int>(eng::KeyCode::Keypad0) + button) || (button == 1 && TakeKeyboardConfirmDown());
-}
+bool InputManager::TakeKeyboardConfirmDown() { return AnyConfirmKey(TakeKeyDown); }
+bool InputManager::TakeKeyboardFaceDown(int button) { return FaceKey(button, TakeKeyDown); }
 
 bool InputManager::IsKeyboardItemsDown() { return GetKeyDown('i'); }
 bool InputManager::IsKeyboardBigViewDown() { return GetKeyDown('v'); }

@@ -53,6 +53,129 @@ def light(cx, cy, r, color="#FFF4C8", opacity=0.22):
     return circle(cx, cy, r, color, ink=False, opacity=opacity)
 
 
+# ---- scenery helpers: wall textures, windows, shadows and light ----------------
+
+def wainscot(y0, y1, color, line, step=60, rail="#8E6B4F"):
+    """Upright boards along the lower wall with a rail on top."""
+    s = rect(0, y0, 2400, y1 - y0, color, ink=False)
+    for x in range(0, 2400, step):
+        s += path(f"M{x},{y0} V{y1}", stroke=line, width=3)
+    return s + rect(0, y0 - 16, 2400, 22, rail)
+
+
+def courses(x0, y0, x1, y1, color, line, h=40, w=110):
+    """Brick or stone courses: rows of blocks, every other row shifted."""
+    s = rect(x0, y0, x1 - x0, y1 - y0, color, ink=False)
+    for n, y in enumerate(range(y0 + h, y1, h)):
+        s += path(f"M{x0},{y} H{x1}", stroke=line, width=3)
+    for n, y in enumerate(range(y0, y1, h)):
+        d = "".join(f"M{x},{y} v{min(h, y1 - y)} " for x in range(x0 + (n % 2) * w // 2, x1, w))
+        s += path(d, stroke=line, width=3)
+    return s
+
+
+def tiles(x0, y0, x1, y1, a, b, size=60):
+    """Square wall tiles in two tones with grout lines."""
+    s = rect(x0, y0, x1 - x0, y1 - y0, a, ink=False)
+    d = "".join(f"M{x},{y} h{size} v{min(size, y1 - y)} h-{size} Z " for r, y in enumerate(range(y0, y1, size))
+                for c, x in enumerate(range(x0, x1, size)) if (r + c) % 3 == 0)
+    s += path(d, fill=b, ink=False)  # the darker tiles, one shape
+    d = "".join(f"M{x0},{y} H{x1} " for y in range(y0, y1, size)) + "".join(f"M{x},{y0} V{y1} " for x in range(x0, x1, size))
+    return s + path(d, stroke="#FFFFFF", width=3, opacity=0.7)
+
+
+def pane_window(x, y, w, h, view, frame="#FFF4E0", bars="#8A5A3C", sill="#B9835A"):
+    """A window: a frame, the view drawn inside (a function of the glass's
+    box), glazing bars, a sill and a pale gleam on the glass."""
+    s = rect(x - 14, y - 14, w + 28, h + 28, frame) + rect(x, y, w, h, "#BFE3F0")
+    s += f'<g transform="translate({x},{y})">{view(w, h)}</g>'
+    s += path(f"M{x + w / 2},{y} V{y + h} M{x},{y + h / 2} H{x + w}", stroke=bars, width=8)
+    s += path(f"M{x + 20},{y + h * 0.4} L{x + w * 0.3},{y + 20}", stroke="#FFFFFF", width=10, opacity=0.35)
+    return s + rect(x - 30, y + h + 12, w + 60, 24, sill)
+
+
+def sea_view(w, h, sky="#BFE3F0", sea="#4F8FB3", boat=True):
+    s = rect(0, 0, w, h, sky, ink=False) + rect(0, h * 0.62, w, h * 0.38, sea, ink=False)
+    s += ellipse(w * 0.25, h * 0.2, w * 0.18, h * 0.06, "#FFFFFF", ink=False, opacity=0.9)
+    s += path(f"M0,{h * 0.62} L{w * 0.2},{h * 0.5} L{w * 0.35},{h * 0.62} Z", fill="#8FA9B6", ink=False)
+    if boat:
+        s += path(f"M{w * 0.55},{h * 0.7} h{w * 0.22} l-{w * 0.03},{h * 0.08} h-{w * 0.16} Z", fill="#C2503E", ink=False)
+        s += path(f"M{w * 0.66},{h * 0.7} V{h * 0.4} L{w * 0.76},{h * 0.66} Z", fill="#FFFFFF", ink=False)
+    for i in range(4):
+        s += path(f"M{w * (0.1 + i * 0.22)},{h * (0.82 + (i % 2) * 0.08)} h{w * 0.08}", stroke="#CFE8F3", width=3)
+    return s
+
+
+def frame(x, y, w, h, inner, color="#8A5A3C"):
+    """A picture frame on the wall with a drawing inside."""
+    return rect(x, y, w, h, color) + rect(x + 12, y + 12, w - 24, h - 24, "#F3E7C9") + inner
+
+
+def pool(cx, cy, rx, color="#FFF4C8", opacity=0.2):
+    """A pool of light on the floor."""
+    return ellipse(cx, cy, rx, rx * 0.22, color, ink=False, opacity=opacity)
+
+
+def shadows(spots, opacity=0.22):
+    """Soft shadows on the floor: (centre x, floor y, half width) each, two
+    layers so the edge fades."""
+    s = ""
+    for cx, cy, rx in spots:
+        s += ellipse(cx, cy, rx * 1.15, rx * 0.26, "#2B1B14", ink=False, opacity=opacity * 0.5)
+        s += ellipse(cx, cy, rx * 0.85, rx * 0.16, "#2B1B14", ink=False, opacity=opacity)
+    return s
+
+
+def beam_of_light(x0, x1, x2, x3, y1, opacity=0.12):
+    """A shaft of light from a high opening (top x0..x1) to the floor (x2..x3 at y1)."""
+    return path(f"M{x0},0 L{x1},0 L{x3},{y1} L{x2},{y1} Z", fill="#FFF1B8", ink=False, opacity=opacity)
+
+
+def barrel(x, y, s=1.0, color="#9A6A44"):
+    """A barrel standing at (x, y), its foot on the floor."""
+    w, h = 90 * s, 120 * s
+    return (shadows([(x, y, w * 0.6)]) + rect(x - w / 2, y - h, w, h, color, rx=18 * s) +
+            path(f"M{x - w / 2},{y - h * 0.75} H{x + w / 2} M{x - w / 2},{y - h * 0.25} H{x + w / 2}", stroke="#5B4636", width=6))
+
+
+def sack(x, y, s=1.0, color="#D8C39A"):
+    return shadows([(x, y, 60 * s)]) + path(
+        f"M{x - 55 * s},{y} q-10,-70 20,-{100 * s} l10,-{18 * s} h{50 * s} l10,{18 * s} q30,{30 * s} 20,{100 * s} Z", fill=color)
+
+
+def rope_coil(x, y, s=1.0):
+    out = shadows([(x, y, 70 * s)])
+    for i in range(3):
+        out += ellipse(x, y - 14 * s - i * 12 * s, (70 - i * 12) * s, (22 - i * 3) * s, "#C9A45C")
+    return out
+
+
+def lantern(x, y, on=True, cord=0):
+    s = path(f"M{x},{y - cord} V{y}", width=3) if cord else ""
+    if on:
+        s += light(x, y + 40, 130, opacity=0.22)
+    return s + rect(x - 22, y, 44, 60, "#FFE9A8" if on else "#9AA3A8", rx=8) + rect(x - 28, y - 8, 56, 12, "#5B4636", rx=4)
+
+
+def pipe_run(d, color="#8BA5AB", width=18):
+    """A pipe along a path, with a pale top line."""
+    return path(d, stroke=INK, width=width + 6) + path(d, stroke=color, width=width) + path(d, stroke="#FFFFFF", width=3, opacity=0.4)
+
+
+def waves(y0, y1, n, color="#CFE8F3", seed=3, length=60):
+    s, k = "", seed
+    for i in range(n):
+        k = (k * 1103515245 + 12345) % 2147483648
+        x, y = k % 2400, y0 + (k // 2400) % max(1, y1 - y0)
+        s += path(f"M{x},{y} q{length / 4},-8 {length / 2},0 t{length / 2},0", stroke=color, width=4)
+    return s
+
+
+def tuft(x, y, s=1.0, color="#6FA25A"):
+    return path(f"M{x - 30 * s},{y} q10,-{50 * s} 20,-{60 * s} q0,{30 * s} 10,{60 * s} q10,-{40 * s} 26,-{56 * s} q-6,{30 * s} 4,{56 * s} Z",
+                fill=color)
+
+
 # ---- backgrounds ---------------------------------------------------------------
 
 def docks():
@@ -60,98 +183,183 @@ def docks():
     s += circle(1900, 170, 70, "#FFF1B8", ink=False) + light(1900, 170, 160, opacity=0.3)
     for x, w in ((150, 220), (560, 140), (1320, 260)):
         s += ellipse(x, 140, w, 38, "#FFFFFF", ink=False, opacity=0.85)
-    # The far shore: cranes and sheds.
+    # The far shore: hills, a lighthouse, cranes and sheds.
+    s += path("M0,480 Q300,380 640,460 T1300,440 T2400,470 V560 H0 Z", fill="#A9C3CE", ink=False)
     s += rect(0, 470, 2400, 90, "#9CB7C4", ink=False)
+    s += path("M470,470 L484,330 H516 L530,470 Z", fill="#F3E7C9") + path("M480,380 H520 M478,430 H522", stroke="#C2503E", width=12)
+    s += rect(474, 300, 52, 32, "#FFE9A8") + path("M470,300 L500,276 L530,300 Z", fill="#C2503E")
     for x in (300, 700, 1100):
-        s += path(f"M{x},560 V330 H{x + 180} M{x},380 L{x + 60},330", stroke="#6E8793", width=10)
+        s += path(f"M{x},560 V330 H{x + 180} M{x},380 L{x + 60},330 M{x + 160},330 V420", stroke="#6E8793", width=10)
     s += rect(1500, 430, 300, 130, "#8FA9B6", ink=False) + rect(1820, 450, 200, 110, "#86A0AD", ink=False)
-    # The sea and its glints.
-    s += rect(0, 560, 2400, 240, "#4F8FB3", ink=False)
-    for i in range(14):
-        x = 80 + i * 170
-        s += path(f"M{x},{620 + (i % 3) * 50} h60", stroke="#CFE8F3", width=5)
-    # The quay: stone edge, cobbles, the warehouse wall at the right.
-    s += rect(0, 780, 2400, 60, "#A48E78") + rect(0, 840, 2400, 560, "#C9B59A", ink=False)
+    # The sea, a boat at anchor and the glints.
+    s += rect(0, 560, 2400, 240, "#4F8FB3", ink=False) + rect(0, 560, 2400, 30, "#6AA3C2", ink=False)
+    s += path("M820,640 h200 l-30,40 h-140 Z", fill="#E9E2D5") + path("M920,640 V520 L1000,630 Z", fill="#FFFFFF")
+    s += ellipse(920, 690, 120, 10, "#2E5E7C", ink=False, opacity=0.5)
+    s += waves(600, 770, 26, seed=27)
+    # The quay: stone edge with mooring rings, cobbles, puddles.
+    s += courses(0, 770, 2400, 850, "#A48E78", "#8A7560", h=40, w=160)
+    for x in (560, 1200):
+        s += circle(x, 812, 16, "none")
+    s += rect(0, 850, 2400, 550, "#C9B59A", ink=False)
     for r in range(6):
         for c in range(16):
             s += rect(c * 160 + (r % 2) * 80 - 40, 860 + r * 90, 150, 80, "#BFA98D", rx=18, ink=False)
+    s += ellipse(1060, 1080, 160, 26, "#9CC3D4", ink=False, opacity=0.6) + ellipse(1030, 1074, 60, 6, "#FFFFFF", ink=False, opacity=0.6)
+    # The warehouse's wooden wall at the right, a lit window and a lamp.
     s += rect(1560, 0, 840, 840, "#B9835A") + rect(1560, 0, 840, 60, "#8A5A3C")
     for y in range(110, 800, 90):
         s += path(f"M1560,{y} H2400", stroke="#A0704A", width=3)
+    s += rect(1560, 700, 840, 140, "#8A6448") + path("M1560,700 H2400", width=4)
+    s += pane_window(1620, 200, 150, 180, lambda w, h: rect(0, 0, w, h, "#FFE9A8", ink=False) + rect(0, h * 0.6, w, h * 0.4, "#E8C86A", ink=False))
     s += rect(1890, 380, 300, 60, "#E9D3B4") + path("M1910,410 h260", stroke=INK, width=3)
+    s += lantern(2240, 250, cord=0) + path("M2240,242 V200 H2300", width=6)
+    s += rect(2100, 560, 160, 110, "#F3E7C9") + path("M2120,590 h110 M2120,620 h80", stroke="#6E8793", width=5)
+    # Stacked barrels and a lobster pot by the wall; shadows under the bollards.
+    s += barrel(1990, 880) + barrel(2080, 880) + barrel(2035, 770, color="#A87A52")
+    s += path("M300,880 h170 v-70 q-85,-60 -170,0 Z", fill="#C9A45C") + path("M330,880 V830 M385,880 V800 M440,880 V830", stroke="#8A6A30", width=3)
+    s += shadows([(760, 890, 70), (1290, 890, 70), (1540, 890, 70), (1000, 905, 150)])
     return s
 
 
 def office():
     s = rect(0, 0, 2400, 820, "#D9E4D2", ink=False) + rect(0, 0, 2400, 90, "#8E6B4F")
     for x in range(0, 2400, 120):
-        s += path(f"M{x},90 V820", stroke="#CCD9C4", width=6)
+        s += path(f"M{x},90 V560", stroke="#CCD9C4", width=6)
+    s += path("M0,90 H2400", stroke="#6E5238", width=8)
+    s += wainscot(560, 800, "#A9825F", "#8E6B4F")
     s += rect(0, 760, 2400, 60, "#8E6B4F")
-    # The window over the harbour.
-    s += rect(860, 170, 560, 360, "#FFF4E0") + rect(880, 190, 520, 320, "#BFE3F0", rx=6)
-    s += rect(880, 400, 520, 110, "#4F8FB3", ink=False) + path("M1140,190 V510 M880,350 H1400", stroke="#8A5A3C", width=8)
-    s += path("M980,400 L1050,330 L1200,330 L1280,400 Z", fill="#C2503E") + rect(1090, 290, 60, 40, "#E9D3B4")
-    s += light(1140, 350, 420, opacity=0.16)
-    # A chart and a clock.
-    s += rect(260, 220, 360, 260, "#F3E7C9") + path("M290,300 q80,-60 160,0 t140,20 M300,420 h280", stroke="#6E8793", width=5)
-    s += circle(1760, 260, 80, "#FFF4E0") + path("M1760,260 V210 M1760,260 h40", width=6)
+    # The window over the harbour, its light on the floor.
+    s += pane_window(880, 190, 520, 320, sea_view)
+    s += light(1140, 350, 420, opacity=0.16) + pool(1140, 1000, 420, opacity=0.25)
+    # A sea chart, a ship's wheel, a barometer, a clock and a hook with a coat.
+    s += frame(260, 220, 360, 260, path("M290,300 q80,-60 160,0 t140,20 M300,420 h280", stroke="#6E8793", width=5) +
+               circle(520, 360, 30, "none") + path("M520,330 V390 M490,360 H550", width=3))
+    s += circle(1620, 360, 70, "none") + circle(1620, 360, 70, "none")
+    s += f'<circle cx="1620" cy="360" r="70" fill="none" stroke="#8A5A3C" stroke-width="14"/>' + circle(1620, 360, 16, "#8A5A3C")
+    s += "".join(path(f"M{1620 + 50 * dx},{360 + 50 * dy} L{1620 + 100 * dx},{360 + 100 * dy}", stroke="#8A5A3C", width=12)
+                 for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7)))
+    s += circle(1960, 240, 80, "#FFF4E0") + path("M1960,240 V190 M1960,240 h40", width=6)
+    s += rect(1920, 380, 80, 150, "#9A6A44", rx=30) + circle(1960, 440, 28, "#FFF4E0") + path("M1960,440 l14,-16", width=4)
+    s += path("M720,180 v30", width=6) + path("M700,210 q20,60 40,0 l30,260 h-100 Z", fill="#2F4E7A")
+    s += rect(690, 150, 60, 40, "#2F4E7A", rx=10)
+    # Planked floor, a rug, shadows under the cabinet, the desk and the stool.
     s += planks(820, 1400, "#B07A52", "#96643F")
+    s += ellipse(1100, 1050, 520, 90, "#B8584A") + ellipse(1100, 1050, 440, 64, "#D07A5E", ink=False)
+    s += path("M700,1050 H1500", stroke="#F3E7C9", width=5, opacity=0.7)
+    s += shadows([(738, 850, 110), (1140, 866, 200), (1380, 925, 60)], opacity=0.26)
     return s
 
 
 def warehouse():
     s = rect(0, 0, 2400, 820, "#A9A29A", ink=False)
-    for x in range(0, 2400, 200):
-        s += path(f"M{x},0 V820", stroke="#958E86", width=8)
+    for x in range(0, 2400, 40):
+        s += path(f"M{x},150 V560", stroke="#958E86" if x % 200 else "#7E7770", width=4 if x % 200 else 8)
+    # High windows letting in shafts of light.
+    for x in (500, 1500):
+        s += rect(x, 170, 260, 110, "#DDEFF4") + path(f"M{x + 65},170 V280 M{x + 130},170 V280 M{x + 195},170 V280", width=4)
+        s += beam_of_light(x, x + 260, x + 200, x + 640, 1100, opacity=0.1)
     s += path("M0,120 H2400 M0,140 H2400", stroke="#6F6A64", width=10)
+    # A brick base course, a hoist on the beam with its chain and hook.
+    s += courses(0, 560, 2400, 810, "#9A5E48", "#7A4636")
+    s += rect(0, 552, 2400, 16, "#6F6A64", ink=False)
+    s += rect(1180, 124, 120, 40, "#5B6770") + path("M1240,164 V470", stroke="#5B6770", width=8, opacity=0.9)
+    s += path("M1240,470 q-30,10 -10,40 q20,20 34,-6", width=8)
     for x in (300, 1100, 1900):
         s += path(f"M{x},140 v80", stroke=INK, width=3) + path(f"M{x - 60},220 h120 l-30,40 h-60 Z", fill="#E8C86A")
         s += ellipse(x, 520, 260, 300, "#FFF1B8", ink=False, opacity=0.12)
+    # Sacks and barrels along the back wall, a stencilled sign.
+    s += rect(1650, 330, 260, 100, "#E9D3B4") + path("M1680,360 h200 M1680,395 h140", stroke="#6E7780", width=8)
+    s += sack(250, 820) + sack(360, 820, color="#CDB58A") + sack(300, 730, 0.9)
+    s += barrel(2050, 820) + barrel(2150, 820, color="#7A8A9A") + barrel(2100, 700, color="#A87A52")
+    # The concrete floor: slabs, oil stains, shadows under the stacks.
     s += rect(0, 800, 2400, 600, "#8C8378", ink=False)
     for i in range(8):
         s += path(f"M{i * 330},800 L{i * 330 - 200},1400", stroke="#7C7369", width=4)
+    s += path("M0,1000 H2400 M0,1230 H2400", stroke="#7C7369", width=4)
+    s += ellipse(900, 1150, 130, 24, "#5E574F", ink=False, opacity=0.5) + ellipse(1600, 1060, 80, 14, "#5E574F", ink=False, opacity=0.4)
+    s += pool(1500, 1090, 300, opacity=0.18) + pool(700, 1080, 260, opacity=0.16)
+    s += shadows([(300, 826, 120), (2100, 826, 120), (840, 802, 200), (1320, 802, 100), (540, 912, 80)], opacity=0.28)
     return s
 
 
 def lab(broken=False):
     s = rect(0, 0, 2400, 820, "#CFE0E3", ink=False)
-    for y in range(60, 820, 70):
+    for y in range(60, 500, 70):
         s += path(f"M0,{y} H2400", stroke="#BCD0D4", width=3)
+    # White tiles below, a blackboard of sums and a chart of signs above.
+    s += tiles(0, 500, 2400, 780, "#EEF4F5", "#DCE8EA")
+    s += rect(0, 490, 2400, 16, "#7D9AA0")
     s += rect(0, 780, 2400, 40, "#7D9AA0")
+    s += '<g transform="translate(220,10)">' + rect(1500, 220, 420, 230, "#3E5A52") + rect(1500, 450, 420, 14, "#8A5A3C")
+    s += path("M1540,270 h60 m20,0 l20,20 l20,-20 M1540,330 q40,-40 80,0 t80,0 M1720,270 h120 M1740,330 h80 m-40,-20 v40 M1540,400 h200",
+              stroke="#F3F3EA", width=5, ink=True) + "</g>"
+    s += frame(560, 200, 260, 200, "".join(rect(590 + (i % 5) * 42, 230 + (i // 5) * 44, 34, 36, c, ink=False)
+                                            for i, c in enumerate(["#8FD16A", "#F2C230", "#E86F7E", "#5A7FC2", "#C9A45C"] * 3)),
+               color="#7D9AA0")
+    s += circle(1000, 250, 60, "#FFFFFF") + path("M1000,250 V212 M1000,250 h30", width=5)
+    # Pipes along the ceiling and down the wall, with a valve wheel; a lamp.
+    s += pipe_run("M0,110 H2400") + pipe_run("M0,150 H2400", color="#A8BFC4", width=10)
+    s += pipe_run("M2300,150 V780", width=14) + circle(2300, 560, 30, "#C2503E")
+    s += path("M1200,150 V260", width=4) + path("M1130,260 h140 l-30,50 h-80 Z", fill="#E8C86A")
+    s += ellipse(1200, 560, 480, 320, "#FFF4C8", ink=False, opacity=0.16)
     s += rect(0, 820, 2400, 580, "#E8EDEE", ink=False)
     for r in range(7):
         for c in range(13):
             if (r + c) % 2 == 0:
                 s += rect(c * 190, 820 + r * 90, 190, 90, "#D3DCDE", ink=False)
-    # Pipes along the ceiling, a lamp.
-    s += path("M0,110 H2400", stroke="#8BA5AB", width=22) + path("M0,150 H2400", stroke="#A8BFC4", width=12)
-    s += path("M1200,150 V260", width=4) + path("M1130,260 h140 l-30,50 h-80 Z", fill="#E8C86A")
-    s += ellipse(1200, 560, 480, 320, "#FFF4C8", ink=False, opacity=0.16)
+    s += pool(1200, 1020, 460, opacity=0.3)
+    under = ((500, 898, 150), (1400, 940, 250), (1950, 940, 80)) if broken else ((500, 898, 150), (1458, 930, 230), (1900, 808, 220))
+    s += shadows(under, opacity=0.24)
     if broken:
         # The blown wall: sea and sky through a ragged hole at the right.
         s += path("M1780,820 L1760,520 L1820,400 L1900,330 L2050,300 L2180,350 L2260,460 L2280,820 Z", fill="#BFE3F0")
-        s += path("M1770,820 L1770,640 L2275,640 L2280,820 Z", fill="#4F8FB3", ink=False)
+        s += path("M1770,820 L1770,640 L2275,640 L2280,820 Z", fill="#4F8FB3", ink=False) + waves(660, 800, 6, seed=30)
         s += path("M1780,820 L1760,520 L1820,400 L1900,330 L2050,300 L2180,350 L2260,460 L2280,820", width=6)
-        for x, y in ((1700, 900), (1900, 960), (2250, 930), (1600, 1000)):
+        s += beam_of_light(1900, 2180, 1300, 2100, 1300, opacity=0.14)
+        for x, y in ((1700, 900), (1900, 960), (2250, 930), (1600, 1000), (1000, 880), (700, 1120)):
             s += path(f"M{x},{y} l40,-30 l50,20 l-10,40 l-60,10 Z", fill="#9FB4B8")
         s += ellipse(900, 1100, 420, 70, "#8FD16A", ink=False, opacity=0.35)
+        s += path("M260,120 l40,80 l-30,60 l50,90 M1400,90 l-30,70 l40,50", width=4)  # cracks
+        s += ellipse(1200, 560, 700, 420, "#2B1B14", ink=False, opacity=0.08)  # soot
     return s
 
 
 def quay():
     s = rect(0, 0, 2400, 600, "#F5CFA5", ink=False) + rect(0, 300, 2400, 300, "#F8DDBC", ink=False)
     s += circle(500, 260, 90, "#FFE9A8", ink=False) + light(500, 260, 220, opacity=0.3)
-    s += rect(0, 560, 2400, 260, "#4F8FB3", ink=False)
+    for x, y in ((300, 180), (820, 120), (1500, 90)):
+        s += ellipse(x, y, 200, 28, "#FBE6CF", ink=False, opacity=0.9)
+    for x, y in ((700, 230), (760, 200), (980, 260)):
+        s += path(f"M{x - 20},{y} q10,-12 20,0 q10,-12 20,0", width=4)
+    # The old town on the far shore.
+    for x, h, c in ((0, 120, "#C9A088"), (140, 170, "#B8907A"), (300, 100, "#C9A088"), (420, 150, "#B08470"), (560, 110, "#C0957D")):
+        s += rect(x, 560 - h, 130, h, c, ink=False) + path(f"M{x},{560 - h} L{x + 65},{520 - h} L{x + 130},{560 - h} Z", fill="#A86A58", ink=False)
+    s += rect(0, 560, 2400, 260, "#4F8FB3", ink=False) + ellipse(500, 620, 90, 14, "#FFE9A8", ink=False, opacity=0.6) + waves(600, 780, 18, seed=31)
     # The cargo ship's hull at the right, its gangway down to the quay.
     s += path("M1150,820 L1250,380 L2400,380 L2400,820 Z", fill="#7A3E36")
+    s += path("M1180,700 L1210,580 H2400 V700 Z", fill="#5B2C26", ink=False, opacity=0.5)
     s += rect(1250, 380, 1150, 60, "#E9E2D5") + path("M1300,470 H2400", stroke="#5B2C26", width=6)
     for x in range(1400, 2400, 160):
         s += circle(x, 560, 28, "#CFE8F3")
+    s += path("M1320,660 h70 m30,0 h70 m30,0 h70", stroke="#F3E7C9", width=14)  # the ship's name
     s += rect(1700, 150, 300, 230, "#E9E2D5") + rect(1880, 60, 60, 90, "#C2503E")
+    for x in (1730, 1810, 1890):
+        s += circle(x + 20, 220, 18, "#BFE3F0")
+    s += path("M1240,380 L1400,120 L2400,80", stroke="#5B4636", width=3)
+    # A crane and containers on the quay, a lamp post.
+    s += rect(60, 560, 220, 240, "#3C7A8A") + rect(60, 640, 220, 160, "#2F6676") + path("M100,560 V800 M160,560 V800 M220,560 V800", stroke="#2B5866", width=4)
+    s += rect(300, 640, 200, 160, "#C2503E") + path("M340,640 V800 M400,640 V800 M460,640 V800", stroke="#9A3A2E", width=4)
+    s += path("M760,800 V260 L1060,260 M760,320 L860,260 M1020,260 V460", stroke="#E8C86A", width=12) + path("M1000,460 h40 v30 h-40 Z", fill="#5B6770")
+    s += lantern(620, 470) + rect(614, 530, 12, 270, "#5B6770")
+    # Cobbles, the stone edge, puddles; shadows under the bollard, crates, dog and bowl.
     s += rect(0, 800, 2400, 600, "#B3A089", ink=False)
-    for c in range(13):
-        s += path(f"M{c * 190},800 V1400", stroke="#A38F77", width=4)
-    s += rect(0, 790, 2400, 30, "#8E7A64")
+    for r in range(6):
+        for c in range(16):
+            s += rect(c * 160 + (r % 2) * 80 - 40, 830 + r * 92, 150, 80, "#A8947C", rx=18, ink=False)
+    s += courses(0, 790, 2400, 830, "#8E7A64", "#76634F", h=40, w=160)
+    s += ellipse(800, 1140, 150, 24, "#F5CFA5", ink=False, opacity=0.55)
+    s += pool(620, 900, 180, opacity=0.3)
+    s += shadows([(820, 888, 70), (1060, 850, 110), (1520, 880, 150), (1318, 915, 80)], opacity=0.26)
     return s
 
 
@@ -159,54 +367,132 @@ def deck(at_sea=False):
     sky = "#A8C8E8" if at_sea else "#F5CFA5"
     s = rect(0, 0, 2400, 640, sky, ink=False)
     if at_sea:
+        s += rect(0, 300, 2400, 340, "#BCD6EE", ink=False)
         for x, w in ((300, 260), (1200, 200), (1900, 300)):
-            s += ellipse(x, 180, w, 50, "#FFFFFF", ink=False, opacity=0.9)
-        s += rect(0, 520, 2400, 120, "#3E7EA6", ink=False)
+            s += ellipse(x, 180, w, 50, "#FFFFFF", ink=False, opacity=0.9) + ellipse(x + 80, 150, w * 0.6, 40, "#FFFFFF", ink=False, opacity=0.9)
+        s += rect(0, 520, 2400, 120, "#3E7EA6", ink=False) + waves(530, 630, 16, seed=32)
         # Drone planes circling far off.
         for x, y in ((700, 140), (1050, 90), (1500, 160)):
             s += path(f"M{x - 40},{y} h80 M{x},{y - 14} v28", stroke="#3A3A46", width=8)
     else:
-        s += rect(0, 480, 2400, 160, "#4F8FB3", ink=False) + rect(0, 420, 900, 80, "#9CB7C4", ink=False)
-    # Rail, deck planks, the mast.
+        s += rect(0, 480, 2400, 160, "#4F8FB3", ink=False) + rect(0, 420, 900, 80, "#9CB7C4", ink=False) + waves(500, 630, 12, seed=33)
+        for x, w in ((1500, 220), (2000, 160)):
+            s += ellipse(x, 160, w, 34, "#FBE6CF", ink=False, opacity=0.9)
+    # The deckhouse at the right: portholes, a lifebuoy, a funnel.
+    s += rect(1700, 160, 700, 620, "#E9E2D5") + rect(1700, 160, 700, 40, "#C2503E")
+    s += rect(1980, 20, 140, 140, "#C2503E") + rect(1980, 20, 140, 30, "#2B1B14")
+    for x in (1800, 1960, 2120, 2280):
+        s += circle(x, 330, 42, "#8A9AA3") + circle(x, 330, 30, "#BFE3F0")
+    s += f'<circle cx="1830" cy="560" r="60" fill="none" stroke="#F3F3EA" stroke-width="26"/>' + circle(1830, 560, 73, "none") + circle(1830, 560, 47, "none")
+    s += "".join(path(f"M{1830 + 60 * dx},{560 + 60 * dy} l{10 * dx},{10 * dy}", stroke="#C2503E", width=26)
+                 for dx, dy in ((0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7)))
+    s += rect(2150, 480, 160, 300, "#C9C0B0") + circle(2290, 640, 10, "#E8C86A")
+    # Rail, deck planks, the mast with its rigging and a flag.
     s += rect(0, 640, 2400, 40, "#E9E2D5")
-    for x in range(60, 2400, 140):
+    for x in range(60, 1700, 140):
         s += path(f"M{x},640 V760", stroke="#E9E2D5", width=10) + path(f"M{x},640 V760", width=3)
-    s += path("M0,760 H2400", stroke="#E9E2D5", width=14)
+    s += path("M0,760 H1700", stroke="#E9E2D5", width=14)
     s += planks(780, 1400, "#C8A27A", "#AD8660")
-    s += rect(1080, 0, 60, 700, "#8A5A3C") + path("M1110,80 L1600,640 M1110,80 L600,640", stroke="#5B4636", width=4)
+    s += rect(1080, 0, 60, 700, "#8A5A3C") + path("M1110,80 L1600,640 M1110,80 L600,640 M1110,240 L760,640 M1110,240 L1460,640", stroke="#5B4636", width=4)
+    s += path("M1140,40 h120 l-20,30 l20,30 h-120 Z", fill="#F2C230")
+    s += rope_coil(300, 840)
+    if at_sea:  # under the seaplane and the open hatch
+        s += shadows([(1110, 810, 110), (770, 885, 180), (1760, 945, 150)], opacity=0.24)
+    else:  # barrels by the rail, shadows under the crate and the hatch
+        s += barrel(520, 820) + barrel(610, 830, color="#A87A52")
+        s += shadows([(1110, 810, 110), (1558, 940, 230), (860, 808, 110)], opacity=0.24)
     return s
 
 
 def hold():
     s = rect(0, 0, 2400, 820, "#5E4A3C", ink=False)
+    for y in range(60, 820, 56):
+        s += path(f"M0,{y} H2400", stroke="#524034", width=3)
     for x in range(0, 2400, 160):
         s += path(f"M{x},0 Q{x + 80},410 {x},820", stroke="#4E3C30", width=10)
     s += rect(0, 0, 2400, 70, "#3E3028", ink=False)
-    # Light from the hatches above.
+    for x in (200, 1000, 1800):
+        s += rect(x, 70, 30, 30, "#3E3028", ink=False) + rect(x - 200, 70, 500, 24, "#4A3A2E", ink=False)
+    # Light from the hatches above; a lantern on a hook.
     s += path("M300,0 L520,0 L700,820 L120,820 Z", fill="#FFE9A8", ink=False, opacity=0.14)
     s += path("M1900,0 L2080,0 L2220,820 L1760,820 Z", fill="#FFE9A8", ink=False, opacity=0.12)
+    s += lantern(1200, 240, cord=170)
+    # Cargo in the dark: sacks, barrels, a net hung from the beams.
+    s += path("M700,100 Q850,300 1000,100", fill="#8A6A30", opacity=0.6)
+    for i in range(6):
+        s += path(f"M{720 + i * 50},110 q10,80 0,150", stroke="#A0803A", width=3)
+    s += barrel(900, 810, color="#7A5A3E") + barrel(990, 810, color="#6E4E36") + barrel(945, 700, color="#7A5A3E")
+    s += sack(1500, 810, color="#B8A27A") + sack(1600, 810, 0.9, color="#A8926A")
     s += rect(0, 800, 2400, 600, "#6E5846", ink=False)
     for i in range(14):
         s += path(f"M{i * 180},800 L{i * 180 - 80},1400", stroke="#5E4A3C", width=4)
+    s += ellipse(1250, 1200, 260, 30, "#4A5A66", ink=False, opacity=0.45)  # bilge water
+    s += pool(420, 1000, 320, "#FFE9A8", opacity=0.2) + pool(2000, 1000, 280, "#FFE9A8", opacity=0.18) + pool(1200, 900, 220, "#FFE9A8", opacity=0.16)
+    s += shadows([(1200, 885, 220), (1560, 815, 110)], opacity=0.3)
     return s
 
 
 def island():
     s = rect(0, 0, 2400, 700, "#9ED7EE", ink=False) + rect(0, 420, 2400, 280, "#BDE6F3", ink=False)
     s += circle(1950, 190, 80, "#FFF1B8", ink=False) + light(1950, 190, 200, opacity=0.3)
+    for x, w in ((500, 240), (1200, 180)):
+        s += ellipse(x, 150, w, 40, "#FFFFFF", ink=False, opacity=0.9) + ellipse(x + 90, 120, w * 0.5, 34, "#FFFFFF", ink=False, opacity=0.9)
     # The city of towers far away over the sea.
-    for x, h in ((1500, 240), (1560, 320), (1630, 200), (1700, 280), (1760, 180)):
-        s += rect(x, 600 - h, 50, h, "#8FA9C0", ink=False)
-    s += rect(0, 600, 2400, 260, "#3F96BF", ink=False)
+    for x, h in ((1500, 240), (1560, 320), (1630, 200), (1700, 280), (1760, 180), (1830, 260)):
+        s += rect(x, 600 - h, 50, h, "#8FA9C0", ink=False) + rect(x + 16, 630 - h, 14, 20, "#FFF1B8", ink=False, opacity=0.6)
+    s += rect(0, 600, 2400, 260, "#3F96BF", ink=False) + rect(0, 600, 2400, 40, "#5AAAD0", ink=False)
     for i in range(12):
         s += path(f"M{100 + i * 200},{660 + (i % 2) * 60} h70", stroke="#CFEFF8", width=5)
-    # Sand, palms.
+    s += path("M900,700 h120 l-20,24 h-80 Z", fill="#E9E2D5") + path("M960,700 V630 L1010,694 Z", fill="#FFFFFF")
+    # Sand with its wet edge, foam, rocks, shells; palms and bushes.
+    s += path("M0,770 Q600,730 1200,780 T2400,770 V800 H0 Z", fill="#FFFFFF", ink=False, opacity=0.7)
     s += path("M0,780 Q600,740 1200,790 T2400,780 V1400 H0 Z", fill="#EED9A4")
-    for x in (220, 560):
+    s += path("M0,800 Q600,760 1200,810 T2400,800 V850 Q1200,860 0,840 Z", fill="#D9BF86", ink=False, opacity=0.7)
+    for x, y, r in ((1300, 800, 60), (1380, 810, 40), (2200, 790, 80)):
+        s += ellipse(x, y, r, r * 0.6, "#9AA0A0")
+    for x, y in ((700, 1100), (1500, 1200), (1900, 1050), (400, 1250)):
+        s += path(f"M{x},{y} q14,-24 28,0 Z", fill="#F2B8A6")
+    s += path("M0,1000 q400,-20 800,10 M1000,1150 q500,-30 1000,0", stroke="#E2C990", width=6)
+    for x in (220, 560, 2000):
+        s += ellipse(x + 60, 820, 200, 40, "#5C8F3E") + ellipse(x + 10, 800, 140, 50, "#6FA25A")
         s += path(f"M{x},800 Q{x + 30},600 {x - 10},420", stroke="#8A5A3C", width=24)
-        for dx, dy in ((-160, 40), (150, 30), (-90, -40), (110, -50)):
+        s += path(f"M{x},800 Q{x + 30},600 {x - 10},420", stroke="#A0704A", width=10)
+        for dx, dy in ((-160, 40), (150, 30), (-90, -40), (110, -50), (20, -80)):
             s += path(f"M{x - 10},420 q{dx / 2},{dy - 60} {dx},{dy}", stroke="#3C8A4E", width=22)
+        s += circle(x - 20, 440, 16, "#8A5A3C") + circle(x + 6, 444, 16, "#8A5A3C")
+    s += tuft(860, 820) + tuft(1150, 830, 0.8) + tuft(1700, 815)
+    s += shadows([(380, 900, 180), (717, 860, 160), (1000, 826, 110), (1330, 826, 130), (2060, 880, 150)], opacity=0.2)
     return s
+
+
+# ---- things nearest the viewer, drawn in front of the cat --------------------------
+
+def foreground(kind):
+    """A prop at the bottom edge of a room, nearer than the cat: its foot
+    at the bottom of its own frame."""
+    if kind == "rope":
+        return svg(260, 120, rope_coil(130, 112, 1.6))
+    if kind == "pot":  # a lobster pot with a float
+        return svg(260, 150, path("M20,144 h200 v-80 q-100,-70 -200,0 Z", fill="#C9A45C") +
+                   path("M60,144 V90 M120,144 V70 M180,144 V90 M20,104 H220", stroke="#8A6A30", width=4) +
+                   circle(236, 120, 20, "#E86F7E"))
+    if kind == "sacks":
+        return svg(300, 170, sack(100, 166, 1.3) + sack(210, 166, 1.1, color="#CDB58A"))
+    if kind == "barrels":
+        return svg(260, 200, barrel(80, 196, 1.4, color="#6E4E36") + barrel(190, 196, 1.2, color="#7A5A3E"))
+    if kind == "plant":
+        return svg(200, 240, shadows([(100, 232, 70)]) + rect(60, 160, 80, 76, "#C9744E", rx=8) +
+                   "".join(path(f"M100,160 q{dx / 2},-60 {dx},-{h}", stroke="#5C8F3E", width=18) for dx, h in ((-70, 120), (60, 140), (-20, 150), (30, 110))))
+    if kind == "trolley":  # the lab's trolley of glassware
+        return svg(260, 200, shadows([(130, 192, 110)]) + rect(20, 90, 220, 16, "#9AA3AD") + rect(20, 150, 220, 16, "#9AA3AD") +
+                   path("M30,106 V180 M230,106 V180", width=8) + circle(40, 186, 12, "#5B6770") + circle(220, 186, 12, "#5B6770") +
+                   path("M60,90 v-40 h20 v40 Z M110,90 l10,-50 h10 l10,50 Z", fill="#BFE3F0") + rect(170, 56, 40, 34, "#8FD16A", rx=6))
+    if kind == "fern":
+        return svg(260, 150, tuft(80, 146, 2.0, "#3C8A4E") + tuft(180, 146, 1.6, "#5C8F3E") + tuft(130, 146, 1.2))
+    if kind == "cone":  # a striped bollard cone
+        return svg(120, 160, shadows([(60, 154, 50)]) + path("M20,154 L50,20 h20 L100,154 Z", fill="#F2A33A") +
+                   path("M38,100 h44 M46,60 h28", stroke="#FFFFFF", width=12) + rect(10, 146, 100, 10, "#5B6770"))
+    raise KeyError(kind)
 
 
 # ---- props (name -> (width, height, drawing)) --------------------------------------

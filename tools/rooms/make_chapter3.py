@@ -8,6 +8,7 @@ Run from the repository root after changing a room here:
 """
 import inspect
 import pathlib
+import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
@@ -26,11 +27,20 @@ def art(room, name, text):
     return path
 
 
-def room(name, doors, drawing, back=None, wider=(1, 1)):
+def front(r, kinds):
+    """Props nearest the viewer along the bottom edge, drawn in front of the
+    cat: (kind, x) each, a sprite and nothing else."""
+    for n, (kind, x) in enumerate(kinds):
+        drawing = A.foreground(kind)
+        tall = int(re.search(r'height="(\d+)"', drawing).group(1)) / 100  # units
+        r.decor(f"front{n}", art(r.name, f"front_{kind}", drawing), (x, round(tall / 2 - 5.2, 2)), order=8, z=-0.2)
+
+
+def room(name, doors, drawing, back=None, wider=(1, 1), near=()):
     """A room function's maker: the room with the function's docstring as
     its scene's header, its background from `drawing` (`wider` for a room
-    whose camera sees more) and its way back (scene, door) on the left; the
-    function adds the rest."""
+    whose camera sees more), the props in front of the cat (`near`) and its
+    way back (scene, door) on the left; the function adds the rest."""
     def make(fill):
         def build():
             r = Room(name, inspect.cleandoc(fill.__doc__), doors)
@@ -39,6 +49,7 @@ def room(name, doors, drawing, back=None, wider=(1, 1)):
             if back:
                 r.exit("toBack", "left", *back)
             fill(r)
+            front(r, near)
             return r
         return build
     return make
@@ -46,7 +57,7 @@ def room(name, doors, drawing, back=None, wider=(1, 1)):
 
 # ---- 27 the docks -----------------------------------------------------------------
 
-@room("27", [(-6.5, -3.2, False), (5.9, -3.0, True)], A.docks)
+@room("27", [(-6.5, -3.2, False), (5.9, -3.0, True)], A.docks, near=(("rope", -7.4), ("pot", 7.4)))
 def docks(r):
     """Room 27, the docks of the harbour, where the lighthouse boat left the cat.
     Seagulls sit on the bollards (each shoo counts in entry 232); the office
@@ -74,7 +85,7 @@ def docks(r):
 
 # ---- 28 the harbourmaster's office --------------------------------------------------
 
-@room("28", [(-6.5, -3.2, False), (6.2, -3.0, True)], A.office, back=("27", 2))
+@room("28", [(-6.5, -3.2, False), (6.2, -3.0, True)], A.office, back=("27", 2), near=(("plant", 7.6),))
 def office(r):
     """Room 28, the harbourmaster's office. The back door to the warehouse is
     bolted high up: the stool goes under it, then the bolt opens (entry 108).
@@ -103,7 +114,8 @@ def office(r):
 
 # ---- 29 the warehouse ---------------------------------------------------------------
 
-@room("29", [(-6.5, -3.2, False), (6.2, -3.0, True)], A.warehouse, back=("28", 2))
+@room("29", [(-6.5, -3.2, False), (6.2, -3.0, True)], A.warehouse, back=("28", 2),
+      near=(("barrels", -7.6), ("sacks", 7.5)))
 def warehouse(r):
     """Room 29, the warehouse. The laboratory key lies on the high crate until
     the loose crate below is bumped (entry 109); the key (029_key, entry 127)
@@ -150,7 +162,7 @@ def lab_items(r, room):
            cond=(117, 0, 0), order=4, say=("pills", 3039), sets=[(117, 1, 0)], sound="pickup")
 
 
-@room("30", [(-6.5, -3.2, False)], A.lab, back=("29", 2))
+@room("30", [(-6.5, -3.2, False)], A.lab, back=("29", 2), near=(("trolley", 7.4),))
 def lab(r):
     """Room 30, the laboratory: the shelf of six bottles (examined one at a
     time: entry 122), the mixing bench whose window takes three bottles at a
@@ -277,7 +289,8 @@ def lab_window():
     return s
 
 
-@room("30_broken", [(-6.5, -3.2, False), (6.4, -3.0, True)], lambda: A.lab(broken=True), back=("29", 2))
+@room("30_broken", [(-6.5, -3.2, False), (6.4, -3.0, True)], lambda: A.lab(broken=True), back=("29", 2),
+      near=(("trolley", 7.5),))
 def lab_broken(r):
     """Room 30_broken, the laboratory after the tonic went off: the back wall
     is a hole onto the quay (31). The rat's cage opens (entry 234, a trophy);
@@ -298,7 +311,8 @@ def lab_broken(r):
 
 # ---- 31 the quay ---------------------------------------------------------------------
 
-@room("31", [(-6.5, -3.2, False), (5.4, -3.0, True)], A.quay, back=("30_broken", 2))
+@room("31", [(-6.5, -3.2, False), (5.4, -3.0, True)], A.quay, back=("30_broken", 2),
+      near=(("pot", -7.4), ("cone", 7.6)))
 def quay(r):
     """Room 31, the quay behind the laboratory, where the cargo ship is moored.
     The guard dog at the gangway lets no one by until the sleeping pills
@@ -322,7 +336,7 @@ def quay(r):
 
 # ---- 32 the deck, 33 the hold, 32_2 the deck at sea ------------------------------------------
 
-@room("32", [(-6.5, -3.2, False)], A.deck, back=("31", 2))
+@room("32", [(-6.5, -3.2, False)], A.deck, back=("31", 2), near=(("rope", 7.5),))
 def deck(r):
     """Room 32, the cargo ship's deck in harbour. A sailor sits on the hatch to
     the hold; the lemonade (030_bottle, entry 114) gets him up. Music: player 7."""
@@ -338,7 +352,7 @@ def deck(r):
            say=("free", 3072))
 
 
-@room("33", [(-5.8, -3.2, False), (5.6, -3.0, True)], A.hold)
+@room("33", [(-5.8, -3.2, False), (5.6, -3.0, True)], A.hold, near=(("barrels", -7.6), ("sacks", 7.6)))
 def hold(r):
     """Room 33, the hold, full of the Magpie's loot. While the cat is down here
     the ship puts to sea; the fore ladder's rusted wheel turns with oil
@@ -358,7 +372,7 @@ def hold(r):
            cond=(116, 2, 0), order=3, near_at=(4.6, -1.6), door=("32_2", 1))
 
 
-@room("32_2", [(5.2, -3.0, True)], lambda: A.deck(at_sea=True))
+@room("32_2", [(5.2, -3.0, True)], lambda: A.deck(at_sea=True), near=(("rope", -7.5),))
 def deck_at_sea(r):
     """Room 32_2, the deck again, out at sea: the Magpie's air patrol circles
     the ship. The syringe of tonic (030_syringe, entry 124) fills the little
@@ -379,7 +393,7 @@ def deck_at_sea(r):
 
 # The manager's camera sees more of this room (up to 27.2 units wide on the
 # widest phones): the picture is wider, to reach every edge.
-@room("35_2", [(-6.4, -3.2, False)], A.island, wider=(1.15, 1.0))
+@room("35_2", [(-6.4, -3.2, False)], A.island, wider=(1.15, 1.0), near=(("fern", -7.4), ("fern", 7.6)))
 def island(r):
     """Room 35_2, the island where the seaplane comes down after the battle.
     The plank from the wreck (035_board, entry 128) bridges the jetty's gap;

@@ -8,12 +8,14 @@ the seven languages (ids 4000 to 4999 of assets/Language.txt).
 
 Run it again after changing a room here; the files it writes are kept in
 the repository like the hand-written rooms of the demo chapter."""
+import math
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import svg_art as A  # noqa: E402
+import art4 as F  # noqa: E402
 from scene_writer import Act, Obj, Room, Variant, abxy, box, comp, fmt, sprite  # noqa: E402
 from chapter4_text import TEXT  # noqa: E402
 
@@ -165,9 +167,9 @@ def city_background(name, wall_top, wall_color, detail, floor_y=780, sky=("#9ED3
     return "art/room%s/background.svg" % name
 
 
-def interior_background(name, wall, trim, detail, floor_color="#B98E64", seam="#8A5A3C", floor_y=780):
+def interior_background(name, wall, trim, detail, floor_color="#B98E64", seam="#8A5A3C", floor_y=780, on_floor=""):
     body = A.rect(0, 0, 2400, floor_y, wall, line=False) + A.rect(0, 0, 2400, 90, trim, line=False)
-    body += A.rect(0, floor_y - 60, 2400, 60, trim, line=False) + detail + A.floor(floor_y, floor_color, seam)
+    body += A.rect(0, floor_y - 60, 2400, 60, trim, line=False) + detail + A.floor(floor_y, floor_color, seam) + on_floor
     write("art/room%s/background.svg" % name, A.svg(2400, 1400, body))
     return "art/room%s/background.svg" % name
 
@@ -385,8 +387,9 @@ def room44():
     L = Lines(r, 4120)
     screens = "".join(A.rect(900 + i * 230, 160 + j * 170, 200, 140, "#2F3A40") + A.rect(915 + i * 230, 175 + j * 170, 170, 110,
                       ["#6FA8C8", "#7BAF6A", "#E86F7E"][(i + j) % 3], line=False, opacity=0.8) for i in range(4) for j in range(2))
-    detail = screens + A.window(200, 180, 300, 240) + A.rect(1950, 300, 260, 480, "#8A5A3C")
-    r.layer("background", interior_background("44", "#B8C9D3", "#5B6770", detail, floor_color="#8FA0A8", seam="#5B6770"))
+    detail = office_wall() + screens + A.rect(1950, 300, 260, 480, "#8A5A3C") + A.rect(1975, 330, 210, 200, "#9C6A48") + A.circle(1980, 560, 12, "#D9A441")
+    r.layer("background", interior_background("44", "#B8C9D3", "#5B6770", detail, floor_color="#8FA0A8", seam="#5B6770",
+                                              on_floor=F.light_pool(1300, 850, 420, opacity=0.18) + A.shadow(860, 900, 420, 40, opacity=0.15)))
     r.layer("desk", prop("44", "desk", 760, 260, A.rect(10, 50, 740, 200, "#7A8A94") + A.rect(0, 30, 760, 40, "#5B6770") +
                          A.rect(520, -10, 120, 50, "#2F3A40", rx=10) + A.circle(580, 0, 24, "#E86F7E")), (0.6, -1.6), 6, "scene", front=True)
     r.door(1, -6.8)
@@ -416,6 +419,32 @@ def room44():
     return r
 
 
+def office_wall():
+    """The guards' office: a dado of panels, a window on the avenue's towers, the
+    notice board, the clock and the filing cabinet."""
+    out = F.panels(0, 560, 2400, 160, "#9BB0BE", "#5B6770", step=200) + F.stripes(0, 90, 2400, 460, "#FFFFFF", step=120, opacity=0.12, width=30)
+    out += F.tower_view(380, 200, 300, 240, seed=44)
+    out += A.rect(420, 470, 80, 100, "#C3CDD4") + A.rect(440, 440, 40, 40, "#9ED3E6", rx=10)
+    out += A.rect(560, 470, 220, 60, "#B0744E") + F.poster(575, 480, 60, 40, "#FFE9A8", marks=1) + F.poster(660, 478, 70, 44, "#FBEBD2", marks=1, tilt=5)
+    out += A.circle(1740, 200, 44, "#FBEBD2") + A.path("M1740,200 V170 M1740,200 L1760,210", sw=5)
+    out += A.rect(1620, 480, 150, 240, "#7A8A94") + "".join(A.rect(1635, 495 + i * 76, 120, 62, "#9BB0BE") + A.rect(1675, 520 + i * 76, 40, 10, "#5B6770")
+                                                            for i in range(3))
+    out += F.ceiling_lamp(1300, 90, drop=30)
+    return out
+
+
+def hall_wall(broken):
+    """The generator hall: brick courses, pipes on brackets, gauges, hazard stripes on the skirting."""
+    out = A.bricks(0, 90, 2400, 630, "#6E5A50" if broken else "#A88A78", "#5B4A40", step=60)
+    out += F.pipe(0, 2400, 170, "#8A7260") + F.pipe(0, 2400, 240, "#9BB0BE", r=12, brackets=320) + F.pipe(0, 2400, 300, "#C9744E", r=10, brackets=400)
+    for x in (470, 1650):
+        out += A.circle(x, 420, 46, "#FBEBD2") + A.path("M%d,420 L%d,392" % (x, x + (30 if broken else -18)), sw=6) + A.rect(x - 8, 466, 16, 60, "#5B6770")
+    out += "".join(A.path("M%d,720 L%d,720 L%d,780 L%d,780 Z" % (x, x + 40, x + 20, x - 20), "#FFD23F", line=False, opacity=0.8) for x in range(0, 2400, 80))
+    if broken:
+        out += A.path("M1300,150 L1360,260 L1330,300 L1400,420", sw=6) + A.circle(1100, 300, 200, "#2A2A2A", line=False, opacity=0.25)
+    return out
+
+
 def generator_art(broken):
     body = (A.rect(40, 120, 760, 420, "#7A8A94", rx=30) + "".join(A.rect(80 + i * 120, 170, 80, 300, "#5B6770", rx=16) for i in range(6)) +
             A.circle(420, 80, 70, "#D9A441") + A.rect(380, 0, 80, 60, "#5B6770"))
@@ -434,11 +463,12 @@ def room45(broken=False):
              ["The control board (screwdriver, entry 173; switch, entry 155; 165 unscrewed), the lever",
               "in the cable pit (hook, entry 175; 045_leverIcon, entry 177); pulling it overloads (158). Music: player 8."])
     L = Lines(r, 4200 if broken else 4160)
-    pipes = "".join(A.rect(0, 150 + i * 90, 2400, 26, "#8A7260", line=False, opacity=0.6) for i in range(3))
-    detail = pipes + A.window(1900, 150, 300, 200, lit=False) + "".join(A.lamp(300 + i * 800, 790, h=160, on=not broken) for i in range(3))
+    detail = hall_wall(broken) + A.window(1900, 150, 300, 200, lit=False) + "".join(A.lamp(300 + i * 800, 790, h=160, on=not broken) for i in range(3))
     wall = "#5E5048" if broken else "#9C8A7A"
     write("art/room%s/generator.svg" % name, A.svg(840, 560, generator_art(broken)))
-    r.layer("background", interior_background(name, wall, "#5B4A40", detail, floor_color="#7A6A5E", seam="#4E4038"))
+    pools = "" if broken else "".join(F.light_pool(300 + i * 800, 830, 200) for i in range(3))
+    r.layer("background", interior_background(name, wall, "#5B4A40", detail, floor_color="#7A6A5E", seam="#4E4038",
+                                              on_floor=pools + A.shadow(1240, 900, 440, 50, opacity=0.2)))
     r.layer("generator", "art/room%s/generator.svg" % name, (0.4, 0.2), 2, "scene")
     r.door(1, -6.8)
     r.edge("left", "46", 2)
@@ -582,13 +612,27 @@ def drum_game_view():
             styled(V + "/giveUp", "keys", (0, -0.75, 0), pc="art/ui/key_esc.svg", pad="art/ui/pad_b.svg")])])
 
 
+def stage_props():
+    """Bunting, spotlight beams, the speakers and the bills on the stage's sides."""
+    out = A.path("M300,330 Q750,420 1200,330 Q1650,420 2100,330", sw=3)
+    out += "".join(A.path("M%d,%d l30,0 l-15,40 Z" % (x, 330 + 45 * (1 - ((x - 300) % 900 - 450) ** 2 / 202500.0)),
+                          ["#FFD23F", "#7BD389", "#5B8FA8", "#E86F7E"][i % 4]) for i, x in enumerate(range(340, 2080, 90)))
+    out += "".join(A.path("M%d,180 L%d,180 L%d,780 L%d,780 Z" % (x - 20, x + 20, x + 200 * d, x + 200 * d - 220 * d), "#FFF3B0", line=False, opacity=0.14)
+                   for x, d in ((700, 1), (1700, -1)))
+    for x in (380, 1900):
+        out += A.rect(x, 520, 130, 180, "#2F3A40", rx=10) + A.circle(x + 65, 575, 30, "#5B6770") + A.circle(x + 65, 650, 20, "#5B6770")
+    out += F.poster(180, 440, 90, 130, "#FFE9A8", tilt=-4) + F.poster(2150, 450, 90, 130, "#9ED3E6", tilt=5)
+    return out
+
+
 def room47():
     r = Room("47", "the busker's stage", ["The drummer of the music hall plays for coins; fed the apple (entry 187) he",
                                          "takes on the cat: the drum-off (161 while on, 160 won; trophies 1 and 2)."])
     L = Lines(r, 4280)
     curtains = A.path("M0,0 H2400 V160 Q2100,260 1800,160 Q1500,260 1200,160 Q900,260 600,160 Q300,260 0,160 Z", "#C94C5E")
-    detail = (A.rect(300, 420, 1800, 370, "#7C4F6B") + curtains + A.rect(300, 700, 1800, 90, "#5A3650") +
-              "".join(A.circle(400 + i * 230, 260, 14, "#FFF0A8") for i in range(8)) + A.lamp(150, 790) + A.lamp(2250, 790))
+    detail = (A.rect(300, 420, 1800, 370, "#7C4F6B") + F.stripes(300, 420, 1800, 280, "#5A3650", step=90, opacity=0.35, width=30) + curtains +
+              A.rect(300, 700, 1800, 90, "#5A3650") + "".join(A.path("M%d,700 V790" % x, sw=3) for x in range(380, 2100, 160)) +
+              "".join(A.circle(400 + i * 230, 260, 14, "#FFF0A8") for i in range(8)) + A.lamp(150, 790) + A.lamp(2250, 790) + stage_props())
     r.layer("background", city_background("47", 300, "#7C4F6B", detail, sky=("#F2C6A0", "#F6E6C8")))
     r.door(1, -6.8)
     r.edge("left", "46", 3)
@@ -607,23 +651,49 @@ def room47():
     r.act(Act("drum_stop", sets=[(161, 0)], wait=0.2))
     r.extra.append(drum_game_view())
     r.watch("drumGame", (161, 1))
+    r.layer("speaker", prop("47", "speaker", 180, 240, A.shadow(90, 228, 80) + A.rect(20, 20, 140, 200, "#2F3A40", rx=12) +
+                            A.circle(90, 80, 40, "#5B6770") + A.circle(90, 80, 16, "#2F3A40") + A.circle(90, 170, 26, "#5B6770")), (7.6, -4.1), 8, "scene", front=True)
     r.wall("stage", (1.0, -1.8), (5, 0.6))
     return r
 
 
-def lift_cabin_art(name):
-    return (A.rect(0, 0, 2400, 1400, "#8FA0A8", line=False) + A.rect(700, 120, 1000, 860, "#C3CDD4") +
-            A.rect(740, 160, 440, 820, "#9BB0BE") + A.rect(1220, 160, 440, 820, "#9BB0BE") +
-            A.rect(0, 980, 2400, 420, "#5B6770", line=False) + A.path("M0,980 H2400") +
-            "".join('<path d="M%d,980 L%d,1400" stroke="#4E575E" stroke-width="3" opacity="0.5"/>' % (1200 + (i * 120 - 1200) * 0.5, i * 120) for i in range(21)) +
-            A.rect(1900, 380, 180, 300, "#5B6770", rx=18) + "".join(A.circle(1990, 440 + i * 90, 30, "#D9A441") for i in range(3)))
+def lift_cabin_art():
+    """The cabin: brushed steel walls seen in depth, wood panels, a handrail, a
+    strip light, a mirror and the inspection sheet; the doors in the middle."""
+    steel, dark = "#A9B8C4", "#7A8A94"
+    out = A.rect(0, 0, 2400, 1400, "#8FA0A8", line=False)
+    for x0, x1, inner in ((0, 700, 700), (2400, 1700, 1700)):
+        # side walls run from the cabin's corner out to the camera
+        out += A.path("M%d,60 L%d,120 L%d,980 L%d,1180 Z" % (x0, inner, inner, x0), steel)
+        out += A.path("M%d,700 L%d,760 L%d,980 L%d,1180 Z" % (x0, inner, inner, x0), "#B0744E")
+        out += "".join('<path d="M%d,%d L%d,%d" stroke="%s" stroke-width="3" opacity="0.5"/>' % (x0 + (inner - x0) * t, 60 + 60 * t, x0 + (inner - x0) * t,
+                                                                                          1180 - 200 * t, dark) for t in (0.25, 0.5, 0.75))
+        out += A.path("M%d,640 L%d,710" % (x0, inner), sw=14).replace(A.INK, "#D9DEE2") + A.path("M%d,640 L%d,710" % (x0, inner), sw=3)
+    out += A.rect(0, 0, 2400, 90, "#5B6770", line=False) + A.rect(400, 20, 1600, 40, "#FFF3B0", rx=20)
+    out += A.path("M400,60 L2000,60 L2300,300 L100,300 Z", "#FFF3B0", line=False, opacity=0.10)
+    out += A.rect(700, 120, 1000, 860, "#C3CDD4")
+    out += F.rivets(720, 1700, 140, 70, "#9BB0BE")
+    for x in (740, 1220):
+        out += A.rect(x, 160, 440, 820, "#9BB0BE") + '<path d="M%d,170 V970" stroke="#FFFFFF" stroke-width="10" opacity="0.25"/>' % (x + 60)
+        out += A.rect(x + 40, 560, 360, 12, "#7A8A94", line=False, opacity=0.6)
+    out += A.rect(1180, 160, 40, 820, "#5B6770")
+    out += A.rect(0, 980, 2400, 420, "#5B6770", line=False) + A.path("M0,980 H2400")
+    out += "".join('<path d="M%d,980 L%d,1400" stroke="#4E575E" stroke-width="3" opacity="0.5"/>' % (1200 + (i * 120 - 1200) * 0.5, i * 120) for i in range(21))
+    out += A.path("M820,1020 L1580,1020 L1760,1260 L640,1260 Z", "#6B5A78") + A.path("M860,1040 L1540,1040 L1700,1240 L700,1240 Z", "none", sw=3)
+    out += F.light_pool(1200, 1080, 520, opacity=0.18)
+    # the mirror on the left wall, the sheet and the panel on the right
+    out += A.path("M300,260 L560,300 L560,600 L300,580 Z", "#DCE8EE") + A.path("M340,300 L420,310 L360,560 Z", "#FFFFFF", line=False, opacity=0.5)
+    out += F.poster(1760, 360, 110, 150, "#FBEBD2", marks=4, tilt=4)
+    out += A.rect(1900, 380, 180, 300, "#5B6770", rx=18) + "".join(A.circle(1990, 440 + i * 90, 30, "#D9A441") for i in range(3))
+    out += A.rect(1930, 700, 120, 40, "#2F3A40", rx=8) + F.knobs(1950, 720, 3, step=40)
+    return out
 
 
 def room48():
     r = Room("48", "the elevator cabin", ["The panel sends the cabin (entry 181: 0 plaza, 1 workshop, 2 control floor;",
                                          "the top button 2, the middle 0, the bottom 1); rides count in 233 (trophy 7)."])
     L = Lines(r, 4320)
-    write("art/room48/background.svg", A.svg(2400, 1400, lift_cabin_art("48")))
+    write("art/room48/background.svg", A.svg(2400, 1400, lift_cabin_art()))
     r.layer("background", "art/room48/background.svg")
     r.floor = (0, -3.2, 8, 3.4)
     r.door(1, 0.0, -3.4)
@@ -695,9 +765,8 @@ def room50():
     r = Room("50", "the parts workshop", ["Floor 1 of the tower: the Magpie's parts on a conveyor (its brake, entry 162)",
                                          "and the machine's plan on the wall."])
     L = Lines(r, 4360)
-    detail = (A.window(1700, 150, 500, 260) + A.rect(200, 160, 420, 300, "#DCE8EE") +
-              A.path("M260,400 Q330,220 420,300 Q500,360 560,220", sw=6) + A.circle(430, 300, 30, "#E86F7E"))
-    r.layer("background", interior_background("50", "#A9B8C4", "#5B6770", detail, floor_color="#7A8A94", seam="#5B6770"))
+    r.layer("background", interior_background("50", "#A9B8C4", "#5B6770", workshop_wall(), floor_color="#7A8A94", seam="#5B6770",
+                                                      on_floor=F.light_pool(900, 840, 240) + F.light_pool(1700, 840, 240)))
     belt = prop("50", "belt", 1200, 300, A.rect(10, 140, 1180, 90, "#2F3A40", rx=40) + "".join(A.circle(60 + i * 120, 185, 30, "#5B6770") for i in range(10)) +
                 "".join(A.path("M%d,140 L%d,60 L%d,60 L%d,140 Z" % (120 + i * 260, 150 + i * 260, 230 + i * 260, 260 + i * 260), "#C3CDD4") for i in range(4)))
     r.layer("belt", belt, (2.2, -1.2), 6, "scene", front=True)
@@ -710,16 +779,43 @@ def room50():
         Variant("off", look(r, L, "look_belt", "belt_quiet").name, when=(162, 1),
                 art=prop("50", "brake_off", 120, 200, A.rect(40, 80, 40, 110, "#5B6770") + '<g transform="rotate(30 60 90)">' + A.rect(50, 10, 20, 90, "#7BAF6A") + "</g>"), tip="Check")])
     r.thing("plan", (-4.0 + 0.2, 2.0), (4.2, 3.0), [Variant("", look(r, L, "look_plan", "plan").name, tip="Check", near=(1.0, -5.2, 3, 1.4))])
+    r.layer("drums", prop("50", "drums", 300, 230, A.shadow(150, 214, 140) + A.rect(20, 60, 120, 150, "#5B8FA8", rx=14) +
+                          A.rect(150, 80, 120, 130, "#E86F7E", rx=14) + A.path("M20,110 H140 M20,160 H140 M150,125 H270 M150,170 H270", sw=3) +
+                          A.ellipse(80, 62, 60, 14, "#7BA8BE", line=True)), (-7.6, -4.2), 8, "scene", front=True)
     r.wall("belt", (2.2, -1.5), (12, 0.8))
     return r
+
+
+def workshop_wall():
+    """Riveted sheet steel over a brick course, pipes under the ceiling, the
+    pegboard of tools, shelves of parts, the machine's plan, a window on the towers."""
+    out = F.tiles(0, 90, 2400, 480, "#A9B8C4", "#7A8A94", step=120) + "".join(F.rivets(20, 2400, y, 120, "#C3CDD4") for y in (100, 220, 340, 460))
+    out += A.bricks(0, 560, 2400, 160, "#B0745A", "#7A4A3A")
+    out += F.pipe(0, 2400, 130, "#C9744E") + F.pipe(0, 2400, 180, "#9BB0BE", r=12, brackets=300)
+    out += F.tower_view(1560, 260, 420, 240, seed=50)
+    # the plan: a blueprint of the walking machine
+    out += A.rect(620, 300, 400, 250, "#5B8FA8") + F.tiles(630, 310, 380, 230, "#5B8FA8", "#9ED3E6", step=38)
+    out += (A.path("M720,480 L760,400 H880 L920,480 M760,400 V360 H880 V400 M700,500 L740,480 M940,500 L900,480", sw=5).replace(A.INK, "#FBEBD2") +
+            A.circle(820, 380, 16, "none").replace(A.INK, "#FBEBD2") + A.circle(820, 300, 10, "#E86F7E"))
+    # pegboard with tools
+    out += A.rect(1100, 300, 380, 230, "#D8B48A") + "".join(A.circle(1120 + i * 30, 320 + j * 30, 3, "#8A5A3C", line=False) for i in range(12) for j in range(7))
+    out += (A.path("M1150,330 V440 M1130,330 H1170", sw=10) + A.path("M1220,340 L1260,470", sw=8) + A.circle(1216, 336, 18, "none") +
+            A.path("M1320,330 V420 Q1320,450 1340,450 Q1360,450 1360,420 V330", "#E86F7E") + A.rect(1400, 340, 40, 120, "#FFD23F", rx=8))
+    out += F.shelf(2000, 420, 300, [(20, 70, 60, "#C3CDD4"), (110, 50, 90, "#E86F7E"), (180, 90, 50, "#7BAF6A")])
+    out += F.shelf(300, 420, 260, [(20, 80, 60, "#D9A441"), (120, 60, 40, "#C3CDD4")])
+    out += F.poster(360, 160, 150, 110, "#FFE9A8", tilt=-3)
+    out += F.ceiling_lamp(900, 90, drop=60) + F.ceiling_lamp(1700, 90, drop=60)
+    out += A.crate(1980, 780, 1.3) + A.crate(2110, 780, 1.0, "#B08A5A") + A.crate(2010, 624, 0.9, "#D8B48A")
+    out += A.shadow(2100, 786, 200, 20)
+    return out
 
 
 def room51():
     r = Room("51", "the control floor", ["Floor 2 of the tower: the sweeper's start key on the desk (051_pupuStartIcon,",
                                         "entry 188) and the control door's reader (043_IdCard2, entry 159), then the comic page (166)."])
     L = Lines(r, 4400)
-    detail = A.window(900, 150, 700, 360) + A.path("M920,420 L1100,300 L1250,380 L1400,260 L1580,420", sw=6) + A.rect(1900, 280, 300, 500, "#3E2F4A")
-    r.layer("background", interior_background("51", "#C3B2D0", "#6B5A78", detail, floor_color="#8A7A98", seam="#5A4A66"))
+    r.layer("background", interior_background("51", "#C3B2D0", "#6B5A78", control_floor_wall(), floor_color="#8A7A98", seam="#5A4A66",
+                                                      on_floor=F.light_pool(600, 840, 240) + F.light_pool(1250, 840, 240)))
     r.layer("desk", prop("51", "desk", 520, 220, A.rect(10, 40, 500, 170, "#B0744E") + A.rect(0, 20, 520, 40, "#8A5A3C")), (-1.0, -1.6), 6, "scene", front=True)
     r.door(1, -5.6)
     r.door(2, 5.6, left=True)
@@ -735,8 +831,27 @@ def room51():
         Variant("comic", go(r, "go_comic", "51_comic", 1).name, when=[(159, 2), (166, 0)], tip="Door"),
         Variant("open", go(r, "go_corridor", "52", 1).name, when=[(159, 2), (166, 1)], tip="Door")])
     r.thing("view", (0.5, 2.7), (7, 3.6), [Variant("", look(r, L, "look_view", "view").name, tip=None)], order=1)
+    r.layer("chair", prop("51", "chair", 200, 260, A.shadow(100, 246, 80) + A.rect(40, 20, 120, 120, "#5A4A66", rx=30) +
+                          A.rect(30, 130, 140, 40, "#6B5A78", rx=14) + A.path("M100,170 V220 M50,240 L100,220 L150,240", sw=8)), (1.9, -3.9), 8, "scene", front=True)
     r.wall("desk", (-1.0, -1.7), (5.2, 0.6))
     return r
+
+
+def control_floor_wall():
+    """The Magpie's control floor: panelled violet walls, a wide window on the
+    towers at dusk, consoles of screens and knobs, the gold-lit control door."""
+    out = F.stripes(0, 90, 2400, 630, "#FBEBD2", step=80, opacity=0.15)
+    out += F.panels(0, 560, 2400, 160, "#9C8AAE", "#5A4A66", step=200)
+    out += F.tower_view(880, 180, 740, 400, seed=51, sky=("#F2B8A0", "#FFE9A8"))
+    out += A.path("M880,180 Q1000,260 880,420 Z M1620,180 Q1500,260 1620,420 Z", "#8A5A7A", opacity=0.9)
+    for x in (380, 1680):
+        out += F.screen(x, 250, 170, 120) + F.screen(x + 10, 390, 150, 90, glow="#FFD23F", trace=False) + F.knobs(x + 30, 510, 3)
+    out += A.rect(1640, 420, 320, 370, "#3E2F4A") + A.rect(1680, 460, 240, 320, "#5A4A66") + A.path("M1800,460 V780", sw=4)
+    out += A.rect(1660, 400, 280, 40, "#D9A441", rx=8) + A.rect(1930, 560, 40, 70, "#D9A441", rx=8) + A.circle(1950, 580, 8, "#7BD389", line=False)
+    out += A.circle(1950, 594, 60, "#FFF3B0", line=False, opacity=0.25)
+    out += F.ceiling_lamp(600, 90, drop=80) + F.ceiling_lamp(1250, 90, drop=40)
+    out += A.plant(2200, 780, 1.1) + A.shadow(2200, 784, 70)
+    return out
 
 
 def room51_comic():
@@ -776,8 +891,8 @@ def room52():
     r = Room("52", "the corridor", ["The robot sweeper blocks the control room until its start key (051_pupuStartIcon,",
                                    "entry 188) sets it going."])
     L = Lines(r, 4440)
-    detail = "".join(A.rect(200 + i * 500, 200, 300, 420, "#B8A6C6") for i in range(4)) + "".join(A.lamp(450 + i * 500, 790, h=120) for i in range(4))
-    r.layer("background", interior_background("52", "#D8CCE2", "#6B5A78", detail, floor_color="#9A8AA8", seam="#6B5A78"))
+    r.layer("background", interior_background("52", "#D8CCE2", "#6B5A78", corridor_wall(), floor_color="#9A8AA8", seam="#6B5A78",
+                                                      on_floor=corridor_floor()))
     r.door(1, -6.6)
     r.door(2, 5.0, left=True)
     r.edge("left", "51", 2)
@@ -789,8 +904,34 @@ def room52():
                 drag="051_pupuStartIcon", near=(-1.2, -0.4, 2.4, 1.8), tip_at=(0, 1.2))], order=6)
     r.thing("door", (7.0, -0.2), (2.2, 3.8), [Variant("", go(r, "go_control", "53", 1).name, when=(188, 3), tip="Door")])
     r.state.append(("walls/sweeper", (188, 3, -1)))
+    r.layer("vase", prop("52", "vase", 160, 260, A.shadow(80, 248, 60) + A.path("M50,240 Q20,170 50,110 H110 Q140,170 110,240 Z", "#5B8FA8") +
+                         A.circle(60, 70, 34, "#E86F7E") + A.circle(100, 60, 30, "#FFD23F") + A.circle(80, 36, 26, "#E86F7E") +
+                         A.path("M80,110 V80", sw=4)), (-7.4, -4.1), 8, "scene", front=True)
     r.wall("sweeper", (6.6, -2.8), (2.8, 2.2))
     return r
+
+
+def corridor_wall():
+    """The tower's long corridor: striped paper over a wainscot, the Magpie's
+    portraits between sconces, a runner on the floor, the steel control-room door."""
+    out = F.stripes(0, 90, 2400, 540, "#9C8AAE", step=70, opacity=0.3, width=18)
+    out += F.panels(0, 560, 2400, 160, "#B8A6C6", "#6B5A78", step=180)
+    magpie = (A.rect(0, 0, 180, 220, "#9ED3E6", line=False) + A.ellipse(90, 140, 50, 60, "#2F3A40") + A.circle(90, 80, 34, "#2F3A40") +
+              A.ellipse(90, 150, 26, 36, "#FBEBD2") + A.circle(100, 74, 7, "#FFD23F") + A.path("M120,80 L150,88 L120,94 Z", "#D9A441"))
+    skyline = A.rect(0, 0, 180, 220, "#F2B8A0", line=False) + "".join(
+        A.rect(10 + i * 40, 220 - h, 32, h, "#6B5A78" if i % 2 else "#8A7A98", line=False) for i, h in enumerate((90, 160, 120, 190)))
+    for i, x in enumerate((430, 930, 1430)):
+        out += F.frame_picture(x, 270, 180, 220, magpie if i != 1 else skyline, frame="#D9A441")
+        out += F.sconce(x + 330, 330)
+    out += A.rect(1760, 400, 280, 390, "#5B6770") + A.rect(1790, 440, 220, 340, "#7A8A94") + A.path("M1900,440 V780", sw=4)
+    out += "".join(A.path("M%d,400 L%d,370 L%d,370 L%d,400 Z" % (1760 + i * 56, 1790 + i * 56, 1818 + i * 56, 1788 + i * 56),
+                          "#FFD23F" if i % 2 == 0 else "#2F3A40", line=False) for i in range(5))
+    out += A.rect(1756, 356, 288, 44, "none")
+    return out
+
+
+def corridor_floor():
+    return F.runner(1100, 780, 900, 1500, "#8A5A7A", "#D9A441") + F.light_pool(760, 830, 200) + F.light_pool(1260, 830, 200)
 
 
 def keypad_view():
@@ -833,9 +974,8 @@ def room53():
     r = Room("53", "the control room", ["The keypad opens the hatch (entry 201); the torch (053_flashlightIcon, 200) lights it,",
                                        "the diving helmet (053_DivingHelmetIcon, 202) takes the cat down to 54. Music: player 5."])
     L = Lines(r, 4480)
-    screens = "".join(A.rect(500 + i * 320, 150, 280, 200, "#2F3A40") + A.rect(515 + i * 320, 165, 250, 170, "#6FA8C8", line=False, opacity=0.7) for i in range(4))
-    detail = screens + A.path("M560,300 Q700,200 860,280 Q1000,330 1100,220", sw=5) + A.rect(2000, 250, 240, 500, "#5B6770")
-    r.layer("background", interior_background("53", "#8F9FB8", "#3E4A60", detail, floor_color="#6B7A90", seam="#3E4A60"))
+    r.layer("background", interior_background("53", "#8F9FB8", "#3E4A60", control_room_wall(), floor_color="#6B7A90", seam="#3E4A60",
+                                              on_floor=control_room_floor()))
     r.layer("console", prop("53", "console", 900, 240, A.rect(10, 60, 880, 170, "#5B6770") + "".join(A.circle(80 + i * 90, 110, 18, ["#E86F7E", "#7BAF6A", "#FFD23F"][i % 3]) for i in range(9))),
             (-0.4, -1.5), 6, "scene", front=True)
     r.door(1, -6.6)
@@ -869,6 +1009,34 @@ def room53():
     r.wall("console", (-0.4, -1.7), (9, 0.7))
     r.wall("hatch", (4.6, -3.9), (2.4, 0.8))
     return r
+
+
+def control_room_wall():
+    """The Magpie's control room: tiled steel walls, the wall of screens with the
+    city's map, cable trunking, a warning beacon, the helmet rack, the steel locker."""
+    out = F.tiles(0, 90, 2400, 630, "#8F9FB8", "#6B7A90", step=90)
+    out += F.pipe(0, 2400, 140, "#5B6770", r=14, brackets=280)
+    for i in range(4):
+        x = 560 + i * 320
+        out += F.screen(x, 220, 290, 200, glow="#6FA8C8", trace=False)
+    out += A.path("M600,380 Q700,260 860,330 Q1000,380 1120,270 Q1300,230 1420,330 Q1560,400 1760,300", sw=6).replace(A.INK, "#FBEBD2")
+    out += "".join(A.circle(x, y, 12, "#E86F7E", line=False) for x, y in ((860, 330), (1420, 330), (1760, 300)))
+    out += A.rect(540, 440, 1320, 30, "#3E4A60") + F.rivets(560, 1860, 455, 80, "#9BB0BE")
+    out += A.rect(690, 600, 140, 160, "#B0744E") + A.path("M730,630 V660 M790,630 V660", sw=8)
+    out += A.circle(1960, 250, 36, "#E86F7E") + A.circle(1960, 250, 90, "#E86F7E", line=False, opacity=0.18) + A.rect(1930, 280, 60, 20, "#3E4A60")
+    out += A.rect(2000, 250, 240, 500, "#5B6770") + A.rect(2020, 270, 200, 460, "#7A8A94", line=False) + A.path("M2120,270 V730", sw=4)
+    out += "".join('<path d="M2040,%d H2100 M2140,%d H2200" stroke="%s" stroke-width="4" opacity="0.6"/>' % (y, y, A.INK) for y in (300, 320, 340))
+    out += F.ceiling_lamp(900, 90, drop=40, color="#DCE8EE") + F.ceiling_lamp(1600, 90, drop=40, color="#DCE8EE")
+    return out
+
+
+def control_room_floor():
+    """Hazard stripes round the hatch and the lamps' cold pools."""
+    stripes = "".join(A.path("M%d,%d L%d,%d" % (1660 + 190 * c, 1090 + 90 * sn, 1660 + 220 * c, 1090 + 110 * sn), sw=18)
+                      .replace(A.INK, "#FFD23F" if i % 2 == 0 else "#2F3A40") for i, (c, sn) in enumerate(
+                          (math.cos(a * math.pi / 12), math.sin(a * math.pi / 12)) for a in range(24)))
+    return (F.light_pool(900, 840, 240, color="#DCE8EE") + F.light_pool(1600, 840, 240, color="#DCE8EE") +
+            A.ellipse(1660, 1090, 210, 100, "#5B6770", opacity=0.5) + stripes)
 
 
 # ---- sounds -----------------------------------------------------------------
