@@ -292,14 +292,10 @@ protected:
         std::function<void(int)> goOn;  // the reward, then the comic's panels
         Controls pilot;
     };
-    // Walks to the tip, uses it and checks the entry it writes. Enter or A
-    // on the last sentence before also uses the tip holding A: one that
-    // came up beside the cat may have done its step already.
+    // Walks to the tip, uses it and checks the entry it writes.
     void Step(Buttons& b, float x, const std::string& tip, int entry, int value) {
-        if (Entry(entry) != value) {
-            b.walkTo(x);
-            b.useTip(tip);
-        }
+        b.walkTo(x);
+        b.useTip(tip);
         EXPECT_TRUE(Until([&] { return Entry(entry) == value; }, 3))
             << Scene() << ": entry " << entry << " is " << Entry(entry) << ", not " << value;
         if (Until([] { return Talking(); }, 2)) b.listen();

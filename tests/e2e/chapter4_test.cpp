@@ -207,18 +207,12 @@ protected:
         Wait(1.3);
     }
     void Do(const Spot& s, int entry, int value) {
-        // The key or button that moved the last sentence on may have used the
-        // next tip at the same spot already (the tips let a press that closes
-        // a bubble through).
-        if (by == By::Taps || Entry(entry) != value) Use(s);
+        Use(s);
         EXPECT_TRUE(Until([&] { return Entry(entry) == value; }, 3))
             << Scene() << " " << s.variant << ": entry " << entry << " is " << Entry(entry) << ", not " << value;
         Listen();
     }
     void Through(const Spot& s, const std::string& next) {
-        // Enter moves the last sentence on and also uses the tip holding A:
-        // a door whose tip took over may have been gone through already.
-        if (Scene() == next) return;
         Use(s);
         ASSERT_TRUE(Until([&] { return Scene() == next; }, 6)) << s.variant << ": stuck in " << Scene();
     }
